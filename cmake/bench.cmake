@@ -1,0 +1,15 @@
+# Benchmarks: every bench/<name>_bench.cpp becomes the program <name>_bench.
+# Built only when asked for (-DVELK_BENCH=ON), in Release; never part of the tests.
+option(VELK_BENCH "Build the benchmarks" OFF)
+if(VELK_BENCH)
+  find_package(benchmark REQUIRED)
+  file(GLOB bench_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/*_bench.cpp)
+  foreach(source IN LISTS bench_sources)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE velk_app benchmark::benchmark)
+    if(EXISTS ${CMAKE_SOURCE_DIR}/bench/${name}.cmake)
+      include(${CMAKE_SOURCE_DIR}/bench/${name}.cmake)
+    endif()
+  endforeach()
+endif()
