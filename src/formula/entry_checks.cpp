@@ -6,6 +6,12 @@
 
 namespace velk {
 
+namespace {
+
+constexpr bool IsDefinedValue(Real v) { return v < ResultLimit && v > -ResultLimit; }
+
+}  // namespace
+
 EntryVerdict CheckFormulaEntry(Formula& formula, bool checkValue) {
   formula.Code = UpperCase(formula.Text);
   if (!TranslateFormula(formula)) return EntryVerdict::FormulaError;

@@ -22,9 +22,6 @@ constexpr bool IsNumberChar(char c) {
 // not translate.
 inline constexpr Real NoNumber = 1e100L;
 
-// Whether a value counts as defined everywhere in the system.
-constexpr bool IsDefinedValue(Real v) { return v < ResultLimit && v > -ResultLimit; }
-
 enum class EntryVerdict {
   Accepted,
   FormulaError,  // does not translate: "    Błąd we wzorze!    "

@@ -4,29 +4,12 @@
 #include <string>
 
 #include "ui/keypad.h"
+#include "ui/platform/keys.h"
+#include "ui/platform/screen_layout.h"
 
 namespace velk {
 
 namespace {
-
-// Keys as the keyboard layer delivers them: characters and click codes in
-// Key, extended keys as Key 0 with a scan code.
-constexpr std::uint8_t kBackspace = 8;
-constexpr std::uint8_t kEnter = 13;
-constexpr std::uint8_t kClickEditLine = 21;
-constexpr std::uint8_t kClickKeypad = 22;
-constexpr std::uint8_t kEsc = 27;
-constexpr std::uint8_t kSpace = 32;
-
-constexpr std::uint8_t kScanHome = 71;
-constexpr std::uint8_t kScanPgUp = 73;
-constexpr std::uint8_t kScanEnd = 79;
-constexpr std::uint8_t kScanPgDn = 81;
-constexpr std::uint8_t kScanDel = 83;
-constexpr std::uint8_t kScanCtrlLeft = 115;  // Shift-Left arrives as this
-constexpr std::uint8_t kScanCtrlRight = 116;
-constexpr std::uint8_t kScanCtrlPgDn = 118;
-constexpr std::uint8_t kScanCtrlPgUp = 132;
 
 // "(" to "9" and "A" to "z": the characters typed into a formula. The
 // punctuation between them (33-39, 58-64) has no use in one.
@@ -39,8 +22,8 @@ ExpressionEditor::ExpressionEditor(const ExpressionText& initial, int visibleWid
 
 bool ExpressionEditor::EndsSelection(std::uint8_t key, std::uint8_t scan) {
   if (key != 0) {
-    return key == kBackspace || key == kEnter || key == kClickEditLine || key == kClickKeypad || key == kEsc ||
-           key == kSpace || IsFormulaChar(key);
+    return key == kCharBackspace || key == kCharEnter || key == kClickEditLine || key == kClickKeypad || key == kCharEsc ||
+           key == kCharSpace || IsFormulaChar(key);
   }
   switch (scan) {
     case kScanHome:
@@ -72,14 +55,14 @@ EditOutcome ExpressionEditor::Apply(const EditorInput& input) {
 
   EditOutcome outcome = EditOutcome::Continue;
   switch (input.Key) {
-    case kEsc: return EditOutcome::Cancel;
-    case kEnter: return EditOutcome::Accept;
+    case kCharEsc: return EditOutcome::Cancel;
+    case kCharEnter: return EditOutcome::Accept;
     case kClickEditLine:
       Column = std::clamp(input.PointerColumn, 0, std::max(0, Length() - FirstShown + 1));
       break;
-    case kSpace:
+    case kCharSpace:
     case kClickKeypad: PressLabel(input.HighlightedLabel, first, outcome); break;
-    case kBackspace: DeleteBack(); break;
+    case kCharBackspace: DeleteBack(); break;
     case 0:
       switch (input.Scan) {
         case kScanCtrlLeft: --Column; break;

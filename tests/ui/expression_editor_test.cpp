@@ -5,12 +5,10 @@
 #include <string>
 
 #include "ui/keypad.h"
+#include "ui/platform/keys.h"
 
 namespace velk {
 namespace {
-
-constexpr std::uint8_t kScanHome = 71, kScanEnd = 79, kScanDel = 83, kScanCtrlLeft = 115, kScanCtrlRight = 116,
-                       kScanPgUp = 73;
 
 EditorInput Char(char c) { return {static_cast<std::uint8_t>(c), 0, 0, {}}; }
 EditorInput Scan(std::uint8_t scan) { return {0, scan, 0, {}}; }
