@@ -1,0 +1,48 @@
+#pragma once
+// The texts of the menu bar, its seven pull-down menus and the sub-lists, as
+// the program stores and draws them (code page 852, trailing blanks included),
+// with their box widths and last items.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+#include "objects/graph_object.h"
+#include "ui/menu_item.h"
+
+namespace velk {
+
+inline constexpr int kMenuCount = 7;
+using MainMenus = std::array<MenuList, kMenuCount>;
+
+// The seven titles of the menu bar; their tests are always true.
+MenuList MenuBarTitles();
+
+// The seven pull-down menus, without enable tests: the dispatcher attaches
+// them (AttachEnableTests in dispatch.h), so the texts stay free of state.
+MainMenus BuildMainMenus();
+
+// Items 0 to 2 of menu 0 follow the kind chosen for new objects and the kind
+// of the current slot's object (nullopt for an empty slot).
+void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
+                     std::optional<ObjectKind> currentKind);
+
+// The sub-lists opened by the items marked with the triangle, and by the
+// commands that offer a choice of method.
+MenuList NewObjectKindList();       // "typ      y=y(X)   Alt-X" ...
+MenuList ScaleModeList();           // "Skala użytk. Alt-U", "Skala auto.  Alt-A"
+MenuList CoordinateTypeList();      // "Współrz. prost.", "Współrz. bieg."
+MenuList FunctionOperationList();   // "Działanie    \"+\"" ... for + - * /
+MenuList SampleGraphTypeList();     // rewritten from the sample's nature when shown
+MenuList CircleMethodList();
+MenuList DistancePointSourceList();
+MenuList TransformationKindList();
+MenuList TranslationSourceList();
+MenuList RotationAngleSourceList();
+
+// Builds a list of always-enabled items from UTF-8 texts.
+MenuList MakeMenuList(std::initializer_list<std::string_view> utf8Items, std::uint16_t width);
+
+}  // namespace velk
