@@ -3,8 +3,8 @@
 namespace velk {
 
 const ObjectFacts* MenuFacts::MarkedEntry(int i) const {
-  if (i < 0 || i >= MarkedCount || i >= kSlotCount) return nullptr;
-  const int slot = MarkedList[i];
+  if (i < 0 || i >= Marked.MarkedCount || i >= kSlotCount) return nullptr;
+  const int slot = Marked.MarkedList[i];
   if (slot < 1 || slot > kSlotCount || !Slots[slot - 1]) return nullptr;
   return &*Slots[slot - 1];
 }
@@ -32,7 +32,7 @@ bool IsDiscreteSample(const ObjectFacts& o) {
 
 }  // namespace
 
-bool AnySlotEmpty(const MenuFacts& f) { return f.EmptySlots > 0; }
+bool AnySlotEmpty(const MenuFacts& f) { return f.Marked.EmptySlots > 0; }
 
 bool CurrentOccupied(const MenuFacts& f) { return f.Current().has_value(); }
 
@@ -46,12 +46,12 @@ bool CanChangeInterval(const MenuFacts& f) {
   return true;
 }
 
-bool AnyMarked(const MenuFacts& f) { return f.MarkedCount > 0; }
+bool AnyMarked(const MenuFacts& f) { return f.Marked.MarkedCount > 0; }
 
 bool TwoMarkedYx(const MenuFacts& f) {
   const ObjectFacts* first = f.MarkedEntry(0);
   const ObjectFacts* second = f.MarkedEntry(1);
-  return f.MarkedFx == 2 && first && second && first->Kind == ObjectKind::YxFunction &&
+  return f.Marked.MarkedFx == 2 && first && second && first->Kind == ObjectKind::YxFunction &&
          second->Kind == ObjectKind::YxFunction;
 }
 
@@ -65,10 +65,10 @@ bool YxMarkedAndPlotted(const MenuFacts& f) { return AnyMarkedAndPlotted(f, Obje
 
 bool CurrentIsImplicit(const MenuFacts& f) { return CurrentIs(f, ObjectKind::ImplicitCurve); }
 
-bool SlotFreeAndCurrentPolyline(const MenuFacts& f) { return f.EmptySlots > 0 && CurrentIsPolyline(f); }
+bool SlotFreeAndCurrentPolyline(const MenuFacts& f) { return f.Marked.EmptySlots > 0 && CurrentIsPolyline(f); }
 
 bool IntegrableMarked(const MenuFacts& f) {
-  if (f.MarkedFx <= 0) return false;
+  if (f.Marked.MarkedFx <= 0) return false;
   // Only objects with Marked set count here: the current slot standing in
   // for an empty marked set does not.
   for (const auto& slot : f.Slots) {
@@ -80,9 +80,9 @@ bool IntegrableMarked(const MenuFacts& f) {
   return false;
 }
 
-bool TwoMarkedFx(const MenuFacts& f) { return f.MarkedFx == 2; }
+bool TwoMarkedFx(const MenuFacts& f) { return f.Marked.MarkedFx == 2; }
 
-bool AnyMarkedCurve(const MenuFacts& f) { return f.MarkedCurves > 0; }
+bool AnyMarkedCurve(const MenuFacts& f) { return f.Marked.MarkedCurves > 0; }
 
 bool CurrentIsPolyline(const MenuFacts& f) { return CurrentIs(f, ObjectKind::PolylineObject); }
 
@@ -90,14 +90,14 @@ bool CurrentIsClosedPolyline(const MenuFacts& f) {
   return CurrentIsPolyline(f) && f.Current()->ClosedPolyline;
 }
 
-bool AnyMarkedSample(const MenuFacts& f) { return f.MarkedSamples > 0; }
+bool AnyMarkedSample(const MenuFacts& f) { return f.Marked.MarkedSamples > 0; }
 
 bool CurrentIsSample(const MenuFacts& f) { return CurrentIs(f, ObjectKind::SampleObject); }
 
 bool PearsonPair(const MenuFacts& f) {
   const ObjectFacts* a = f.MarkedEntry(0);
   const ObjectFacts* b = f.MarkedEntry(1);
-  if (f.MarkedFx != 2 || !a || !b) return false;
+  if (f.Marked.MarkedFx != 2 || !a || !b) return false;
   auto continuousWithYx = [](const ObjectFacts& s, const ObjectFacts& y) {
     return IsContinuousSample(s) && y.Kind == ObjectKind::YxFunction;
   };

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "objects/graph_object.h"
+#include "objects/object_slots.h"
 
 namespace velk {
 
@@ -23,18 +24,10 @@ struct ObjectFacts {
   bool ClosedPolyline = false;      // a polyline whose Closure is closed
 };
 
-inline constexpr int kSlotCount = 5;
-
 struct MenuFacts {
   std::array<std::optional<ObjectFacts>, kSlotCount> Slots{};  // slot 1 at index 0
   int CurrentSlot = 1;
-  // The marked set: slot numbers in slot order, and its counts.
-  std::array<std::uint8_t, kSlotCount> MarkedList{};
-  int MarkedCount = 0;
-  int MarkedFx = 0;
-  int MarkedCurves = 0;
-  int MarkedSamples = 0;
-  int EmptySlots = kSlotCount;
+  MarkedSet Marked;
 
   const std::optional<ObjectFacts>& Current() const { return Slots[CurrentSlot - 1]; }
   // The object of entry i (0-based) of MarkedList, when there is one.

@@ -17,19 +17,19 @@ MenuFacts Facts(std::array<std::optional<ObjectFacts>, kSlotCount> slots, int cu
   f.CurrentSlot = current;
   auto count = [&f](int slot) {
     const ObjectFacts& o = *f.Slots[slot - 1];
-    f.MarkedList[f.MarkedCount++] = static_cast<std::uint8_t>(slot);
+    f.Marked.MarkedList[f.Marked.MarkedCount++] = slot;
     const bool fx = o.Kind == K::YxFunction || o.Kind == K::SampleObject || o.Kind == K::TableObject;
-    f.MarkedFx += fx;
-    f.MarkedSamples += o.Kind == K::SampleObject;
-    f.MarkedCurves += o.Kind == K::YxFunction || o.Kind == K::PolarFunction || o.Kind == K::ParamFunction ||
+    f.Marked.MarkedFx += fx;
+    f.Marked.MarkedSamples += o.Kind == K::SampleObject;
+    f.Marked.MarkedCurves += o.Kind == K::YxFunction || o.Kind == K::PolarFunction || o.Kind == K::ParamFunction ||
                       o.Kind == K::TableObject;
   };
   for (int s = 1; s <= kSlotCount; ++s) {
     if (!f.Slots[s - 1]) continue;
-    --f.EmptySlots;
+    --f.Marked.EmptySlots;
     if (f.Slots[s - 1]->Marked) count(s);
   }
-  if (f.MarkedCount == 0 && f.Current()) count(current);
+  if (f.Marked.MarkedCount == 0 && f.Current()) count(current);
   return f;
 }
 
