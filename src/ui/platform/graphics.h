@@ -159,9 +159,10 @@ class Graphics {
 
   // Elliptic arc about (x, y) from startAngle to endAngle, in degrees
   // counter-clockwise from the positive x direction; the arc runs
-  // counter-clockwise, so 300 -> 110 passes through 0. Equal angles, or a
-  // span of 360 or more, draw the whole ellipse. The angle of a point is its
-  // parametric angle (x = xRadius cos a, y = -yRadius sin a).
+  // counter-clockwise, so 300 -> 110 passes through 0. An end angle 360 or
+  // more beyond the start draws the whole ellipse (0 -> 360). The angle of a
+  // point is its parametric angle (x = xRadius cos a, y = -yRadius sin a).
+  // Arcs and circles ignore the line style and the write mode.
   void EllipticArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void Arc(int x, int y, int startAngle, int endAngle, int radius);
   // A circle that looks round on the 4:3 screen: its vertical radius is the
@@ -170,7 +171,8 @@ class Graphics {
   void Circle(int x, int y, int radius);
   int CircleYRadius(int radius) const;
 
-  // Pixels outside the clip area are not drawn; GetPixel reads 0 there.
+  // PutPixel draws nothing outside the clip area; GetPixel reads any pixel
+  // of the screen (0 outside it), the viewport giving only the origin.
   void PutPixel(int x, int y, int colour);
   int GetPixel(int x, int y) const;
 
@@ -187,7 +189,9 @@ class Graphics {
   int TextWidth(std::string_view cp852) const;
   int TextHeight(std::string_view cp852) const;
 
-  // Images of (x1, y1)-(x2, y2), corners in either order. GetImage reads the
+  // Images of (x1, y1)-(x2, y2), corners in either order. ImageSize is the
+  // byte size of one in the kernel's format (two 16-bit sizes, then one byte
+  // a pixel), the size a caller reserves for it. GetImage reads the
   // screen (pixels outside it read 0, the viewport's clipping does not
   // apply); PutImage puts the top-left corner at (x, y) and clips.
   std::size_t ImageSize(int x1, int y1, int x2, int y2) const;
@@ -197,7 +201,8 @@ class Graphics {
  private:
   IntRect ClipRect() const;
   void Plot(int sx, int sy, std::uint8_t value, WriteMode mode);
-  void DrawLine(int x1, int y1, int x2, int y2);
+  void DrawLine(int x1, int y1, int x2, int y2, int phase);
+  IntPoint TextOrigin(int x, int y, std::string_view cp852) const;
   std::uint8_t FillValueAt(int sx, int sy) const;
   void FillSpan(int sx1, int sx2, int sy);
 
