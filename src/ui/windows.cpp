@@ -1,0 +1,260 @@
+#include "ui/windows.h"
+
+#include "ui/platform/cp852.h"
+
+namespace velk {
+namespace {
+
+IntRect FullScreen(const Graphics& graphics) { return {0, 0, graphics.MaxX(), graphics.MaxY()}; }
+
+// Puts back everything a window routine changed except the viewport (and
+// the position, which setting a viewport resets), which it leaves on the
+// window's inside on purpose.
+class DrawingSettingsGuard {
+ public:
+  explicit DrawingSettingsGuard(Graphics& graphics) : Owner(graphics), Saved(graphics.State()) {}
+  ~DrawingSettingsGuard() {
+    GraphicsState now = Owner.State();
+    GraphicsState restored = Saved;
+    restored.View = now.View;
+    restored.Position = now.Position;
+    Owner.SetState(restored);
+  }
+  DrawingSettingsGuard(const DrawingSettingsGuard&) = delete;
+  DrawingSettingsGuard& operator=(const DrawingSettingsGuard&) = delete;
+
+ private:
+  Graphics& Owner;
+  GraphicsState Saved;
+};
+
+void InvertArea(Graphics& graphics, int x1, int y1, int x2, int y2) {
+  ScreenImage image = graphics.GetImage(x1, y1, x2, y2);
+  graphics.PutImage(x1, y1, image, PutMode::Inverted);
+}
+
+void DrawTitleBar(App& app, std::string_view title, TitleBar bar) {
+  Graphics& g = app.Graphics;
+  const int w = app.ViewW;
+  const int bandBottom = bar == TitleBar::Tall ? kTallTitleBarHeight - 1 : kTitleBarHeight - 1;
+  g.SetFillPattern(kTitleBarPattern, app.Colours.TitlePattern);
+  g.Bar(4, 4, w, bandBottom);
+  g.SetColour(0);
+  g.Rectangle(4, 3, w, bandBottom + 1);
+
+  const int boxWidth = 8 * static_cast<int>(title.size()) + 16;
+  const int left = (w - boxWidth) / 2;
+  g.SetFillStyle(FillStyle::Solid, 15);
+  g.Bar(left, 4, left + boxWidth, 12);
+  g.SetColour(0);
+  g.Rectangle(left, 3, left + boxWidth, 13);
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  g.DrawText(left + 8, 5, title);
+}
+
+WindowId Open(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+  Graphics& g = app.Graphics;
+  const Viewport inForce = g.GetViewport();
+  g.SetViewport(FullScreen(g));
+  ScreenImage saved = g.GetImage(rect.X1 - 2, rect.Y1 - 2, rect.X2 + 7, rect.Y2 + 7);
+  const WindowId id = app.Windows.Push({rect.X1, rect.Y1}, std::move(saved), inForce);
+  DrawWindow(app, rect, back, title, bar);
+  return id;
+}
+
+}  // namespace
+
+void SetPanelViewport(App& app, const IntRect& rect) {
+  if (rect.IsEmpty()) return;
+  app.Graphics.SetViewport(rect, Clipping::On);
+  app.ViewW = rect.X2 - rect.X1;
+  app.ViewH = rect.Y2 - rect.Y1;
+}
+
+void DrawFrame(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+  Graphics& g = app.Graphics;
+  DrawingSettingsGuard guard(g);
+  app.ViewW = rect.X2 - rect.X1;
+  app.ViewH = rect.Y2 - rect.Y1;
+  const int w = app.ViewW, h = app.ViewH;
+  g.SetViewport({rect.X1 - 2, rect.Y1 - 2, rect.X2 + 2, rect.Y2 + 2}, Clipping::On);
+  g.SetWriteMode(WriteMode::Copy);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetFillStyle(FillStyle::Solid, back);
+  g.Bar(0, 0, w + 4, h + 4);
+
+  // A raised bevel: light above and left, dark right and below, three
+  // pixels deep.
+  const EdgePair edges = app.EdgeColours[back & 15];
+  for (int i = 0; i < 3; ++i) {
+    g.SetColour(edges.Light);
+    g.Line(i + 1, i, w - i + 4, i);
+    g.Line(i, i + 1, i, h - i + 4);
+    g.SetColour(edges.Dark);
+    g.Line(w - i + 4, i, w - i + 4, h - i + 4);
+    g.Line(i, h - i + 4, w - i + 4, h - i + 4);
+  }
+
+  if (title.empty()) {
+    g.SetViewport(rect, Clipping::On);
+    return;
+  }
+  DrawTitleBar(app, title, bar);
+  const int barHeight = bar == TitleBar::Tall ? kTallTitleBarHeight : kTitleBarHeight;
+  g.SetViewport({rect.X1, rect.Y1 + barHeight, rect.X2, rect.Y2}, Clipping::On);
+  app.ViewH -= barHeight;
+}
+
+void DrawWindow(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+  Graphics& g = app.Graphics;
+  g.SetViewport(FullScreen(g));
+  InvertArea(g, rect.X2 + 3, rect.Y1 + 5, rect.X2 + 7, rect.Y2 + 2);
+  InvertArea(g, rect.X1 + 7, rect.Y2 + 3, rect.X2 + 7, rect.Y2 + 5);
+  DrawFrame(app, rect, back, title, bar);
+}
+
+WindowId OpenWindow(App& app, const IntRect& rect, int back, std::string_view title) {
+  return Open(app, rect, back, title, TitleBar::Normal);
+}
+
+WindowId OpenTallWindow(App& app, const IntRect& rect, int back, std::string_view title) {
+  return Open(app, rect, back, title, TitleBar::Tall);
+}
+
+void CloseWindow(App& app) {
+  std::optional<SavedWindow> top = app.Windows.Pop();
+  if (!top) return;
+  Graphics& g = app.Graphics;
+  g.SetViewport(FullScreen(g));
+  g.PutImage(top->Corner.X - 2, top->Corner.Y - 2, top->Image, PutMode::Copy);
+  SetPanelViewport(app, top->SavedView.Rect);
+}
+
+void CloseWindowsDownTo(App& app, WindowId id) {
+  if (!app.Windows.Contains(id)) return;
+  while (!app.Windows.Empty()) {
+    const WindowId top = app.Windows.Top().Id;
+    CloseWindow(app);
+    if (top == id) return;
+  }
+}
+
+ScopedWindow::ScopedWindow(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar)
+    : Owner(app),
+      Window(bar == TitleBar::Tall ? OpenTallWindow(app, rect, back, title) : OpenWindow(app, rect, back, title)) {}
+
+void ScopedWindow::Close() {
+  if (Window == 0) return;
+  CloseWindowsDownTo(Owner, Window);
+  Window = 0;
+}
+
+void WriteText(App& app, int column, int row, std::string_view text) {
+  Graphics& g = app.Graphics;
+  const TextSettings savedText = g.GetTextSettings();
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  const int lh = app.Layout.LineHeight;
+  const int perRow = app.ViewW / 8;
+  int c = column, r = row;
+  for (char ch : text) {
+    if (static_cast<unsigned char>(ch) == 13) {
+      c = 0;
+      ++r;
+      continue;
+    }
+    g.DrawText(8 * c, lh * r + 2, std::string_view(&ch, 1));
+    if (++c >= perRow) {
+      c = 0;
+      ++r;
+    }
+  }
+  g.SetTextSettings(savedText);
+}
+
+std::string JoinLines(std::initializer_list<std::string_view> utf8Lines) {
+  std::string joined;
+  bool first = true;
+  for (std::string_view line : utf8Lines) {
+    if (!first) joined.push_back('\r');
+    joined += ToCp852(line);
+    first = false;
+  }
+  return joined;
+}
+
+void ShowHint(App& app, std::string_view text) {
+  const int lh = app.Layout.LineHeight;
+  if (lh < 10 || !app.Layout.HasStatusPanel) return;
+  GraphicsStateGuard guard(app.Graphics);
+  const int savedW = app.ViewW, savedH = app.ViewH;
+  Graphics& g = app.Graphics;
+  SetPanelViewport(app, app.Layout.StatusView);
+  // Only the hint's own lines: the lines below them show the scale and the
+  // file name.
+  const int lines = lh / 14 * 4 + 5;
+  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
+  g.Bar(0, 0, app.ViewW, lines * lh - 1);
+  g.SetColour(app.Colours.BarInk);
+  WriteText(app, 0, 0, text);
+  app.ViewW = savedW;
+  app.ViewH = savedH;
+}
+
+void WaitKeyPrompt(App& app) {
+  ShowHint(app, ToCp852("Naciśnij Enter lub Esc"));
+  ShownMouse pointer(app.Input);
+  app.Input.WaitEvent();
+}
+
+void Warning(App& app, std::string_view line1, std::string_view line2) {
+  const int lh = app.Layout.LineHeight;
+  const IntRect rect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
+  ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
+  Graphics& g = app.Graphics;
+  {
+    DrawingSettingsGuard guard(g);
+    g.SetColour(15);
+    g.SetTextStyle(TextFont::Bitmap, 1);
+    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+    g.DrawText(app.ViewW / 2, lh, line1);
+    g.DrawText(app.ViewW / 2, 2 * lh, line2);
+  }
+  WaitKeyPrompt(app);
+}
+
+void Warning(App& app, std::string_view line1, std::string_view line2, bool& ok) {
+  ok = false;
+  Warning(app, line1, line2);
+}
+
+WindowId HelpWindow(App& app, std::string_view title) {
+  const HelpWindowLayout& layout = app.Layout.HelpWindow;
+  const WindowId id = OpenWindow(app, layout.Window, app.Colours.HelpBack, title);
+  Graphics& g = app.Graphics;
+  DrawingSettingsGuard guard(g);
+  const int lh = app.Layout.LineHeight;
+  const int w = app.ViewW, h = app.ViewH;
+  const int top = h - lh - 1, bottom = h - 1;
+  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
+  g.Bar(1, top, w - 1, bottom);
+  // Each button: a BarInk box with a BarBack inside, inset one pixel at the
+  // top and left and two at the right and bottom, so it looks pressed out.
+  const int buttons[3][2] = {{1, 19}, {w - 39, w - 21}, {w - 19, w - 1}};
+  for (const auto& button : buttons) {
+    g.SetFillStyle(FillStyle::Solid, app.Colours.BarInk);
+    g.Bar(button[0], top, button[1], bottom);
+    g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
+    g.Bar(button[0] + 1, top + 1, button[1] - 2, bottom - 2);
+  }
+  g.SetFillStyle(FillStyle::Solid, app.Colours.BarInk);
+  g.Bar(5, h - lh + 2, 14, h - 5);
+  g.SetColour(app.Colours.BarInk);
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  g.DrawText(8, h - lh, ToCp852("                                       ↓ ↑"));
+  return id;
+}
+
+}  // namespace velk
