@@ -6,6 +6,9 @@
 #include <bitset>
 #include <cstdint>
 
+#include "ui/platform/keys.h"
+#include "ui/platform/screen_layout.h"
+
 namespace velk {
 
 using CommandCode = std::uint8_t;
@@ -40,39 +43,30 @@ inline constexpr CommandCode kCommandCalculator = MenuCommand(6, 1);
 inline constexpr CommandCode kCommandExit = MenuCommand(6, 2);
 inline constexpr CommandCode kCommandAbout = 213;
 
-// Scan codes that are commands of their own.
-inline constexpr std::uint8_t kScanAltT = 20;
-inline constexpr std::uint8_t kScanAltU = 22;
-inline constexpr std::uint8_t kScanAltP = 25;
-inline constexpr std::uint8_t kScanAltA = 30;
-inline constexpr std::uint8_t kScanAltS = 31;
-inline constexpr std::uint8_t kScanAltF = 33;
-inline constexpr std::uint8_t kScanAltG = 34;
-inline constexpr std::uint8_t kScanAltX = 45;
-inline constexpr std::uint8_t kScanAltC = 46;
-inline constexpr std::uint8_t kScanAltB = 48;
-inline constexpr std::uint8_t kScanF2 = 60;
-inline constexpr std::uint8_t kScanF3 = 61;
-inline constexpr std::uint8_t kScanF4 = 62;
-inline constexpr std::uint8_t kScanF5 = 63;
-inline constexpr std::uint8_t kScanF6 = 64;
-inline constexpr std::uint8_t kScanF7 = 65;
-inline constexpr std::uint8_t kScanF8 = 66;
-inline constexpr std::uint8_t kScanF9 = 67;
-inline constexpr std::uint8_t kScanF10 = 68;
-inline constexpr std::uint8_t kScanAltF1 = 104;  // to Alt-F5, 108
-inline constexpr std::uint8_t kScanAlt1 = 120;   // to Alt-5, 124
+// The scan codes that are commands of their own (F10, Alt-F1.. and Alt-1..
+// are kScanF10, kScanAltF1 and kScanAlt1 of keys.h).
+namespace hotkey {
+inline constexpr std::uint8_t AltT = LetterScanCode('T');  // 20
+inline constexpr std::uint8_t AltU = LetterScanCode('U');  // 22
+inline constexpr std::uint8_t AltP = LetterScanCode('P');  // 25
+inline constexpr std::uint8_t AltA = LetterScanCode('A');  // 30
+inline constexpr std::uint8_t AltS = LetterScanCode('S');  // 31
+inline constexpr std::uint8_t AltF = LetterScanCode('F');  // 33
+inline constexpr std::uint8_t AltG = LetterScanCode('G');  // 34
+inline constexpr std::uint8_t AltX = LetterScanCode('X');  // 45
+inline constexpr std::uint8_t AltC = LetterScanCode('C');  // 46
+inline constexpr std::uint8_t AltB = LetterScanCode('B');  // 48
+inline constexpr std::uint8_t F2 = kScanF1 + 1;
+inline constexpr std::uint8_t F3 = kScanF1 + 2;
+inline constexpr std::uint8_t F4 = kScanF1 + 3;
+inline constexpr std::uint8_t F5 = kScanF1 + 4;
+inline constexpr std::uint8_t F6 = kScanF1 + 5;
+inline constexpr std::uint8_t F7 = kScanF1 + 6;
+inline constexpr std::uint8_t F8 = kScanF1 + 7;
+inline constexpr std::uint8_t F9 = kScanF1 + 8;
+}  // namespace hotkey
 
-// Click codes of the screen regions that are commands.
-inline constexpr CommandCode kClickGraph = 17;
-inline constexpr CommandCode kClickMarkRow = 18;
-inline constexpr CommandCode kClickSlotRow = 19;
-inline constexpr CommandCode kClickMenuBar = 20;
-inline constexpr CommandCode kClickInterval = 24;
-inline constexpr CommandCode kClickToolbar = 25;
-inline constexpr CommandCode kClickObjectText = 26;
-inline constexpr CommandCode kClickKindStrip = 29;
-inline constexpr CommandCode kClickInList = 16;
+// The click codes of the screen regions are in ui/platform/screen_layout.h.
 
 // The scan codes that end the menu bar and every pull-down menu: the Alt
 // letters, F2 to F10, Alt-F1 to Alt-F5 and Alt-1 to Alt-5.
