@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "ui/platform/clock.h"
 #include "ui/platform/event_source.h"
@@ -37,10 +38,15 @@ class ScriptEventSource final : public EventSource {
   std::optional<InputEvent> NextForAbortPoll();
   std::optional<InputEvent> LiveQuit(EventRequest request);
   InputEvent Checked(const ScriptStep& step) const;
+  // Hands out a press, and its release at the next request.
+  InputEvent Released(const InputEvent& event);
+  void Pause(int ms);
 
   KeyScript Steps;
   std::size_t Next = 0;
   std::vector<InputEvent> HeldForAbort;  // ! steps passed over by a wait
+  std::optional<InputEvent> PendingRelease;
+  bool LiveQuitSeen = false;
   const Framebuffer& Screen;
   Clock& Time;
   EventSource* Live;

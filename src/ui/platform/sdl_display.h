@@ -40,6 +40,7 @@ class SdlDisplay final : public Display {
  private:
   // Where the 4:3 picture lies in an output of this size.
   IntRect PictureRect(int outputWidth, int outputHeight) const;
+  void Release();
 
   SDL_Window* Window = nullptr;
   SDL_Renderer* Renderer = nullptr;

@@ -4,11 +4,14 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "ui/platform/clock.h"
 #include "ui/platform/event_source.h"
 #include "ui/platform/sdl_display.h"
 #include "ui/platform/sdl_keys.h"
+
+union SDL_Event;
 
 namespace velk {
 
@@ -25,6 +28,7 @@ class SdlEventSource final : public EventSource {
 
  private:
   std::optional<InputEvent> Pump(bool wait);
+  void Translate(const SDL_Event& event);
 
   SdlDisplay& Window;
   Clock& Time;
