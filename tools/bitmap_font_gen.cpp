@@ -6,8 +6,8 @@
 //   bitmap_font_gen FONT.psf.gz OUTPUT.h
 //
 // The console font lacks the two triangles of codes 16 and 17, which are
-// drawn here, and draws double box lines as single ones, which are redrawn
-// here; every other code must be found through the Unicode table, or the
+// drawn here, draws double box lines as single ones and has a wrong Ń,
+// which are redrawn here; every other code must be found through the Unicode table, or the
 // build stops naming the missing character.
 
 #include <zlib.h>
@@ -49,6 +49,9 @@ constexpr DoubleLineGlyph kDoubleLines[] = {
     {U'\u2569', U'\u2534', {0x66, 0x66, 0x66, 0xE7, 0x00, 0xFF, 0x00, 0x00}},  // ╩
     {U'\u256C', U'\u253C', {0x66, 0x66, 0x66, 0xE7, 0x00, 0xE7, 0x66, 0x66}},  // ╬
 };
+
+// The console font's glyph for Ń (U+0143) is that of Ļ; this one replaces it.
+constexpr Glyph kCapitalNAcute = {0x0C, 0x18, 0xE6, 0xF6, 0xDE, 0xCE, 0xC6, 0x00};
 
 struct ConsoleFont {
   int Count = 0;
@@ -169,6 +172,7 @@ int main(int argc, char** argv) {
       continue;
     }
     glyphs[code] = GlyphAt(font, it->second);
+    if (velk::kCp852Characters[code] == U'\u0143') glyphs[code] = kCapitalNAcute;
     for (const DoubleLineGlyph& line : kDoubleLines) {
       auto single = font.GlyphOf.find(line.Single);
       if (line.Double == velk::kCp852Characters[code] && single != font.GlyphOf.end() &&

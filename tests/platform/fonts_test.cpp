@@ -49,13 +49,17 @@ TEST(BitmapFontTest, EveryVisibleCharacterHasInk) {
 TEST(BitmapFontTest, PolishLettersDifferFromTheirBases) {
   const std::pair<const char*, char> cases[] = {{"ą", 'a'}, {"ć", 'c'}, {"ę", 'e'}, {"ł", 'l'}, {"ń", 'n'},
                                                 {"ó", 'o'}, {"ś", 's'}, {"ź", 'z'}, {"ż", 'z'}, {"Ł", 'L'},
-                                                {"Ż", 'Z'}, {"Ś", 'S'}};
+                                                {"Ż", 'Z'}, {"Ś", 'S'}, {"Ń", 'N'}};
   for (auto [letter, base] : cases) {
     const auto code = static_cast<std::uint8_t>(ToCp852(letter)[0]);
     const auto a = BitmapGlyph(code), b = BitmapGlyph(static_cast<std::uint8_t>(base));
     EXPECT_FALSE(std::equal(a.begin(), a.end(), b.begin())) << letter;
   }
   EXPECT_EQ(UpperGlyphTable().data(), BitmapGlyph(128).data());
+  // The console font draws Ń as Ļ; ours has the acute over an N.
+  const auto nAcute = BitmapGlyph(0xE3);
+  EXPECT_EQ(nAcute[0], 0x0C);
+  EXPECT_EQ(nAcute[4], 0xDE);
 }
 
 TEST(StrokeFontTest, EveryCodeHasACell) {
