@@ -2,13 +2,14 @@
 
 #include <array>
 #include <cctype>
+#include <iterator>
 
 #include "ui/platform/cp852.h"
 
 namespace velk {
 namespace {
 
-constexpr std::array<std::string_view, 68> kNames = {
+constexpr std::string_view kNames[] = {
     "F1",    "F2",    "F3",   "F4",   "F5",        "F6",  "F7",  "F8",   "F9",   "F10",
     "F11",   "F12",   "Enter", "Esc", "Space",     "Tab", "Backspace", "Del", "Ins", "Home",
     "End",   "PgUp",  "PgDn", "Up",   "Down",      "Left", "Right", "PrtSc",
@@ -16,6 +17,7 @@ constexpr std::array<std::string_view, 68> kNames = {
     "N", "O", "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
 };
+static_assert(std::size(kNames) == static_cast<std::size_t>(KeyName::Digit9) + 1);
 
 // The values of a key alone, with Shift, with Ctrl and with Alt; 0 where
 // the BIOS has none.
@@ -105,7 +107,7 @@ std::optional<KeyCode> BiosKeyOf(KeyName key, KeyModifiers modifiers) {
 std::string_view KeyNameText(KeyName key) { return kNames[static_cast<std::size_t>(key)]; }
 
 std::optional<KeyName> KeyNameFromText(std::string_view text) {
-  for (std::size_t i = 0; i < kNames.size(); ++i) {
+  for (std::size_t i = 0; i < std::size(kNames); ++i) {
     const std::string_view name = kNames[i];
     if (name.size() != text.size()) continue;
     bool same = true;
