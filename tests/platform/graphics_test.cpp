@@ -364,6 +364,16 @@ TEST(GraphicsTest, StateGuardPutsEverythingBack) {
   EXPECT_EQ(g.State(), before);
 }
 
+TEST(GraphicsTest, BackgroundColourSetsPaletteEntryZero) {
+  Framebuffer fb(GraphicsMode::Vga);
+  Graphics g(fb);
+  g.SetBackgroundColour(1);
+  EXPECT_EQ(g.BackgroundColour(), 1);
+  EXPECT_EQ(fb.Palette[0], RgbOfEgaCode(1));
+  EXPECT_EQ(fb.Palette[1], RgbOfEgaCode(1));
+  EXPECT_EQ(fb.At(0, 0), 0);
+}
+
 TEST(GraphicsTest, InvalidViewportIsIgnored) {
   Framebuffer fb(GraphicsMode::Vga);
   Graphics g(fb);

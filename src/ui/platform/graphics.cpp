@@ -38,6 +38,12 @@ void Graphics::SetPalette(int entry, std::uint8_t egaCode) {
 void Graphics::ResetPalette() {
   for (int i = 0; i < 16; ++i) Buffer.Palette[i] = RgbOfEgaCode(kDefaultPalette[i]);
   if (MaxColour() == 1) Buffer.Palette[1] = RgbOfEgaCode(63);
+  Background = 0;
+}
+
+void Graphics::SetBackgroundColour(int colour) {
+  Background = colour & 15;
+  if (MaxColour() > 1) Buffer.Palette[0] = RgbOfEgaCode(kDefaultPalette[Background]);
 }
 
 void Graphics::SetState(const GraphicsState& state) {
@@ -178,7 +184,11 @@ void Graphics::FillSpan(int sx1, int sx2, int sy) {
     std::memset(&Buffer.At(sx1, sy), FillValueAt(sx1, sy), static_cast<std::size_t>(sx2 - sx1 + 1));
     return;
   }
-  for (int x = sx1; x <= sx2; ++x) Buffer.At(x, sy) = FillValueAt(x, sy);
+  // One pattern row repeats every 8 pixels: work it out once, then copy.
+  std::uint8_t row[8];
+  for (int i = 0; i < 8; ++i) row[i] = FillValueAt(i, sy);
+  std::uint8_t* target = &Buffer.At(sx1, sy);
+  for (int x = sx1; x <= sx2; ++x) *target++ = row[x & 7];
 }
 
 void Graphics::Bar(int x1, int y1, int x2, int y2) {

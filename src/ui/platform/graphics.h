@@ -115,10 +115,16 @@ class Graphics {
   // Palette entry `entry` shows the EGA colour code `egaCode` (rgbRGB).
   void SetPalette(int entry, std::uint8_t egaCode);
   void ResetPalette();
+  // What colour 0 shows, as one of the sixteen colours of the default
+  // palette; changes palette entry 0 only. In two-colour modes it stays black.
+  void SetBackgroundColour(int colour);
+  int BackgroundColour() const { return Background; }
 
   // State.
   GraphicsState State() const { return Current; }
   void SetState(const GraphicsState& state);
+  // Also moves the current position to the viewport's corner. A rectangle
+  // whose corners are out of order is ignored.
   void SetViewport(const IntRect& screenRect, Clipping clip = Clipping::On);
   Viewport GetViewport() const { return Current.View; }
   void SetColour(int colour) { Current.Colour = colour; }
@@ -208,6 +214,7 @@ class Graphics {
 
   Framebuffer& Buffer;
   GraphicsState Current;
+  int Background = 0;
 };
 
 // Saves the whole drawing state and puts it back when it goes out of scope.
