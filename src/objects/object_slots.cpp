@@ -1,0 +1,83 @@
+#include "objects/object_slots.h"
+
+#include <string_view>
+#include <utility>
+
+#include "objects/yx_function.h"
+
+namespace velk {
+
+namespace {
+
+Formula Translated(std::string_view text) {
+  Formula formula;
+  TranslateText(text, formula);
+  return formula;
+}
+
+void Count(MarkedSet& set, int slot, const GraphObject& object) {
+  set.MarkedList[set.MarkedCount++] = slot;
+  if (object.IsFunctionOfX()) ++set.MarkedFx;
+  const ObjectKind kind = object.KindCode();
+  if (kind == ObjectKind::SampleObject) ++set.MarkedSamples;
+  if (kind == ObjectKind::YxFunction || kind == ObjectKind::PolarFunction ||
+      kind == ObjectKind::ParamFunction || kind == ObjectKind::TableObject) {
+    ++set.MarkedCurves;
+  }
+}
+
+}  // namespace
+
+ObjectSlots::ObjectSlots()
+    : Formulas{Translated("X"), Translated("T"), Translated("T"),
+               Translated("F"), Translated("-5"), Translated("5")} {}
+
+GraphObject* ObjectSlots::Object(int slot) const {
+  if (slot < 1 || slot > kSlotCount) return nullptr;
+  return Slots[slot - 1].get();
+}
+
+void ObjectSlots::Put(int slot, std::unique_ptr<GraphObject> object) {
+  if (slot < 1 || slot > kSlotCount) return;
+  Slots[slot - 1] = std::move(object);
+}
+
+void ObjectSlots::Clear(int slot) { Put(slot, nullptr); }
+
+std::unique_ptr<GraphObject> ObjectSlots::Take(int slot) {
+  if (slot < 1 || slot > kSlotCount) return nullptr;
+  return std::move(Slots[slot - 1]);
+}
+
+std::unique_ptr<GraphObject> ObjectSlots::CreateObject(ObjectKind kind) const {
+  const int slot = (CurrentSlot >= 1 && CurrentSlot <= kSlotCount) ? CurrentSlot : 1;
+  const std::uint8_t colour = SlotColour[slot - 1];
+  switch (kind) {
+    case ObjectKind::YxFunction:
+      return std::make_unique<YxFunction>(Formulas.DefaultX, Formulas.DefaultA, Formulas.DefaultB, colour);
+    // FIXME: the polar, parametric, sample, table, implicit and polyline
+    // kinds are created here once they exist.
+    case ObjectKind::PolarFunction:
+    case ObjectKind::ParamFunction:
+    case ObjectKind::SampleObject:
+    case ObjectKind::TableObject:
+    case ObjectKind::ImplicitCurve:
+    case ObjectKind::PolylineObject:
+      break;
+  }
+  return nullptr;
+}
+
+void UpdateMarkedSet(ObjectSlots& slots) {
+  MarkedSet set;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const GraphObject* object = slots.Object(slot);
+    if (object == nullptr) continue;
+    --set.EmptySlots;
+    if (object->Marked) Count(set, slot, *object);
+  }
+  if (set.MarkedCount == 0 && slots.Current() != nullptr) Count(set, slots.CurrentSlot, *slots.Current());
+  slots.Marked = set;
+}
+
+}  // namespace velk
