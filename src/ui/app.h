@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/platform/clock.h"
 #include "ui/platform/display.h"
@@ -107,6 +108,9 @@ class App {
   std::uint8_t PageStepY = 9;
   FileChooserRegions FileChooser;
   TitleImages MenuTitles;
+  MenuState Menus;
+  // Set by "Wyjście"; the main loop ends when it sees it.
+  bool ExitRequested = false;
 
   // What F1 and Ctrl-F1 show in a list; the help viewer fills them. F1 gets
   // the list's row + 1, which the help context turns into a topic. Empty
