@@ -184,11 +184,16 @@ void Graphics::FillSpan(int sx1, int sx2, int sy) {
     std::memset(&Buffer.At(sx1, sy), FillValueAt(sx1, sy), static_cast<std::size_t>(sx2 - sx1 + 1));
     return;
   }
-  // One pattern row repeats every 8 pixels: work it out once, then copy.
-  std::uint8_t row[8];
-  for (int i = 0; i < 8; ++i) row[i] = FillValueAt(i, sy);
+  // A pattern row repeats every 8 pixels: lay down the first 8, then copy
+  // what is done onto what follows, doubling each time.
   std::uint8_t* target = &Buffer.At(sx1, sy);
-  for (int x = sx1; x <= sx2; ++x) *target++ = row[x & 7];
+  const std::size_t length = static_cast<std::size_t>(sx2 - sx1 + 1);
+  for (std::size_t i = 0; i < std::min<std::size_t>(8, length); ++i) {
+    target[i] = FillValueAt(sx1 + static_cast<int>(i), sy);
+  }
+  for (std::size_t done = 8; done < length; done *= 2) {
+    std::memcpy(target + done, target, std::min(done, length - done));
+  }
 }
 
 void Graphics::Bar(int x1, int y1, int x2, int y2) {
