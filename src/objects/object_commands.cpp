@@ -1,0 +1,129 @@
+#include "objects/object_commands.h"
+
+#include <memory>
+
+#include "objects/object_panel.h"
+#include "objects/object_slots.h"
+#include "ui/app.h"
+
+namespace velk {
+namespace {
+
+void RedrawPanels(App& app) {
+  DrawSlotRow(app, true);
+  ShowObjectPanel(app);
+}
+
+void ReplotGraph(App& app) {
+  // FIXME: Replot of the view commands, once they are part of the program.
+  (void)app;
+}
+
+// A new object stays in its slot only once the user has accepted its
+// definition. Until then leaving the command in any way (a cancel, or the
+// program being asked to end in the middle of the dialog) discards it and
+// makes the previous slot current again, so a half-defined object never
+// reaches the workspace file.
+class PendingObject {
+ public:
+  PendingObject(App& app, int previousSlot) : Owner(app), PreviousSlot(previousSlot) {}
+  ~PendingObject() {
+    if (Kept) return;
+    Owner.Slots.Clear(Owner.Slots.CurrentSlot);
+    Owner.Slots.CurrentSlot = PreviousSlot;
+    UpdateMarkedSet(Owner.Slots);
+  }
+  PendingObject(const PendingObject&) = delete;
+  PendingObject& operator=(const PendingObject&) = delete;
+
+  void Keep() { Kept = true; }
+
+ private:
+  App& Owner;
+  int PreviousSlot;
+  bool Kept = false;
+};
+
+int FirstEmptySlot(const ObjectSlots& slots) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (!slots.IsOccupied(slot)) return slot;
+  }
+  return 0;
+}
+
+}  // namespace
+
+void NewObject(App& app) {
+  ObjectSlots& slots = app.Slots;
+  const int previousSlot = slots.CurrentSlot;
+  if (slots.IsOccupied(slots.CurrentSlot)) {
+    const int empty = FirstEmptySlot(slots);
+    if (empty == 0) return;
+    slots.CurrentSlot = empty;
+  }
+  RedrawPanels(app);
+
+  std::unique_ptr<GraphObject> created = slots.CreateObject(slots.NewObjectKind);
+  if (!created) {
+    // A kind this program cannot build yet: nothing was created.
+    slots.CurrentSlot = previousSlot;
+    RedrawPanels(app);
+    return;
+  }
+  const ObjectKind kind = created->KindCode();
+  slots.Put(slots.CurrentSlot, std::move(created));
+  GraphObject& object = *slots.Current();
+
+  ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextNewObject);
+  {
+    PendingObject pending(app, previousSlot);
+    if (object.EditDefinition(app)) pending.Keep();
+  }
+  if (slots.Current() != &object) {
+    RedrawPanels(app);
+    return;
+  }
+  // A cancel in the interval dialog keeps the default interval.
+  if (kind != ObjectKind::SampleObject) object.EditInterval(app);
+  object.ComputeExtent(app);
+  if (object.CanMark()) object.Marked = true;
+  RedrawPanels(app);
+}
+
+void DeleteObject(App& app) {
+  ObjectSlots& slots = app.Slots;
+  const GraphObject* object = slots.Current();
+  if (object == nullptr) return;
+  const bool wasPlotted = object->Plotted;
+  slots.Clear(slots.CurrentSlot);
+  RedrawPanels(app);
+  if (wasPlotted) ReplotGraph(app);
+}
+
+void ChangeObject(App& app) {
+  GraphObject* object = app.Slots.Current();
+  if (object == nullptr) return;
+  bool ok = false;
+  {
+    ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextChangeObject);
+    ok = object->EditDefinition(app);
+  }
+  if (ok) object->ComputeExtent(app);
+  ShowObjectPanel(app);
+  if (ok && object->Plotted) ReplotGraph(app);
+}
+
+void ChangeInterval(App& app) {
+  GraphObject* object = app.Slots.Current();
+  if (object == nullptr) return;
+  bool ok = false;
+  {
+    ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextChangeObject);
+    ok = object->EditInterval(app);
+  }
+  if (ok) object->ComputeExtent(app);
+  RedrawPanels(app);
+  if (ok && object->Plotted) ReplotGraph(app);
+}
+
+}  // namespace velk

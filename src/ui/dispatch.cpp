@@ -1,0 +1,225 @@
+#include "ui/dispatch.h"
+
+#include <array>
+#include <utility>
+
+#include "objects/object_commands.h"
+#include "objects/object_panel.h"
+#include "objects/object_slots.h"
+#include "ui/app.h"
+#include "ui/menu_state.h"
+#include "ui/menu_titles.h"
+#include "ui/windows.h"
+
+namespace velk {
+namespace {
+
+using namespace enable;
+
+// Handlers of the commands; each takes the code and pointer even when it
+// needs neither, so that one table holds them all.
+void RunNewObject(App& app, CommandCode, IntPoint) { NewObject(app); }
+void RunChangeObject(App& app, CommandCode, IntPoint) { ChangeObject(app); }
+void RunChangeInterval(App& app, CommandCode, IntPoint) { ChangeInterval(app); }
+void RunDeleteObject(App& app, CommandCode, IntPoint) { DeleteObject(app); }
+void RunHelpContents(App& app, CommandCode, IntPoint) {
+  if (app.ShowHelpContents) app.ShowHelpContents(app);
+}
+void RunExit(App& app, CommandCode, IntPoint) { app.ExitRequested = true; }
+void RunChooseSlots(App& app, CommandCode, IntPoint) { ChooseSlots(app); }
+void RunSlotHotkey(App& app, CommandCode code, IntPoint) { SetCurrentSlot(app, code - kScanAlt1 + 1, true); }
+void RunSlotClick(App& app, CommandCode, IntPoint pointer) {
+  SetCurrentSlot(app, SlotAtColumn(app, pointer.X), true);
+}
+void RunMarkHotkey(App& app, CommandCode code, IntPoint) { ToggleMark(app, code - kScanAltF1 + 1, true); }
+void RunMarkClick(App& app, CommandCode, IntPoint pointer) {
+  ToggleMark(app, SlotAtColumn(app, pointer.X), true);
+}
+
+// The table in the order of the menus, then the codes that only keys and
+// clicks give.
+constexpr std::array kCommandTable{
+    // " Obiekt "
+    CommandRow{150, AnySlotEmpty, CloseBox::Yes, RunNewObject},
+    CommandRow{151, CurrentOccupied, CloseBox::Yes, RunChangeObject},
+    CommandRow{152, CanChangeInterval, CloseBox::Yes, RunChangeInterval},
+    CommandRow{153, nullptr, CloseBox::Yes, nullptr},  // FIXME: open object file
+    CommandRow{154, nullptr, CloseBox::No, nullptr},   // FIXME: save
+    CommandRow{155, nullptr, CloseBox::No, nullptr},   // FIXME: save as
+    CommandRow{156, CurrentOccupied, CloseBox::Yes, RunDeleteObject},
+    CommandRow{157, nullptr, CloseBox::Yes, RunChooseSlots},
+    CommandRow{158, AnySlotEmpty, CloseBox::Yes, nullptr},  // FIXME: circle construction
+    // " Wykres"
+    CommandRow{160, AnyMarked, CloseBox::Yes, nullptr},  // FIXME: DrawGraphs
+    CommandRow{161, nullptr, CloseBox::Yes, nullptr},    // FIXME: Zoom
+    CommandRow{162, nullptr, CloseBox::Yes, nullptr},    // FIXME: ClearGraph
+    CommandRow{163, nullptr, CloseBox::Yes, nullptr},    // FIXME: coordinates
+    // "Działania"
+    CommandRow{170, TwoMarkedYx, CloseBox::No, nullptr},  // FIXME: operations between functions
+    CommandRow{171, CurrentIsYx, CloseBox::Yes, nullptr},  // FIXME: tangent
+    CommandRow{172, ImplicitMarkedAndPlotted, CloseBox::Yes, nullptr},  // FIXME: inequalities G(x,y)
+    CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, nullptr},        // FIXME: inequalities y(x)
+    CommandRow{174, CurrentIsImplicit, CloseBox::Yes, nullptr},         // FIXME: value of G(x,y)
+    CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
+    CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, nullptr},  // FIXME: polyline transformations
+    // "  Całki"
+    CommandRow{180, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: integral
+    CommandRow{181, TwoMarkedFx, CloseBox::No, nullptr},        // FIXME: area between
+    CommandRow{182, AnyMarkedCurve, CloseBox::No, nullptr},     // FIXME: arc length
+    CommandRow{183, CurrentIsPolyline, CloseBox::Yes, nullptr},  // FIXME: polyline length
+    CommandRow{184, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about x
+    CommandRow{185, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about y
+    CommandRow{186, nullptr, CloseBox::Yes, nullptr},           // FIXME: region area
+    CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, nullptr},  // FIXME: polygon area
+    CommandRow{188, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about x
+    CommandRow{189, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about y
+    // "  Opcje"
+    CommandRow{190, nullptr, CloseBox::No, nullptr},   // FIXME: kind list
+    CommandRow{191, nullptr, CloseBox::No, nullptr},   // FIXME: scale list
+    CommandRow{192, nullptr, CloseBox::Yes, nullptr},  // FIXME: SetNumberOfPoints
+    CommandRow{193, nullptr, CloseBox::No, nullptr},   // FIXME: SetCoordinateType
+    // "  Stat."
+    CommandRow{200, AnyMarkedSample, CloseBox::No, nullptr},  // FIXME: sample graph type
+    CommandRow{201, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: frequency table
+    CommandRow{202, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: sample characteristics
+    CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
+    // "  Inne"
+    CommandRow{210, nullptr, CloseBox::Yes, RunHelpContents},
+    CommandRow{211, nullptr, CloseBox::Yes, nullptr},  // FIXME: calculator
+    CommandRow{212, nullptr, CloseBox::No, RunExit},
+    CommandRow{213, nullptr, CloseBox::No, nullptr},  // FIXME: about box
+    // The kind for new objects: Alt-X, Alt-F, Alt-T, Alt-S, Alt-P, Alt-G,
+    // Alt-B, and a click on the kind strip.
+    CommandRow{hotkey::AltX, nullptr, CloseBox::Box, nullptr},  // FIXME: SetNewObjectKind
+    CommandRow{hotkey::AltF, nullptr, CloseBox::Box, nullptr},
+    CommandRow{hotkey::AltT, nullptr, CloseBox::Box, nullptr},
+    CommandRow{hotkey::AltS, nullptr, CloseBox::Box, nullptr},
+    CommandRow{hotkey::AltP, nullptr, CloseBox::Box, nullptr},
+    CommandRow{hotkey::AltG, nullptr, CloseBox::Box, nullptr},
+    CommandRow{hotkey::AltB, nullptr, CloseBox::Box, nullptr},
+    CommandRow{kClickKindStrip, nullptr, CloseBox::No, nullptr},
+    // User and automatic scale (the toolbar's scale icon gives Alt-U).
+    CommandRow{hotkey::AltU, nullptr, CloseBox::No, nullptr},  // FIXME: SetScaleMode
+    CommandRow{hotkey::AltA, nullptr, CloseBox::No, nullptr},
+    // The current slot, and the marks.
+    CommandRow{kScanAlt1, nullptr, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 1, nullptr, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 2, nullptr, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 3, nullptr, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 4, nullptr, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kClickSlotRow, nullptr, CloseBox::No, RunSlotClick},
+    CommandRow{kScanAltF1, nullptr, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 1, nullptr, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 2, nullptr, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 3, nullptr, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 4, nullptr, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kClickMarkRow, nullptr, CloseBox::No, RunMarkClick},
+    // The graph cursor at a clicked point.
+    CommandRow{kClickGraph, nullptr, CloseBox::No, nullptr},  // FIXME: GraphCursor
+};
+
+// Hotkeys, toolbar icons and clicks that give the code of a menu item.
+constexpr CommandCode MenuCodeOf(CommandCode code) {
+  switch (code) {
+    case hotkey::F4: return kCommandNewObject;
+    case kClickObjectText: return kCommandChangeObject;
+    case kClickInterval: return kCommandChangeInterval;
+    case hotkey::F3: return kCommandOpen;
+    case hotkey::F2: return kCommandSave;
+    case hotkey::F8: return kCommandDelete;
+    case hotkey::F5: return kCommandDrawGraphs;
+    case hotkey::F6: return kCommandZoom;
+    case hotkey::F7: return kCommandClearGraph;
+    case hotkey::F9: return kCommandCoordinates;
+    case kScanF10: return MenuCommand(3, 0);
+    case hotkey::AltC: return kCommandCalculator;
+    default: return code;
+  }
+}
+
+}  // namespace
+
+const CommandRow* FindCommand(CommandCode code) {
+  code = MenuCodeOf(code);
+  for (const CommandRow& row : kCommandTable) {
+    if (row.Code == code) return &row;
+  }
+  return nullptr;
+}
+
+MenuFacts MenuFactsOf(const App& app) {
+  MenuFacts facts;
+  const ObjectSlots& slots = app.Slots;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const GraphObject* object = slots.Object(slot);
+    if (object == nullptr) continue;
+    ObjectFacts& o = facts.Slots[slot - 1].emplace();
+    o.Kind = object->KindCode();
+    o.Marked = object->Marked;
+    o.Plotted = object->Plotted;
+    // FIXME: the sample's Nature, Source and GraphType and the polyline's
+    // Closure are read here once those kinds exist; until then no slot can
+    // hold one and the defaults never matter.
+  }
+  facts.CurrentSlot = slots.CurrentSlot;
+  facts.Marked = slots.Marked;
+  return facts;
+}
+
+bool IsCommandEnabled(const App& app, CommandCode code) {
+  const CommandRow* row = FindCommand(code);
+  if (row == nullptr) return false;
+  return row->Enabled == nullptr || row->Enabled(MenuFactsOf(app));
+}
+
+void DispatchCommand(App& app, CommandCode code, int x, int y) {
+  const CommandRow* row = FindCommand(code);
+  if (row == nullptr || row->Run == nullptr) return;
+  row->Run(app, code, IntPoint{x, y});
+}
+
+void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box) {
+  const CommandRow* row = FindCommand(code);
+  if (row == nullptr) return;
+  switch (row->Close) {
+    case CloseBox::Yes:
+      CloseWindowsDownTo(app, box);
+      RemoveTitleHighlight(app);
+      break;
+    case CloseBox::Box: CloseWindowsDownTo(app, box); break;
+    case CloseBox::No: break;
+  }
+  if (row->Run != nullptr) row->Run(app, code, IntPoint{x, y});
+}
+
+namespace {
+
+template <FactsTest Test>
+bool OnApp(const App& app) {
+  return Test(MenuFactsOf(app));
+}
+
+template <std::size_t... I>
+constexpr std::array<EnableTest, sizeof...(I)> AppTests(std::index_sequence<I...>) {
+  return {(kCommandTable[I].Enabled == nullptr ? nullptr : &OnApp<kCommandTable[I].Enabled>)...};
+}
+
+// The App-facing test of every row, in table order.
+constexpr auto kAppTests = AppTests(std::make_index_sequence<kCommandTable.size()>());
+
+}  // namespace
+
+MainMenus MenuState::AttachedMainMenus() {
+  MainMenus menus = BuildMainMenus();
+  for (int m = 0; m < kMenuCount; ++m) {
+    for (int row = 0; row <= menus[m].Last; ++row) {
+      const CommandCode code = MenuCommand(m, row);
+      for (std::size_t i = 0; i < kCommandTable.size(); ++i) {
+        if (kCommandTable[i].Code == code) menus[m].Items[row].Test = kAppTests[i];
+      }
+    }
+  }
+  return menus;
+}
+
+}  // namespace velk
