@@ -1,0 +1,221 @@
+#include "ui/list_select.h"
+
+#include "ui/menu_titles.h"
+#include "ui/platform/keys.h"
+#include "ui/windows.h"
+
+namespace velk {
+namespace {
+
+constexpr std::uint8_t kClick = 1;
+constexpr std::uint8_t kRightButtonState = 2;
+
+// The scan codes that move the cursor, and so end one round of reading.
+bool IsCursorMove(std::uint8_t scan) {
+  switch (scan) {
+    case kScanUp:
+    case kScanPgUp:
+    case kScanLeft:
+    case kScanRight:
+    case kScanDown:
+    case kScanPgDn:
+    case kScanCtrlLeft:
+    case kScanCtrlRight:
+    case kScanCtrlPgDn:
+    case kScanCtrlPgUp:
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::uint8_t ShiftedScan(std::uint8_t scan) {
+  switch (scan) {
+    case kScanLeft: return kScanCtrlLeft;
+    case kScanRight: return kScanCtrlRight;
+    case kScanUp: return kScanPgUp;
+    case kScanDown: return kScanPgDn;
+    default: return scan;
+  }
+}
+
+void ApplyCursorKey(App& app, CellCursor& cursor, std::uint8_t scan) {
+  switch (scan) {
+    case kScanRight: ++cursor.Column; break;
+    case kScanLeft: --cursor.Column; break;
+    case kScanDown: ++cursor.Row; break;
+    case kScanUp: --cursor.Row; break;
+    case kScanPgUp:
+    case kScanCtrlPgUp: cursor.Row -= app.PageStepY; break;
+    case kScanPgDn:
+    case kScanCtrlPgDn: cursor.Row += app.PageStepY; break;
+    case kScanCtrlLeft: cursor.Column -= app.PageStepX; break;
+    case kScanCtrlRight: cursor.Column += app.PageStepX; break;
+    case kScanF1:
+      if (app.ShowContextHelp) {
+        HiddenMouse hidden(app.Input);
+        app.ShowContextHelp(app, cursor.Row + 1);
+      }
+      break;
+    case kScanCtrlF1:
+      if (app.ShowHelpContents) {
+        HiddenMouse hidden(app.Input);
+        app.ShowHelpContents(app);
+      }
+      break;
+    default: break;
+  }
+}
+
+void Wrap(int& value, int last) {
+  if (value > last) value = 0;
+  if (value < 0) value = last;
+}
+
+// The data editor's buttons act on a click before the widget returns.
+void ApplyEditorButton(const App& app, CellCursor& cursor, ChoiceEvent& event) {
+  const EditorButtonsLayout& b = app.Layout.EditorWindow;
+  const IntPoint p = event.Pointer;
+  if (b.Save.Contains(p)) event.Scan = kScanF1 + 1;       // as F2
+  else if (b.File.Contains(p)) event.Scan = kScanF1 + 4;  // as F5
+  else if (b.Up.Contains(p)) cursor.Row -= 1;
+  else if (b.Down.Contains(p)) cursor.Row += 1;
+  else if (b.PageUp.Contains(p)) cursor.Row -= app.PageStepY;
+  else if (b.PageDown.Contains(p)) cursor.Row += app.PageStepY;
+  else if (b.Home.Contains(p)) cursor.Row = -1000;
+  else if (b.End.Contains(p)) cursor.Row = 1000;
+}
+
+}  // namespace
+
+KeySet MakeKeySet(std::initializer_list<int> codes) {
+  KeySet set;
+  for (int code : codes) {
+    if (code >= 0 && code < 256) set.set(static_cast<std::size_t>(code));
+  }
+  return set;
+}
+
+KeySet& AddKeyRange(KeySet& set, int first, int last) {
+  for (int code = std::max(first, 0); code <= last && code < 256; ++code) set.set(static_cast<std::size_t>(code));
+  return set;
+}
+
+void ReadChoiceEvent(App& app, CellCursor& cursor, ChoiceEvent& event) {
+  const WaitResult result = app.Input.WaitEvent();
+  if (result.FromMouse) {
+    event.Key = static_cast<std::uint8_t>(result.Code);
+    event.Scan = 0;
+    event.Pointer = result.Position;
+    if (event.Key == kRightButtonState) event.Key = kCharEsc;
+  } else {
+    event.Key = CharOf(result.Code);
+    event.Scan = event.Key != 0 ? 0 : ScanOf(result.Code);
+    if (event.Key == 0 && app.Input.ShiftDown()) event.Scan = ShiftedScan(event.Scan);
+  }
+  ApplyCursorKey(app, cursor, event.Scan);
+}
+
+void SelectCell(App& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
+                const KeySet& scans, CellCursor& cursor, ChoiceEvent& event, Highlight after) {
+  Graphics& g = app.Graphics;
+  const int lh = app.Layout.LineHeight;
+  ShownMouse pointer(app.Input);
+  bool readAny = false;
+  for (;;) {
+    const int x = cellWidth * cursor.Column, y = lh * cursor.Row;
+    const ScreenImage cell = g.GetImage(x, y, x + cellWidth, y + lh);
+    g.PutImage(x, y, cell, PutMode::Inverted);
+
+    if (chars[event.Key] || scans[event.Scan]) {
+      if (after == Highlight::Remove) g.PutImage(x, y, cell, PutMode::Copy);
+      if (readAny && event.Key == kClick && app.ListVariant == ListVariant::DataEditor) {
+        ApplyEditorButton(app, cursor, event);
+      }
+      return;
+    }
+
+    do {
+      ReadChoiceEvent(app, cursor, event);
+    } while (event.Key != kClick && !IsCursorMove(event.Scan) && !chars[event.Key] && !scans[event.Scan]);
+    readAny = true;
+
+    if (event.Key == kClick) {
+      const IntRect view = g.GetViewport().Rect;
+      if (view.Contains(event.Pointer)) {
+        cursor.Column = (event.Pointer.X - view.X1) / cellWidth;
+        cursor.Row = (event.Pointer.Y - view.Y1) / lh;
+      }
+    }
+    if (app.ListVariant == ListVariant::Normal) {
+      if (event.Key == kClick) event.Key = RegionOfClick(app, event.Pointer.X, event.Pointer.Y);
+      Wrap(cursor.Column, lastColumn);
+      Wrap(cursor.Row, lastRow);
+    }
+    g.PutImage(x, y, cell, PutMode::Copy);
+  }
+}
+
+std::uint8_t RegionOfClick(const App& app, int x, int y) {
+  const ScreenLayout& l = app.Layout;
+  const IntPoint p{x, y};
+  if (app.ClickMode == ClickMode::List && app.Graphics.GetViewport().Rect.Contains(p)) return kClickInList;
+  if (l.MenuBarRect.Contains(p)) return kClickMenuBar;
+  if (l.MarkRowRect.Contains(p)) return kClickMarkRow;
+  if (l.KindStripRect.Contains(p)) return kClickKindStrip;
+  if (l.SlotRowRect.Contains(p)) return kClickSlotRow;
+  if (l.ObjectTextRect.Contains(p)) return kClickObjectText;
+  if (l.IntervalRect.Contains(p)) return kClickInterval;
+  if (l.ToolbarRect.Contains(p)) return kClickToolbar;
+  if (app.ClickMode == ClickMode::Expression) {
+    if (l.EditLineRect.Contains(p)) return kClickEditLine;
+    if (l.KeypadRect.Contains(p)) return kClickKeypad;
+  }
+  if (app.ClickMode == ClickMode::HelpOrFile) {
+    if (l.HelpWindow.NextPageButton.Contains(p)) return kClickHelpNextPage;
+    if (l.HelpWindow.PreviousPageButton.Contains(p)) return kClickHelpPreviousPage;
+    if (l.HelpWindow.CloseButton.Contains(p)) return kClickHelpClose;
+    if (app.FileChooser.DriveLine.Contains(p)) return kClickFileDrive;
+    if (app.FileChooser.List.Contains(p)) return kClickFileList;
+    if (app.FileChooser.OkButton.Contains(p)) return kClickFileOk;
+  }
+  if (l.GraphRect.Contains(p)) return kClickGraph;
+  return 0;
+}
+
+WindowId DrawListBox(App& app, int x, int y, const MenuList& list) {
+  const int lh = app.Layout.LineHeight;
+  const IntRect box{x, y, x + list.Width + 9, y + (list.Last + 1) * lh + 2};
+  const WindowId id = OpenWindow(app, box, app.Colours.BarBack, {});
+  Graphics& g = app.Graphics;
+  const int savedColour = g.Colour();
+  const TextSettings savedText = g.GetTextSettings();
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  for (int i = 0; i <= list.Last && i < kMenuListCapacity; ++i) {
+    const MenuItem& item = list.Items[i];
+    g.SetColour(item.IsEnabled(app) ? app.Colours.BarInk : app.Colours.DisabledInk);
+    g.DrawText(5, lh * i + 1, item.Text.View());
+  }
+  g.SetTextSettings(savedText);
+  g.SetColour(savedColour);
+  return id;
+}
+
+std::uint8_t ChooseFromList(App& app, int x, int y, const MenuList& list, int& choice) {
+  ScopedWindow box(app, DrawListBox(app, x, y, list));
+  CellCursor cursor{0, choice};
+  ChoiceEvent event;
+  {
+    ScopedValue<velk::ClickMode> mode(app.ClickMode, ClickMode::List);
+    SelectCell(app, list.Width + 7, 0, list.Last, MakeKeySet({kCharEnter, kClickInList, kCharEsc}), KeySet{},
+               cursor, event);
+  }
+  choice = cursor.Row;
+  box.Close();
+  CloseWindow(app);
+  RemoveTitleHighlight(app);
+  return event.Key;
+}
+
+}  // namespace velk

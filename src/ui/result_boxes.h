@@ -1,0 +1,26 @@
+#pragma once
+// The small windows that show a result until the user presses a key: each
+// opens at a caller-given top-left corner, 160 pixels wide, in ResultBack
+// with its text in ResultInk, and closes again after WaitKeyPrompt. Values
+// are written with FormatReal.
+
+#include <string_view>
+
+#include "formula/real.h"
+#include "ui/app.h"
+
+namespace velk {
+
+// "a=" a, "b=" b and `letter` "=" value, one a row. The title is code page
+// 852 bytes; letter is one character, as "S" or "L".
+void ShowIntervalResult(App& app, int x, int y, std::string_view title, Real a, Real b, char letter,
+                        Real value);
+// As above with "S=" s between the interval and the value.
+void ShowIntervalAreaResult(App& app, int x, int y, std::string_view title, Real a, Real b, Real s,
+                            char letter, Real value);
+// "Obrót łamanej": "S=" area and "V=" volume.
+void ShowPolylineRotationResult(App& app, int x, int y, Real area, Real volume);
+// "Odpowiedź:" with the value alone.
+void ShowAnswer(App& app, int x, int y, Real value);
+
+}  // namespace velk
