@@ -5,6 +5,7 @@
 #include <string>
 
 #include "formula/format_real.h"
+#include "ui/app.h"
 #include "ui/platform/cp852.h"
 #include "ui/platform/graphics.h"
 #include "ui/platform/screen_layout.h"
@@ -130,6 +131,10 @@ void DrawAxes(Graphics& graphics, const WorldRect& window, ViewSize view, const 
     graphics.Line(x0, ys, x0 + kUnitMarkLength, ys);
     graphics.DrawText(x0 + 6, ys - 2, ToCp852(FormatReal(sy)));
   }
+}
+
+void DrawAxes(App& app, const WorldRect& window) {
+  DrawAxes(app.Graphics, window, ViewSize{app.ViewW, app.ViewH}, app.Colours);
 }
 
 }  // namespace velk

@@ -6,11 +6,13 @@
 #include <string>
 #include <utility>
 
+#include "../ui/headless_app.h"
 #include "formula/format_real.h"
 #include "ui/platform/cp852.h"
 #include "ui/platform/framebuffer.h"
 #include "ui/platform/graphics.h"
 #include "ui/platform/screen_layout.h"
+#include "ui/windows.h"
 
 namespace velk {
 namespace {
@@ -237,6 +239,21 @@ TEST_F(AxesTest, LeavesTheDrawingStateAsItFoundIt) {
   EXPECT_EQ(Kernel.State(), before);
   // Drawn in copy mode and solid although the caller left Xor and a pattern.
   EXPECT_EQ(At(WorldToScreenX(WorldRect{}, View, 0), 100), kAxisColour);
+}
+
+TEST_F(AxesTest, OnTheAppItDrawsIntoTheGraphViewportItsSizeGives) {
+  App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
+  SetPanelViewport(app, app.Layout.GraphView);
+  app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
+  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  const WorldRect window{-2, 9, -0.5L, 0.25L};
+  DrawAxes(app, window);
+  DrawAxes(Kernel, window, View, Roles);
+  for (int y = 0; y <= View.ViewH; ++y) {
+    for (int x = 0; x <= View.ViewW; ++x) {
+      ASSERT_EQ(app.Screen.At(Layout.GraphView.X1 + x, Layout.GraphView.Y1 + y), At(x, y)) << x << "," << y;
+    }
+  }
 }
 
 }  // namespace
