@@ -31,6 +31,13 @@ long ParseNumber(std::string_view text, long limit) {
   return value <= limit ? value : -1;
 }
 
+std::string Quoted(std::string_view word) {
+  std::string text(1, '"');
+  text.append(word);
+  text.push_back('"');
+  return text;
+}
+
 class Parser {
  public:
   explicit Parser(std::string_view text) : Text(text) {}
@@ -109,7 +116,7 @@ class Parser {
   }
 
   void ParseWord(std::string_view word, bool forAbort) {
-    const std::string quoted = "\"" + std::string(word) + "\"";
+    const std::string quoted = Quoted(word);
     if (StartsWithNoCase(word, "click:") || StartsWithNoCase(word, "rclick:")) {
       const bool right = word[0] == 'r' || word[0] == 'R';
       const std::string_view place = word.substr(right ? 7 : 6);
