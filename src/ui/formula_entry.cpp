@@ -1,0 +1,72 @@
+#include "ui/formula_entry.h"
+
+#include <cmath>
+#include <string>
+
+#include "formula/entry_checks.h"
+#include "formula/format_real.h"
+#include "ui/platform/cp852.h"
+#include "ui/platform/keys.h"
+#include "ui/windows.h"
+
+namespace velk {
+
+namespace {
+
+void ShowFormulaError(App& app) { Warning(app, ToCp852("    Błąd we wzorze!    "), ""); }
+void ShowBadValue(App& app) { Warning(app, ToCp852("Niedopuszczalna wartość!"), ""); }
+
+}  // namespace
+
+FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt, Formula& formula, bool checkValue) {
+  App& app = window.Owner();
+  ShowLabel(app, prompt);
+  for (;;) {
+    const std::uint8_t key = EditExpression(window, formula.Text);
+    if (key == kCharEsc) return {key, false};
+    switch (CheckFormulaEntry(formula, checkValue)) {
+      case EntryVerdict::Accepted: return {key, true};
+      case EntryVerdict::FormulaError: ShowFormulaError(app); break;
+      case EntryVerdict::BadValue: ShowBadValue(app); break;
+    }
+  }
+}
+
+bool EditFormulaCopy(ExpressionWindow& window, std::string_view prompt, bool checkValue, Formula& formula) {
+  Formula copy = formula;
+  if (!EditFormula(window, prompt, copy, checkValue).Ok) return false;
+  formula = copy;
+  return true;
+}
+
+void SetBoundFormula(const Formula& formula, BoundFormula& bound) { bound.Bind(formula); }
+
+bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value) {
+  Formula working;
+  if (std::fabs(value) < ResultLimit) working.Text.Assign(FormatReal(value));
+  if (!EditFormula(window, prompt, working, true).Ok) return false;
+  value = EvaluateFormula(0, 0, working);
+  return true;
+}
+
+bool EnterNumberInRange(App& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi) {
+  // Only the caller's window is closed, once: closing again on every retry
+  // would take down windows the caller still counts on.
+  CloseWindow(app);
+  for (;;) {
+    Real v = value;
+    bool ok = false;
+    {
+      ExpressionWindow window(app, ' ', title);
+      ok = EditNumber(window, prompt, v);
+    }
+    if (!ok) return false;
+    if (v >= lo && v <= hi) {
+      value = v;
+      return true;
+    }
+    ShowBadValue(app);
+  }
+}
+
+}  // namespace velk

@@ -1,0 +1,238 @@
+#include "ui/formula_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "expression_test_app.h"
+#include "formula/entry_checks.h"
+#include "ui/platform/cp852.h"
+#include "ui/windows.h"
+
+namespace velk {
+namespace {
+
+using testing::ExpressionTestApp;
+
+enum class Shown { FormulaError, BadValue };
+
+// Records which message box is on top each time the program waits in it.
+// The box is opened at (160, 12 lh) and is as wide as its first line.
+struct WarningLog {
+  explicit WarningLog(ExpressionTestApp& test) {
+    test.OnWait = [this, &test] {
+      const App& app = test.TheApp;
+      if (app.Windows.Empty()) return;
+      const SavedWindow& top = app.Windows.Top();
+      if (top.Corner.X != 160 || top.Corner.Y != 12 * app.Layout.LineHeight) return;
+      const int firstLineLength = (top.Image.Width - 10 - 16) / 8;
+      if (firstLineLength == static_cast<int>(ToCp852("    Błąd we wzorze!    ").size())) Seen.push_back(Shown::FormulaError);
+      if (firstLineLength == static_cast<int>(ToCp852("Niedopuszczalna wartość!").size())) Seen.push_back(Shown::BadValue);
+    };
+  }
+  std::vector<Shown> Seen;
+};
+
+struct NumberOutcome {
+  bool Ok;
+  Real Value;
+  std::vector<Shown> Warnings;
+};
+
+NumberOutcome RunEditNumber(std::string_view script, Real start) {
+  ExpressionTestApp test(script);
+  WarningLog log(test);
+  Real value = start;
+  bool ok = false;
+  {
+    auto window = OpenExpressionWindow(test.TheApp, ' ', ToCp852("Liczba"));
+    ok = EditNumber(window, ToCp852("  x="), value);
+  }
+  EXPECT_TRUE(test.TheApp.Windows.Empty());
+  return {ok, value, log.Seen};
+}
+
+TEST(EditNumber, TakesAConstantExpression) {
+  const NumberOutcome result = RunEditNumber(R"("PI/2" Enter)", 0);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_NEAR(result.Value, 1.5707963267948966L, 1e-15L);
+  EXPECT_TRUE(result.Warnings.empty());
+}
+
+TEST(EditNumber, AVariableReadsAsZero) {
+  const NumberOutcome result = RunEditNumber(R"("X+1" Enter)", 5);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_EQ(result.Value, 1);
+}
+
+TEST(EditNumber, EnterAtOnceKeepsTheShownValue) {
+  const NumberOutcome result = RunEditNumber("Enter", 2.5L);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_EQ(result.Value, 2.5L);
+}
+
+TEST(EditNumber, EscLeavesTheValueAlone) {
+  const NumberOutcome result = RunEditNumber(R"("3" Esc)", 2.5L);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Value, 2.5L);
+}
+
+TEST(EditNumber, AnUndefinedValueShowsAnEmptyField) {
+  // The empty field does not translate; the message comes, and the user
+  // types again.
+  const NumberOutcome result = RunEditNumber(R"(Enter Enter "4" Enter)", NoNumber);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_EQ(result.Value, 4);
+  EXPECT_EQ(result.Warnings, std::vector<Shown>{Shown::FormulaError});
+}
+
+std::string Repeated(std::string_view piece, std::size_t length) {
+  std::string text;
+  while (text.size() < length) text += piece;
+  text.resize(length);
+  return text;
+}
+
+struct BadInputCase {
+  const char* Name;
+  std::string Typed;  // key script steps that leave the bad text and press Enter
+  Shown Expected;
+};
+
+class BadNumberInput : public ::testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadNumberInput, GivesTheMessageAndLetsTheUserEditAgain) {
+  const BadInputCase& c = GetParam();
+  const NumberOutcome edited = RunEditNumber(c.Typed + R"( Enter "7" Enter)", 1);
+  EXPECT_TRUE(edited.Ok);
+  EXPECT_EQ(edited.Value, 7);
+  EXPECT_EQ(edited.Warnings, std::vector<Shown>{c.Expected});
+
+  const NumberOutcome left = RunEditNumber(c.Typed + " Enter Esc", 1);
+  EXPECT_FALSE(left.Ok);
+  EXPECT_EQ(left.Value, 1);
+  EXPECT_EQ(left.Warnings, std::vector<Shown>{c.Expected});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadNumberInput,
+    ::testing::Values(BadInputCase{"Empty", "Del Enter", Shown::FormulaError},
+                      BadInputCase{"Unbalanced", R"("(1+2" Enter)", Shown::FormulaError},
+                      BadInputCase{"UnknownName", R"("2*Q" Enter)", Shown::FormulaError},
+                      BadInputCase{"Undefined", R"("1/0" Enter)", Shown::BadValue},
+                      BadInputCase{"TooLarge", R"("10^100" Enter)", Shown::BadValue},
+                      BadInputCase{"FullLength", "\"" + Repeated("1+", 255) + "\" Enter", Shown::FormulaError}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(EditFormula, KeepsTheTypedSpellingAndTranslatesTheUpperCase) {
+  ExpressionTestApp test(R"k("sin(x)" Enter)k");
+  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  Formula formula;
+  const FormulaEditResult result = EditFormula(window, ToCp852("   y="), formula, false);
+  EXPECT_EQ(result.Key, 13);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_EQ(FormulaText(formula).Str(), "sin(x)");
+  Formula reference;
+  ASSERT_TRUE(TranslateText("SIN(X)", reference));
+  EXPECT_EQ(formula.Code, reference.Code);
+}
+
+TEST(EditFormula, WithoutTheValueCheckAFormulaInXIsAccepted) {
+  ExpressionTestApp test(R"("1/x" Enter)");
+  WarningLog log(test);
+  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  Formula formula;
+  EXPECT_TRUE(EditFormula(window, "", formula, false).Ok);
+  EXPECT_TRUE(log.Seen.empty());
+}
+
+TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
+  ExpressionTestApp test(R"("x+" Enter Enter Esc)");
+  WarningLog log(test);
+  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  Formula formula;
+  ASSERT_TRUE(TranslateText("X^2", formula));
+  const Formula before = formula;
+  EXPECT_FALSE(EditFormulaCopy(window, "", false, formula));
+  EXPECT_EQ(formula.Text, before.Text);
+  EXPECT_EQ(formula.Code, before.Code);
+  EXPECT_EQ(log.Seen, std::vector<Shown>{Shown::FormulaError});
+}
+
+TEST(EditFormulaCopy, AnAcceptedEditIsWrittenBack) {
+  ExpressionTestApp test(R"("2*x" Enter)");
+  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  Formula formula;
+  ASSERT_TRUE(TranslateText("X^2", formula));
+  EXPECT_TRUE(EditFormulaCopy(window, "", false, formula));
+  EXPECT_EQ(formula.Text.Str(), "2*x");
+  EXPECT_EQ(EvaluateFormula(3, 0, formula), 6);
+}
+
+TEST(SetBoundFormula, KeepsTheFormulaAndItsValue) {
+  Formula formula;
+  ASSERT_TRUE(TranslateText("PI/2", formula));
+  BoundFormula bound;
+  SetBoundFormula(formula, bound);
+  EXPECT_EQ(bound.Definition.Text.Str(), "PI/2");
+  EXPECT_EQ(bound.Definition.Code, formula.Code);
+  EXPECT_NEAR(bound.Value, 1.5707963267948966L, 1e-15L);
+}
+
+struct RangeOutcome {
+  bool Ok;
+  Real Value;
+  std::vector<Shown> Warnings;
+  std::size_t WindowsLeft;
+};
+
+// Runs EnterNumberInRange the way a command does: with one window of the
+// caller's open below another that the entry closes first.
+RangeOutcome RunInRange(std::string_view script, Real start, Real lo, Real hi) {
+  ExpressionTestApp test(script);
+  WarningLog log(test);
+  App& app = test.TheApp;
+  OpenWindow(app, {20, 20, 100, 100}, app.Colours.DialogBack, "");
+  OpenWindow(app, {30, 30, 90, 90}, app.Colours.DialogBack, "");
+  Real value = start;
+  const bool ok = EnterNumberInRange(app, ToCp852("   n="), ToCp852("Zakres"), value, lo, hi);
+  return {ok, value, log.Seen, app.Windows.Count()};
+}
+
+TEST(EnterNumberInRange, AcceptsBothBounds) {
+  for (const char* typed : {"1", "10"}) {
+    const RangeOutcome result = RunInRange(std::string("\"") + typed + "\" Enter", 5, 1, 10);
+    EXPECT_TRUE(result.Ok) << typed;
+    EXPECT_EQ(result.Value, std::stold(typed));
+    EXPECT_TRUE(result.Warnings.empty());
+    EXPECT_EQ(result.WindowsLeft, 1u);
+  }
+}
+
+TEST(EnterNumberInRange, RefusesAValueOutsideAndAsksAgain) {
+  const RangeOutcome result = RunInRange(R"("10.5" Enter Enter "3" Enter)", 5, 1, 10);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_EQ(result.Value, 3);
+  EXPECT_EQ(result.Warnings, std::vector<Shown>{Shown::BadValue});
+  // Only the caller's top window was closed, however often the entry asked.
+  EXPECT_EQ(result.WindowsLeft, 1u);
+}
+
+TEST(EnterNumberInRange, AsksAgainWithThePreviousValue) {
+  // Enter at once on the second round keeps the shown value, the original 5.
+  const RangeOutcome result = RunInRange(R"("0" Enter Enter Enter)", 5, 1, 10);
+  EXPECT_TRUE(result.Ok);
+  EXPECT_EQ(result.Value, 5);
+}
+
+TEST(EnterNumberInRange, EscGivesUpWithTheValueUnchanged) {
+  const RangeOutcome result = RunInRange(R"("10.5" Enter Enter Esc)", 5, 1, 10);
+  EXPECT_FALSE(result.Ok);
+  EXPECT_EQ(result.Value, 5);
+  EXPECT_EQ(result.WindowsLeft, 1u);
+}
+
+}  // namespace
+}  // namespace velk
