@@ -1,0 +1,172 @@
+#include "objects/workspace_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "objects/yx_function.h"
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<std::uint8_t>;
+
+// As the formula editor leaves it: the text as typed, the code of its
+// upper-case form.
+Formula Translated(std::string_view typed) {
+  std::string upper(typed);
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  Formula formula;
+  EXPECT_TRUE(TranslateText(upper, formula)) << typed;
+  formula.Text.Assign(typed);
+  return formula;
+}
+
+std::unique_ptr<GraphObject> Function(std::string_view typed, std::uint8_t colour, bool marked) {
+  auto object = std::make_unique<YxFunction>(Translated(typed), Translated("-5"), Translated("5"),
+                                             colour);
+  object->Marked = marked;
+  return object;
+}
+
+Bytes ReadAll(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteAll(const fs::path& path, const Bytes& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+class WorkspaceFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir = fs::temp_directory_path() /
+          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+  std::string PathOf(const char* name) const { return (Dir / name).string(); }
+
+  fs::path Dir;
+};
+
+TEST_F(WorkspaceFile, OneFunctionInSlotOneGivesHeaderAndOneBlock) {
+  ObjectSlots slots;
+  slots.Put(1, Function("sin(x)", 11, true));
+  const std::string path = PathOf("VELK1.DSK");
+  ASSERT_TRUE(WriteObjectFile(slots, path));
+
+  const Bytes bytes = ReadAll(path);
+  ASSERT_EQ(bytes.size(), 12u + 2474u);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 12), (Bytes{0, 255, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  // The kind tag closes the block, little-endian.
+  EXPECT_EQ(bytes[12 + 2472] | (bytes[12 + 2473] << 8), YxFunction::kKindTag);
+  // The text as typed, the code of its upper-case translation.
+  const Formula expected = Translated("SIN(X)");
+  EXPECT_EQ(bytes[12], 6);
+  EXPECT_EQ(std::string(bytes.begin() + 13, bytes.begin() + 19), "sin(x)");
+  ASSERT_EQ(bytes[12 + 256], expected.Code.size());
+  for (std::size_t i = 1; i <= expected.Code.size(); ++i) EXPECT_EQ(bytes[12 + 256 + i], expected.Code.At(i));
+  EXPECT_EQ(fs::directory_iterator(Dir)->path().filename(), "VELK1.DSK") << "no temporary file is left";
+}
+
+TEST_F(WorkspaceFile, EmptySlotsWriteZeroPairs) {
+  ObjectSlots slots;
+  slots.Put(2, Function("X", 5, false));
+  slots.Put(4, Function("X^2", 4, true));
+  const std::string path = PathOf("two.dsk");
+  ASSERT_TRUE(WriteObjectFile(slots, path));
+  const Bytes bytes = ReadAll(path);
+  ASSERT_EQ(bytes.size(), 12u + 2u * 2474u);
+  EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 12), (Bytes{0, 255, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0}));
+}
+
+TEST_F(WorkspaceFile, ReadsObjectsBackMarkedAsStoredAndNotPlotted) {
+  ObjectSlots written;
+  written.Put(2, Function("sin(x)", 5, true));
+  written.Put(4, Function("x^2", 4, false));
+  written.Object(2)->Plotted = true;
+  const std::string path = PathOf("round.dsk");
+  ASSERT_TRUE(WriteObjectFile(written, path));
+
+  ObjectSlots read;
+  read.Put(1, Function("X", 11, false));  // a slot the file does not name
+  ASSERT_EQ(ReadObjectFile(read, path), ObjectFileRead::Read);
+  ASSERT_TRUE(read.IsOccupied(1));
+  ASSERT_TRUE(read.IsOccupied(2));
+  ASSERT_TRUE(read.IsOccupied(4));
+  EXPECT_FALSE(read.IsOccupied(3));
+  EXPECT_EQ(read.Object(2)->Definition.Text.View(), "sin(x)");
+  EXPECT_TRUE(read.Object(2)->Marked);
+  EXPECT_FALSE(read.Object(2)->Plotted);
+  EXPECT_FALSE(read.Object(4)->Marked);
+  EXPECT_EQ(read.Object(2)->ToBlock()[GraphObject::Block::kColour], 5);
+  EXPECT_EQ(EvaluateFormula(3, 0, read.Object(4)->Definition), 9);
+}
+
+TEST_F(WorkspaceFile, MalformedFilesNeverChangeWhatWasNotRead) {
+  ObjectSlots good;
+  good.Put(1, Function("X+1", 11, true));
+  good.Put(3, Function("X+3", 10, true));
+  const std::string goodPath = PathOf("good.dsk");
+  ASSERT_TRUE(WriteObjectFile(good, goodPath));
+  const Bytes image = ReadAll(goodPath);
+
+  auto with = [&](auto change) {
+    Bytes bytes = image;
+    change(bytes);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    Bytes bytes;
+    ObjectFileRead result;
+    bool slot1Read;
+  } cases[] = {
+      {"empty file", {}, ObjectFileRead::NotRecognised, false},
+      {"short header", Bytes(image.begin(), image.begin() + 7), ObjectFileRead::NotRecognised, false},
+      {"wrong mark", with([](Bytes& b) { b[1] = 254; }), ObjectFileRead::NotRecognised, false},
+      {"slot above five", with([](Bytes& b) { b[5] = 7; }), ObjectFileRead::NotRecognised, false},
+      {"kind above six", with([](Bytes& b) { b[4] = 9; }), ObjectFileRead::NotRecognised, false},
+      {"second record truncated", Bytes(image.begin(), image.end() - 100), ObjectFileRead::Failed, true},
+      {"first record truncated", Bytes(image.begin(), image.begin() + 500), ObjectFileRead::Failed, false},
+      {"kind that cannot be read yet", with([](Bytes& b) { b[2] = 3; }), ObjectFileRead::Failed, false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = PathOf("bad.dsk");
+    WriteAll(path, c.bytes);
+    ObjectSlots slots;
+    slots.Put(3, Function("X*7", 13, false));
+    EXPECT_EQ(ReadObjectFile(slots, path), c.result) << c.name;
+    EXPECT_EQ(slots.IsOccupied(1), c.slot1Read) << c.name;
+    ASSERT_TRUE(slots.IsOccupied(3)) << c.name;
+    EXPECT_EQ(slots.Object(3)->Definition.Text.View(), "X*7") << c.name << ": a slot is replaced only by a whole object";
+  }
+  ObjectSlots slots;
+  EXPECT_EQ(ReadObjectFile(slots, PathOf("missing.dsk")), ObjectFileRead::NotRecognised);
+}
+
+TEST_F(WorkspaceFile, AFailedSaveKeepsThePreviousFile) {
+  ObjectSlots slots;
+  slots.Put(1, Function("X", 11, true));
+  // A directory where the file should be: the rename over it fails.
+  const fs::path blocked = Dir / "blocked.dsk";
+  fs::create_directory(blocked);
+  EXPECT_FALSE(WriteObjectFile(slots, blocked.string()));
+  EXPECT_TRUE(fs::is_directory(blocked));
+  EXPECT_FALSE(WriteObjectFile(slots, (Dir / "no-such-dir" / "x.dsk").string()));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Dir)) ++entries;
+  EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+}
+
+}  // namespace
+}  // namespace velk
