@@ -1,5 +1,7 @@
 #include "ui/list_select.h"
 
+#include <algorithm>
+
 #include "ui/menu_titles.h"
 #include "ui/platform/keys.h"
 #include "ui/windows.h"
@@ -120,6 +122,7 @@ void SelectCell(App& app, int cellWidth, int lastColumn, int lastRow, const KeyS
                 const KeySet& scans, CellCursor& cursor, ChoiceEvent& event, Highlight after) {
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
+  cellWidth = std::max(cellWidth, 1);
   ShownMouse pointer(app.Input);
   bool readAny = false;
   for (;;) {
