@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "objects/object_slots.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/platform/clock.h"
@@ -20,6 +21,7 @@
 #include "ui/platform/key_script.h"
 #include "ui/platform/screen_layout.h"
 #include "ui/window_stack.h"
+#include "view/plot_window.h"
 
 namespace velk {
 
@@ -111,6 +113,11 @@ class App {
   MenuState Menus;
   // Set by "Wyjście"; the main loop ends when it sees it.
   bool ExitRequested = false;
+
+  // The five object slots and the settings for new objects.
+  ObjectSlots Slots;
+  // The world rectangle of the graph window and its scale mode.
+  velk::PlotWindow PlotWindow;
 
   // What F1 and Ctrl-F1 show in a list; the help viewer fills them. F1 gets
   // the list's row + 1, which the help context turns into a topic. Empty

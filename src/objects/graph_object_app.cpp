@@ -1,0 +1,81 @@
+// The default operations of GraphObject that draw or ask the user: the
+// curve plot on the graph viewport, the extent over NumberOfPoints steps,
+// the interval and definition dialogs and the info panel.
+
+#include <string>
+
+#include "formula/format_real.h"
+#include "objects/curve_plot.h"
+#include "objects/graph_object.h"
+#include "objects/object_panel.h"
+#include "ui/app.h"
+#include "ui/expression_window.h"
+#include "ui/formula_entry.h"
+#include "ui/platform/cp852.h"
+#include "ui/platform/keys.h"
+#include "ui/windows.h"
+#include "view/plot_window.h"
+
+namespace velk {
+
+namespace {
+
+// Segments go through the mapping of the current viewport, which the
+// caller has set to the graph; the viewport clips them.
+class GraphViewportSurface : public CurveSurface {
+ public:
+  explicit GraphViewportSurface(App& app)
+      : Owner(app), Mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}} {}
+
+  void Segment(Real x1, Real y1, Real x2, Real y2) override {
+    Owner.Graphics.Line(Mapping.X(x1), Mapping.Y(y1), Mapping.X(x2), Mapping.Y(y2));
+  }
+  bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
+
+ private:
+  App& Owner;
+  ScreenMapping Mapping;
+};
+
+}  // namespace
+
+void GraphObject::Plot(App& app) {
+  app.Graphics.SetColour(Colour);
+  GraphViewportSurface surface(app);
+  if (PlotCurve(*this, app.PlotWindow, app.Slots.NumberOfPoints, surface) == PlotOutcome::Completed) {
+    Plotted = true;
+  }
+}
+
+void GraphObject::ComputeExtent(App& app) { SampleExtent(app.Slots.NumberOfPoints); }
+
+bool GraphObject::EditInterval(App& app) {
+  ExpressionWindow window = OpenExpressionWindow(app, ' ', ToCp852("Dany przedział"));
+  Formula start = IntervalStart.Definition;
+  Formula end = IntervalEnd.Definition;
+  if (!EditFormulaCopy(window, ToCp852("░░░A="), true, start)) return false;
+  if (!EditFormulaCopy(window, ToCp852("░░░B="), true, end)) return false;
+  window.Close();
+  // An interval whose end is not above its start is ignored without a word.
+  if (!(EvaluateFormula(0, 0, end) > EvaluateFormula(0, 0, start))) return false;
+  IntervalStart.Bind(start);
+  IntervalEnd.Bind(end);
+  return true;
+}
+
+bool GraphObject::EditDefinition(App& app) {
+  ExpressionWindow window = OpenExpressionWindow(app, VarLetter, "");
+  return EditFormulaCopy(window, Caption(), false, Definition);
+}
+
+void GraphObject::ShowInfo(App& app) {
+  ClearObjectPanel(app);
+  app.Graphics.SetColour(Colour);
+  WriteText(app, 0, 0, Caption());
+  WriteText(app, 0, 6, "A=" + FormatReal(IntervalStart.Value));
+  WriteText(app, 0, 7, "B=" + FormatReal(IntervalEnd.Value));
+  if (IsDefined(MinY)) WriteText(app, 0, 9, "MinY=" + FormatReal(MinY));
+  if (IsDefined(MaxY)) WriteText(app, 0, 10, "MaxY=" + FormatReal(MaxY));
+}
+
+}  // namespace velk

@@ -1,0 +1,159 @@
+#include "objects/graph_object.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <string>
+
+#include "objects/yx_function.h"
+
+namespace velk {
+namespace {
+
+Formula Make(const char* text) {
+  Formula formula;
+  EXPECT_TRUE(TranslateText(text, formula)) << text;
+  return formula;
+}
+
+YxFunction MakeFunction(const char* text, const char* a, const char* b, std::uint8_t colour = 11) {
+  return YxFunction(Make(text), Make(a), Make(b), colour);
+}
+
+TEST(GraphObjectBlock, FieldsSitAtTheirStoredOffsets) {
+  static_assert(GraphObject::Block::kSize == 2474);
+  static_assert(BoundFormula::kImageSize == 813);
+  static_assert(GraphObject::Block::kIntervalEnd + BoundFormula::kImageSize == GraphObject::Block::kMarked);
+
+  YxFunction f = MakeFunction("SIN(X)", "-PI", "2");
+  f.MinY = -1;
+  f.MaxX = 2;
+  f.Marked = true;
+  f.Plotted = true;
+  const GraphObject::BlockImage block = f.ToBlock();
+
+  EXPECT_EQ(block[0], 6);  // length of "SIN(X)"
+  EXPECT_EQ(block[1], 'S');
+  EXPECT_EQ(block[802], 'X');
+  EXPECT_EQ(UnpackReal(&block[813]), 2.0L);
+  EXPECT_EQ(UnpackReal(&block[823]), -1.0L);
+  EXPECT_EQ(block[843], 3);  // length of "-PI"
+  EXPECT_EQ(UnpackReal(&block[1646]), f.IntervalStart.Value);
+  EXPECT_NEAR(static_cast<double>(UnpackReal(&block[1646])), -3.14159265358979, 1e-12);
+  EXPECT_EQ(block[1656], 1);  // length of "2"
+  EXPECT_EQ(UnpackReal(&block[2459]), 2.0L);
+  EXPECT_EQ(block[2469], 1);
+  EXPECT_EQ(block[2470], 11);
+  EXPECT_EQ(block[2471], 1);
+  // The kind tag of y(x), 14378, little-endian.
+  EXPECT_EQ(block[2472], 14378 & 0xFF);
+  EXPECT_EQ(block[2473], 14378 >> 8);
+}
+
+TEST(GraphObjectBlock, ReadingGivesBackTheSameBytesAndIsNeverPlotted) {
+  YxFunction f = MakeFunction("X^2-1", "-2", "3", 13);
+  f.MinX = -2;
+  f.MaxX = 3;
+  f.MinY = -1;
+  f.MaxY = 8;
+  f.Marked = true;
+  f.Plotted = true;
+  std::stringstream file;
+  f.Store(file);
+  ASSERT_EQ(file.str().size(), 2474u);
+
+  YxFunction g(file);
+  ASSERT_FALSE(file.fail());
+  EXPECT_FALSE(g.Plotted);
+  EXPECT_TRUE(g.Marked);
+  EXPECT_EQ(g.Colour, 13);
+  EXPECT_EQ(g.Definition.Text.Str(), "X^2-1");
+  EXPECT_EQ(g.YAt(3), 8.0L);
+  EXPECT_EQ(g.IntervalEnd.Value, 3.0L);
+  EXPECT_EQ(g.MaxY, 8.0L);
+
+  g.Plotted = true;
+  EXPECT_EQ(g.ToBlock(), f.ToBlock());
+}
+
+TEST(GraphObjectBlock, AShortFileFailsAndLeavesTheObjectEmpty) {
+  std::stringstream file(std::string(2000, '\x01'));
+  YxFunction g(file);
+  EXPECT_TRUE(file.fail());
+  EXPECT_TRUE(g.Definition.Text.empty());
+  EXPECT_FALSE(g.Marked);
+}
+
+TEST(GraphObjectConstruction, TheCommonConstructorBindsTheIntervalAndClearsTheFlags) {
+  const YxFunction f = MakeFunction("1/X", "-PI/2", "2^3", 5);
+  EXPECT_EQ(f.VarLetter, 'X');
+  EXPECT_EQ(f.Colour, 5);
+  EXPECT_FALSE(f.Marked);
+  EXPECT_FALSE(f.Plotted);
+  EXPECT_EQ(f.IntervalStart.Definition.Text.Str(), "-PI/2");
+  EXPECT_NEAR(static_cast<double>(f.IntervalStart.Value), -1.5707963267949, 1e-12);
+  EXPECT_EQ(f.IntervalEnd.Value, 8.0L);
+  EXPECT_EQ(f.KindCode(), ObjectKind::YxFunction);
+  EXPECT_EQ(f.KindTag(), YxFunction::kKindTag);
+  EXPECT_TRUE(f.CanMark());
+  EXPECT_TRUE(f.IsFunctionOfX());
+  EXPECT_EQ(f.XAt(1.25L), 1.25L);
+  EXPECT_EQ(f.YAt(4), 0.25L);
+  EXPECT_GE(f.YAt(0), ResultLimit);
+}
+
+TEST(GraphObjectCaption, ShortCaptionCutsAtTwiceTheWidth) {
+  const YxFunction f = MakeFunction("SIN(X)+COS(X)", "-5", "5");
+  EXPECT_EQ(f.Caption(), "Y(x)=SIN(X)+COS(X)");  // 18 characters
+  struct Case {
+    int Width;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {9, "Y(x)=SIN(X)+COS(X)"},  // exactly 2 * width: kept whole
+      {8, "Y(x)=SIN(X)+C..."},    // 2 * 8 - 3 characters and "..."
+      {2, "Y..."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.ShortCaption(c.Width), c.Expected) << c.Width;
+}
+
+TEST(GraphObjectExtent, SamplingFindsTheDefinedRange) {
+  YxFunction f = MakeFunction("X*X", "-1", "2");
+  f.SampleExtent(96);  // step 1/32: every sample point is exact, 0 and 2 among them
+  EXPECT_EQ(f.MinX, -1.0L);
+  EXPECT_EQ(f.MaxX, 2.0L);
+  EXPECT_EQ(f.MinY, 0.0L);
+  EXPECT_EQ(f.MaxY, 4.0L);
+  f.SampleExtent(3);  // t = -1, 0, 1, 2
+  EXPECT_EQ(f.MinY, 0.0L);
+  EXPECT_EQ(f.MaxY, 4.0L);
+}
+
+TEST(GraphObjectExtent, UndefinedValuesNeverEnter) {
+  YxFunction f = MakeFunction("1/X", "-1", "1");
+  f.SampleExtent(2);  // t = -1, 0, 1: the pole gives no value
+  EXPECT_EQ(f.MinY, -1.0L);
+  EXPECT_EQ(f.MaxY, 1.0L);
+  EXPECT_EQ(f.MinX, -1.0L);
+  EXPECT_EQ(f.MaxX, 1.0L);
+}
+
+TEST(GraphObjectExtent, AnObjectUndefinedOnItsWholeIntervalKeepsItsStartValues) {
+  YxFunction f = MakeFunction("SQRT(X)", "-5", "-1");
+  f.SampleExtent(100);
+  EXPECT_EQ(f.MinY, 4e400L);
+  EXPECT_EQ(f.MaxY, -4e400L);
+  // The x of a y(x) point is its parameter, always defined.
+  EXPECT_EQ(f.MinX, -5.0L);
+}
+
+TEST(GraphObjectExtent, AnEndlessIntervalFromADamagedFileStillEnds) {
+  YxFunction f = MakeFunction("X", "0", "1");
+  f.IntervalEnd.Value = std::numeric_limits<Real>::infinity();
+  f.SampleExtent(100);
+  EXPECT_EQ(f.MinY, 0.0L);
+}
+
+}  // namespace
+}  // namespace velk
