@@ -39,6 +39,15 @@ Real Ln10() {
   return value;
 }
 
+// Every LOG with a base evaluates LN of its base at each call; the bases 2
+// and 10 are by far the most common, and their logarithms are kept.
+Real NaturalLog(Real v) {
+  static const Real ln2 = std::log(2.0L);
+  if (v == 2) return ln2;
+  if (v == 10) return Ln10();
+  return std::log(v);
+}
+
 bool IsWhole(Real v) { return std::trunc(v) == v; }
 
 // a^b by the power rules; a NaN where the power has no value or a fault that
@@ -79,56 +88,98 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
   const std::uint8_t* const end = element + formula.Code.Length;
   const Real* const constants = formula.Constants.data();
 
-  // `top` is the top value; stack[0 .. depth-1] hold the values below it
-  // (stack[0] receives the meaningless initial top at the first push).
+  // The two top values live apart from the rest (depth counts all of them):
+  // `top`, `second`, then stack[depth - 3] down to stack[0]. Shallow codes,
+  // the usual ones, never touch the stack, and nothing is reloaded right
+  // after it was stored, which stalls on 80-bit values.
   Real stack[kStackSize];
   Real top = 0;
+  Real second = 0;
   std::size_t depth = 0;
+  auto push = [&](Real v) {
+    if (depth >= 2) stack[depth - 2] = second;
+    second = top;
+    top = v;
+    ++depth;
+  };
+  // Removes `second` (depth >= 2) and returns it.
+  auto popSecond = [&]() {
+    const Real a = second;
+    --depth;
+    if (depth >= 2) second = stack[depth - 2];
+    return a;
+  };
 
   for (; element != end; ++element) {
     const std::uint8_t op = *element;
+    if (op <= OpArgX) {
+      // Selecting the address keeps it to one 80-bit load.
+      const Real* const source = op < OpArgY ? constants + op : (op == OpArgX ? &x : &y);
+      const Real operand = *source;
+      // An operand that a binary operator consumes at once, directly or after
+      // an exchange, is applied to the top without the round trip through
+      // the stack: the same operation on the same values, much less memory
+      // traffic for the 80-bit values.
+      if (depth != 0 && end - element > 1) {
+        switch (element[1]) {
+          case OpAdd: top = top + operand; ++element; continue;
+          case OpSub: top = top - operand; ++element; continue;
+          case OpMul: top = top * operand; ++element; continue;
+          case OpDiv:
+            if (!std::isfinite(operand)) return UndefinedValue;
+            top = top / operand;
+            ++element;
+            continue;
+          case OpPow: top = Power(top, operand); ++element; continue;
+          case OpSwap:
+            if (end - element > 2) {
+              switch (element[2]) {
+                case OpAdd: top = operand + top; element += 2; continue;
+                case OpSub: top = operand - top; element += 2; continue;
+                case OpMul: top = operand * top; element += 2; continue;
+                case OpDiv:
+                  if (!std::isfinite(top)) return UndefinedValue;
+                  top = operand / top;
+                  element += 2;
+                  continue;
+                case OpPow: top = Power(operand, top); element += 2; continue;
+                default: break;
+              }
+            }
+            break;
+          default: break;
+        }
+      }
+      push(operand);
+      continue;
+    }
     switch (op) {
-      case 0: case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
-      case 10: case 11: case 12: case 13: case 14: case 15: case 16: case 17: case 18:
-      case 19: case 20: case 21: case 22: case 23: case 24: case 25: case 26: case 27:
-      case 28:
-        stack[depth++] = top;
-        top = constants[op];
-        break;
-      case OpArgY:
-        stack[depth++] = top;
-        top = y;
-        break;
-      case OpArgX:
-        stack[depth++] = top;
-        top = x;
-        break;
       case OpSwap: {
         if (depth < 2) return UndefinedValue;
-        const Real below = stack[depth - 1];
-        stack[depth - 1] = top;
+        const Real below = second;
+        second = top;
         top = below;
         break;
       }
       case OpAdd:
         if (depth < 2) return UndefinedValue;
-        top = stack[--depth] + top;
+        top = popSecond() + top;
         break;
       case OpSub:
         if (depth < 2) return UndefinedValue;
-        top = stack[--depth] - top;
+        top = popSecond() - top;
         break;
       case OpMul:
         if (depth < 2) return UndefinedValue;
-        top = stack[--depth] * top;
+        top = popSecond() * top;
         break;
       case OpDiv:
         if (depth < 2 || !std::isfinite(top)) return UndefinedValue;
-        top = stack[--depth] / top;
+        top = popSecond() / top;
         break;
       case OpPow:
         if (depth < 2) return UndefinedValue;
-        top = Power(stack[--depth], top);
+        top = Power(popSecond(), top);
         break;
       default:
         if (depth == 0) {
@@ -165,8 +216,8 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
             if (!std::isfinite(top)) return UndefinedValue;
             top = std::exp(top);
             break;
-          case OpLg: top = std::log(top) / Ln10(); break;
-          case OpLn: top = std::log(top); break;
+          case OpLg: top = NaturalLog(top) / Ln10(); break;
+          case OpLn: top = NaturalLog(top); break;
           case OpAbs: top = std::fabs(top); break;
           case OpSqrt: top = std::sqrt(top); break;
           case OpInt: top = std::trunc(top); break;
