@@ -10,9 +10,9 @@
 
 namespace velk {
 
-int MenuItemHelpTopic(const MenuState& menus, int row) {
+int MenuItemHelpTopic(const MenuState& menus, int rowNumber) {
   if (!menus.OpenMenu) return 0;
-  int topic = row + 1;
+  int topic = rowNumber;
   for (int m = 0; m < *menus.OpenMenu && m < kMenuCount; ++m) topic += menus.Menus[m].Last + 1;
   return topic;
 }

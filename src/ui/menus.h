@@ -28,9 +28,10 @@ class App;
 // The help context of the pull-down menus' items.
 inline constexpr std::uint8_t kHelpContextMenuItem = 2;
 
-// The help topic of row `row` of the open pull-down: the items of all menus
-// numbered 1 to 41 from the left; 0 when no menu is open.
-int MenuItemHelpTopic(const MenuState& menus, int row);
+// The help topic of the item numbered `rowNumber` (1 for the first row, as
+// the list widget's F1 hands it on) of the open pull-down: the items of all
+// menus are numbered 1 to 41 from the left; 0 when no menu is open.
+int MenuItemHelpTopic(const MenuState& menus, int rowNumber);
 
 // Items 0 to 2 of the object menu from the kind for new objects and the
 // current slot's object.
