@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "objects/object_slots.h"
+#include "formula/pstring.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/platform/clock.h"
@@ -21,6 +22,7 @@
 #include "ui/platform/key_script.h"
 #include "ui/platform/screen_layout.h"
 #include "ui/window_stack.h"
+#include "view/cursor_settings.h"
 #include "view/plot_window.h"
 
 namespace velk {
@@ -118,6 +120,12 @@ class App {
   ObjectSlots Slots;
   // The world rectangle of the graph window and its scale mode.
   velk::PlotWindow PlotWindow;
+  // How the graph cursor reads out and draws its guide lines.
+  velk::CoordinateType CoordinateType = velk::CoordinateType::Rectangular;
+  velk::CursorLineMode CursorLineMode = velk::CursorLineMode::Plain;
+  // The object file last opened or saved under a chosen name; empty at
+  // start. Shown in the status panel and used by "Zapisz".
+  PString<255> CurrentFileName;
 
   // What F1 and Ctrl-F1 show in a list; the help viewer fills them. F1 gets
   // the list's row + 1, which the help context turns into a topic. Empty

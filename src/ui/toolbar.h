@@ -1,0 +1,37 @@
+#pragma once
+// The toolbar left of the graph: ten icons in cells 18 pixels high, each
+// standing for the command of its hotkey or menu item.
+
+#include <array>
+#include <cstdint>
+
+namespace velk {
+
+class App;
+
+inline constexpr int kToolbarIconCount = 10;
+inline constexpr int kToolbarIconWidth = 24;
+inline constexpr int kToolbarIconHeight = 16;
+inline constexpr int kToolbarCellHeight = 18;
+inline constexpr int kToolbarFlashMs = 300;
+
+// 16 rows of 3 bytes, leftmost pixel in bit 7.
+using ToolbarIcon = std::array<std::uint8_t, 48>;
+
+// New object, delete, user scale, draw, zoom, clear, region area,
+// calculator, help contents, about box.
+inline constexpr std::array<std::uint8_t, kToolbarIconCount> kToolbarCommands{
+    62, 66, 22, 63, 64, 65, 186, 211, 210, 213};
+
+const ToolbarIcon& ToolbarIconImage(int icon);
+
+// The icon a click at screen row y names; -1 outside the ten cells.
+int ToolbarIconAt(const App& app, int y);
+
+// Draws every cell: its frame and icon in BarInk on BarBack.
+void DrawToolbar(App& app);
+// Fills the cell black, waits, then draws it again, so the user sees the
+// click taken.
+void FlashToolbarIcon(App& app, int icon);
+
+}  // namespace velk
