@@ -1,5 +1,7 @@
 // Translates arbitrary bytes as formula text; whatever translates is evaluated
 // at a few points and must agree with the literal, flag-trapping evaluator.
+// An input starting with byte 1 is instead taken as a stored code of any shape
+// (a damaged file), which must evaluate without a fault.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +15,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velk;
   Formula f;
+  if (size > 0 && data[0] == 1) {
+    for (std::size_t i = 1; i < size && f.Code.Push(data[i]); ++i) {
+    }
+    for (std::size_t i = 1; i < kConstantCount; ++i) f.Constants[i] = static_cast<Real>(i) - 14.5L;
+    for (Real x : {0.0L, 1.0L, -3.0L, 1e300L}) {
+      const Real value = EvaluateFormula(x, 2, f);
+      if (value != UndefinedValue && !(std::fabs(value) < ResultLimit)) std::abort();
+    }
+    return 0;
+  }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   const bool ok = TranslateText(text, f);
   if (!ok) {

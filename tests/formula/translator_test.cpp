@@ -132,6 +132,11 @@ TEST(TranslateFormula, FillsTheConstantTableInOrder) {
   EXPECT_EQ(f.Constants[3], 0);  // a lone point
   EXPECT_EQ(f.Constants[4], 3);  // equal values are not shared
   EXPECT_EQ(f.Constants[5], 3);
+  ASSERT_TRUE(TranslateText("5.+.5+1E-5000+1.E+2", f));
+  EXPECT_EQ(f.Constants[1], 5);
+  EXPECT_EQ(f.Constants[2], 0.5L);
+  EXPECT_EQ(f.Constants[3], 0);  // too small for the type reads as zero
+  EXPECT_EQ(f.Constants[4], 100);
 }
 
 TEST(TranslateFormula, CutsNumbersToTwentyCharacters) {
