@@ -1,0 +1,38 @@
+// velk: formulas, graphs and their analysis for teaching.
+
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "ui/command_line.h"
+#include "ui/platform/display.h"
+#include "ui/platform/key_script.h"
+#include "ui/program.h"
+
+int main(int argc, char** argv) {
+  using namespace velk;
+  StartOptions options;
+  try {
+    options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& error) {
+    std::cerr << "velk: " << error.what() << "\n" << UsageText();
+    return 2;
+  }
+  if (options.ShowUsage) {
+    std::cout << UsageText();
+    return 0;
+  }
+  EnterDirectories(options.Directories);
+  try {
+    return RunProgram(options);
+  } catch (const DisplayError& error) {
+    std::cerr << "velk: cannot open the program's window: " << error.what() << "\n";
+  } catch (const ScriptError& error) {
+    std::cerr << "velk: key script " << options.ScriptPath.value_or("") << ", " << error.what() << "\n";
+  } catch (const std::exception& error) {
+    // A snapshot that cannot be written, a script file that cannot be read.
+    std::cerr << "velk: " << error.what() << "\n";
+  }
+  return 1;
+}
