@@ -77,11 +77,9 @@ TEST_F(InputFixture, TypeAheadHoldsFifteenKeys) {
 TEST_F(InputFixture, WaitEventDropsKeysTypedAheadAndLeftPresses) {
   Type({kKeyF5});
   Click(MouseButton::Left, {10, 10});
-  In.KeyPressed();  // the busy program noticed them
-  Type({kKeyF4});
-  // F5 and the left press were there before the wait and go; F4 too,
-  // because it was queued before the wait began.
-  Source.Events.push_back(InputEvent::Of(EventKind::Quit));
+  In.KeyPressed();  // the busy program took them in
+  Type({kKeyF4});   // still with the window system
+  EXPECT_EQ(In.WaitEvent(), (WaitResult{kKeyF4, false, {10, 10}}));
   EXPECT_THROW(In.WaitEvent(), QuitRequested);
 }
 

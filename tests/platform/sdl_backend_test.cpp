@@ -31,6 +31,15 @@ TEST_F(SdlFixture, NoVideoDriverIsADisplayError) {
   EXPECT_NO_THROW(SdlDisplay(GraphicsMode::Vga, "velk"));
 }
 
+TEST_F(SdlFixture, AWindowNobodySeesIsADisplayError) {
+  // What SDL picks when there is no display at all.
+  unsetenv("SDL_VIDEODRIVER");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  EXPECT_THROW(SdlDisplay(GraphicsMode::Vga, "velk"), DisplayError);
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "");
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+}
+
 TEST_F(SdlFixture, TheScreenIsShownAt4To3AndTheMouseMappedBack) {
   SdlDisplay display(GraphicsMode::Ega, "velk");
   SDL_Window* window = SDL_GetWindowFromID(display.WindowId());

@@ -122,8 +122,10 @@ ButtonPresses Input::TakeButtonPresses(MouseButton button) {
 }
 
 WaitResult Input::WaitEvent() {
-  // Whatever arrived before the wait counts as typed ahead, and goes.
-  Drain(EventRequest::Poll);
+  // Keys the program has already taken in while it was busy go; those still
+  // queued by the window system count as typed from now on. Taking those in
+  // as well would lose keys typed quickly (a paste, xdotool) while a frame
+  // is being presented.
   EmptyTypeAhead();
   Presses[0].Count = 0;
   Present();

@@ -98,7 +98,9 @@ class Input {
   ButtonPresses TakeButtonPresses(MouseButton button);
 
   // Empties the type-ahead buffer and forgets left-button presses, then
-  // waits for a key or a press of the left or right button.
+  // waits for a key or a press of the left or right button. Events the
+  // source still holds (not yet taken in by KeyPressed, PollAbort and the
+  // like) are not emptied: they come next.
   WaitResult WaitEvent();
   // Never blocks: the character of a waiting key (taken out of the buffer;
   // 0 for an extended key), 27 when the right button was pressed since the

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "ui/platform/rgb_frame.h"
 
@@ -32,6 +33,17 @@ SdlDisplay::SdlDisplay(GraphicsMode mode, const std::string& title)
     throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
   }
   VideoStarted = true;
+  // Without a display SDL falls back on drivers that draw nowhere; a window
+  // nobody can see is no window. They count only when asked for by name
+  // (the tests run with SDL_VIDEODRIVER=dummy).
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* requested = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+      (requested == nullptr || SDL_strcasecmp(requested, driver.c_str()) != 0)) {
+    Release();
+    throw DisplayError("cannot open a window: no display found (SDL offers only its \"" + driver +
+                       "\" video driver)");
+  }
   // Nearest-neighbour keeps the 8x8 font sharp; linear filtering smears it.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   int width = 0, height = 0;
