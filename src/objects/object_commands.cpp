@@ -5,6 +5,7 @@
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
 #include "ui/app.h"
+#include "view/view_commands.h"
 
 namespace velk {
 namespace {
@@ -12,11 +13,6 @@ namespace {
 void RedrawPanels(App& app) {
   DrawSlotRow(app, true);
   ShowObjectPanel(app);
-}
-
-void ReplotGraph(App& app) {
-  // FIXME: Replot of the view commands, once they are part of the program.
-  (void)app;
 }
 
 // A new object stays in its slot only once the user has accepted its
@@ -97,7 +93,7 @@ void DeleteObject(App& app) {
   const bool wasPlotted = object->Plotted;
   slots.Clear(slots.CurrentSlot);
   RedrawPanels(app);
-  if (wasPlotted) ReplotGraph(app);
+  if (wasPlotted) Replot(app);
 }
 
 void ChangeObject(App& app) {
@@ -110,7 +106,7 @@ void ChangeObject(App& app) {
   }
   if (ok) object->ComputeExtent(app);
   ShowObjectPanel(app);
-  if (ok && object->Plotted) ReplotGraph(app);
+  if (ok && object->Plotted) Replot(app);
 }
 
 void ChangeInterval(App& app) {
@@ -123,7 +119,7 @@ void ChangeInterval(App& app) {
   }
   if (ok) object->ComputeExtent(app);
   RedrawPanels(app);
-  if (ok && object->Plotted) ReplotGraph(app);
+  if (ok && object->Plotted) Replot(app);
 }
 
 }  // namespace velk

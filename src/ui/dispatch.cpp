@@ -6,10 +6,15 @@
 #include "objects/object_commands.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
+#include "ui/about_box.h"
 #include "ui/app.h"
+#include "ui/main_screen.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/windows.h"
+#include "view/graph_cursor.h"
+#include "view/user_scale.h"
+#include "view/view_commands.h"
 
 namespace velk {
 namespace {
@@ -26,6 +31,49 @@ void RunHelpContents(App& app, CommandCode, IntPoint) {
   if (app.ShowHelpContents) app.ShowHelpContents(app);
 }
 void RunExit(App& app, CommandCode, IntPoint) { app.ExitRequested = true; }
+void RunDrawGraphs(App& app, CommandCode, IntPoint) { DrawGraphs(app); }
+void RunZoom(App& app, CommandCode, IntPoint) { Zoom(app); }
+void RunClearGraph(App& app, CommandCode, IntPoint) { ClearGraph(app); }
+void RunCoordinates(App& app, CommandCode, IntPoint) { ShowCoordinates(app); }
+void RunGraphClick(App& app, CommandCode, IntPoint pointer) { ShowCoordinatesAt(app, pointer); }
+void RunKindList(App& app, CommandCode, IntPoint) { ChooseNewObjectKind(app); }
+void RunNumberOfPoints(App& app, CommandCode, IntPoint) { SetNumberOfPoints(app); }
+void RunCoordinateType(App& app, CommandCode, IntPoint) { SetCoordinateType(app); }
+void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
+
+void RunKindHotkey(App& app, CommandCode code, IntPoint) {
+  constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
+                                                                 hotkey::AltS, hotkey::AltP, hotkey::AltG,
+                                                                 hotkey::AltB};
+  for (int kind = 0; kind < kObjectKindCount; ++kind) {
+    if (kKindKeys[kind] == code) SetNewObjectKind(app, static_cast<ObjectKind>(kind));
+  }
+}
+void RunKindClick(App& app, CommandCode, IntPoint pointer) {
+  // The strip is one pixel wider than its seven cells; that last column
+  // names no kind and is ignored.
+  const int kind = KindAtColumn(pointer.X);
+  if (kind >= 0 && kind < kObjectKindCount) SetNewObjectKind(app, static_cast<ObjectKind>(kind));
+}
+
+// A scale typed by the user is shown at once: the plotted objects again, or
+// the empty window with its new axes.
+void RebuildAfterScale(App& app, UserScaleOutcome outcome) {
+  if (outcome != UserScaleOutcome::Accepted) return;
+  if (app.PlotWindow.GraphShown) {
+    Replot(app);
+  } else {
+    ClearGraph(app);
+  }
+}
+void RunScaleList(App& app, CommandCode, IntPoint) {
+  RebuildAfterScale(app, ChooseScaleMode(app, app.PlotWindow, app.CurrentFileName.View()));
+}
+void RunScaleHotkey(App& app, CommandCode code, IntPoint) {
+  const bool automatic = code == hotkey::AltA;
+  RebuildAfterScale(app, SetScaleMode(app, app.PlotWindow, automatic, app.CurrentFileName.View()));
+}
+
 void RunChooseSlots(App& app, CommandCode, IntPoint) { ChooseSlots(app); }
 void RunSlotHotkey(App& app, CommandCode code, IntPoint) { SetCurrentSlot(app, code - kScanAlt1 + 1, true); }
 void RunSlotClick(App& app, CommandCode, IntPoint pointer) {
@@ -50,10 +98,10 @@ constexpr std::array kCommandTable{
     CommandRow{157, nullptr, CloseBox::Yes, RunChooseSlots},
     CommandRow{158, AnySlotEmpty, CloseBox::Yes, nullptr},  // FIXME: circle construction
     // " Wykres"
-    CommandRow{160, AnyMarked, CloseBox::Yes, nullptr},  // FIXME: DrawGraphs
-    CommandRow{161, nullptr, CloseBox::Yes, nullptr},    // FIXME: Zoom
-    CommandRow{162, nullptr, CloseBox::Yes, nullptr},    // FIXME: ClearGraph
-    CommandRow{163, nullptr, CloseBox::Yes, nullptr},    // FIXME: coordinates
+    CommandRow{160, AnyMarked, CloseBox::Yes, RunDrawGraphs},
+    CommandRow{161, nullptr, CloseBox::Yes, RunZoom},
+    CommandRow{162, nullptr, CloseBox::Yes, RunClearGraph},
+    CommandRow{163, nullptr, CloseBox::Yes, RunCoordinates},
     // "Działania"
     CommandRow{170, TwoMarkedYx, CloseBox::No, nullptr},  // FIXME: operations between functions
     CommandRow{171, CurrentIsYx, CloseBox::Yes, nullptr},  // FIXME: tangent
@@ -74,10 +122,10 @@ constexpr std::array kCommandTable{
     CommandRow{188, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about x
     CommandRow{189, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about y
     // "  Opcje"
-    CommandRow{190, nullptr, CloseBox::No, nullptr},   // FIXME: kind list
-    CommandRow{191, nullptr, CloseBox::No, nullptr},   // FIXME: scale list
-    CommandRow{192, nullptr, CloseBox::Yes, nullptr},  // FIXME: SetNumberOfPoints
-    CommandRow{193, nullptr, CloseBox::No, nullptr},   // FIXME: SetCoordinateType
+    CommandRow{190, nullptr, CloseBox::No, RunKindList},
+    CommandRow{191, nullptr, CloseBox::No, RunScaleList},
+    CommandRow{192, nullptr, CloseBox::Yes, RunNumberOfPoints},
+    CommandRow{193, nullptr, CloseBox::No, RunCoordinateType},
     // "  Stat."
     CommandRow{200, AnyMarkedSample, CloseBox::No, nullptr},  // FIXME: sample graph type
     CommandRow{201, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: frequency table
@@ -87,20 +135,20 @@ constexpr std::array kCommandTable{
     CommandRow{210, nullptr, CloseBox::Yes, RunHelpContents},
     CommandRow{211, nullptr, CloseBox::Yes, nullptr},  // FIXME: calculator
     CommandRow{212, nullptr, CloseBox::No, RunExit},
-    CommandRow{213, nullptr, CloseBox::No, nullptr},  // FIXME: about box
+    CommandRow{213, nullptr, CloseBox::No, RunAboutBox},
     // The kind for new objects: Alt-X, Alt-F, Alt-T, Alt-S, Alt-P, Alt-G,
     // Alt-B, and a click on the kind strip.
-    CommandRow{hotkey::AltX, nullptr, CloseBox::Box, nullptr},  // FIXME: SetNewObjectKind
-    CommandRow{hotkey::AltF, nullptr, CloseBox::Box, nullptr},
-    CommandRow{hotkey::AltT, nullptr, CloseBox::Box, nullptr},
-    CommandRow{hotkey::AltS, nullptr, CloseBox::Box, nullptr},
-    CommandRow{hotkey::AltP, nullptr, CloseBox::Box, nullptr},
-    CommandRow{hotkey::AltG, nullptr, CloseBox::Box, nullptr},
-    CommandRow{hotkey::AltB, nullptr, CloseBox::Box, nullptr},
-    CommandRow{kClickKindStrip, nullptr, CloseBox::No, nullptr},
+    CommandRow{hotkey::AltX, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltF, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltT, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltS, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltP, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltG, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltB, nullptr, CloseBox::Box, RunKindHotkey},
+    CommandRow{kClickKindStrip, nullptr, CloseBox::No, RunKindClick},
     // User and automatic scale (the toolbar's scale icon gives Alt-U).
-    CommandRow{hotkey::AltU, nullptr, CloseBox::No, nullptr},  // FIXME: SetScaleMode
-    CommandRow{hotkey::AltA, nullptr, CloseBox::No, nullptr},
+    CommandRow{hotkey::AltU, nullptr, CloseBox::No, RunScaleHotkey},
+    CommandRow{hotkey::AltA, nullptr, CloseBox::No, RunScaleHotkey},
     // The current slot, and the marks.
     CommandRow{kScanAlt1, nullptr, CloseBox::Box, RunSlotHotkey},
     CommandRow{kScanAlt1 + 1, nullptr, CloseBox::Box, RunSlotHotkey},
@@ -115,7 +163,7 @@ constexpr std::array kCommandTable{
     CommandRow{kScanAltF1 + 4, nullptr, CloseBox::Box, RunMarkHotkey},
     CommandRow{kClickMarkRow, nullptr, CloseBox::No, RunMarkClick},
     // The graph cursor at a clicked point.
-    CommandRow{kClickGraph, nullptr, CloseBox::No, nullptr},  // FIXME: GraphCursor
+    CommandRow{kClickGraph, nullptr, CloseBox::No, RunGraphClick},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.

@@ -9,6 +9,7 @@
 #include "objects/yx_function.h"
 #include "ui/app.h"
 #include "ui/menu_titles.h"
+#include "ui/platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -137,6 +138,51 @@ TEST(Dispatch, SlotHotkeysClicksAndDelete) {
   EXPECT_EQ(app.Slots.CurrentSlot, 5);
   DispatchCommand(app, kClickMarkRow, slots.X1 + 5, app.Layout.MarkRowRect.Y1);
   EXPECT_TRUE(app.Slots.Object(1)->Marked);
+}
+
+int CountColourIn(const Framebuffer& screen, const IntRect& rect, int colour) {
+  int n = 0;
+  for (int y = rect.Y1; y <= rect.Y2; ++y) {
+    for (int x = rect.X1; x <= rect.X2; ++x) n += screen.At(x, y) == colour;
+  }
+  return n;
+}
+
+TEST(Dispatch, DeletingAPlottedObjectRedrawsTheGraphWithoutIt) {
+  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  PutFunction(app, 1, true);
+  PutFunction(app, 2, true);
+  DispatchCommand(app, hotkey::F5, 0, 0);
+  const IntRect graph = app.Layout.GraphView;
+  EXPECT_GT(CountColourIn(app.Screen, graph, ObjectSlots::SlotColour[1]), 50);
+  DispatchCommand(app, kScanAlt1 + 1, 0, 0);
+  DispatchCommand(app, hotkey::F8, 0, 0);
+  EXPECT_EQ(CountColourIn(app.Screen, graph, ObjectSlots::SlotColour[1]), 0);
+  EXPECT_GT(CountColourIn(app.Screen, graph, ObjectSlots::SlotColour[0]), 50);
+  EXPECT_TRUE(app.Slots.Object(1)->Plotted);
+  // F7 leaves the empty window.
+  DispatchCommand(app, hotkey::F7, 0, 0);
+  EXPECT_EQ(CountColourIn(app.Screen, graph, ObjectSlots::SlotColour[0]), 0);
+  EXPECT_FALSE(app.PlotWindow.GraphShown);
+}
+
+TEST(Dispatch, KindHotkeysAndTheKindStrip) {
+  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  const std::pair<CommandCode, ObjectKind> keys[] = {
+      {hotkey::AltG, ObjectKind::ImplicitCurve}, {hotkey::AltB, ObjectKind::PolylineObject},
+      {hotkey::AltT, ObjectKind::ParamFunction}, {hotkey::AltX, ObjectKind::YxFunction}};
+  for (auto [code, kind] : keys) {
+    DispatchCommand(app, code, 0, 0);
+    EXPECT_EQ(app.Slots.NewObjectKind, kind) << int(code);
+  }
+  const int strip = app.Layout.KindStripRect.X1;
+  DispatchCommand(app, kClickKindStrip, strip + 28 * 3 + 2, app.Layout.KindStripRect.Y1);
+  EXPECT_EQ(app.Slots.NewObjectKind, ObjectKind::SampleObject);
+  // The menu text follows the kind.
+  EXPECT_EQ(app.Menus.Menus[0].Items[0].Text.View(), ToCp852("Nowa próba       F4"));
+  // The strip's last pixel column names no kind.
+  DispatchCommand(app, kClickKindStrip, app.Layout.KindStripRect.X2, app.Layout.KindStripRect.Y1);
+  EXPECT_EQ(app.Slots.NewObjectKind, ObjectKind::SampleObject);
 }
 
 TEST(Dispatch, ExitSetsTheFlag) {

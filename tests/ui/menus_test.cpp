@@ -213,6 +213,31 @@ TEST(PullDown, HotkeysActWhileAMenuIsOpen) {
   EXPECT_EQ(app.MenuTitles.Highlighted, -1);
 }
 
+int CountColourIn(const Framebuffer& screen, const IntRect& rect, int colour) {
+  int n = 0;
+  for (int y = rect.Y1; y <= rect.Y2; ++y) {
+    for (int x = rect.X1; x <= rect.X2; ++x) n += screen.At(x, y) == colour;
+  }
+  return n;
+}
+
+TEST(PullDown, F5WhileAMenuIsOpenDrawsAtOnce) {
+  App app = MakeHeadlessApp(GraphicsMode::Vga, "Down F5");
+  PutFunction(app, 1, true);
+  DrawPlainScreen(app, 2);
+  PullDown(app, 2);
+  const GraphObject& object = *app.Slots.Object(1);
+  EXPECT_TRUE(object.Plotted);
+  EXPECT_TRUE(app.PlotWindow.GraphShown);
+  // The curve is on the screen, also where the box was: it was closed
+  // before the graph was drawn.
+  const BoxGeometry box = BoxOf(app, 2);
+  const IntRect underBox = IntRect{box.X, box.Y, box.X + box.Width, box.RowTop(7)}.Intersected(app.Layout.GraphView);
+  EXPECT_GT(CountColourIn(app.Screen, app.Layout.GraphView, object.Colour), 100);
+  EXPECT_EQ(CountColourIn(app.Screen, underBox, app.Colours.BarBack), 0);
+  EXPECT_EQ(app.Windows.Count(), 0u);
+}
+
 TEST(PullDown, HelpTopicsNumberTheItemsFromTheLeft) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, "Down Down F1 Esc");
   int topic = -1;
