@@ -66,11 +66,11 @@ std::string DirectoryOfWord(const std::string& word, const std::string& home) {
     std::string rest = word.substr(2);
     std::replace(rest.begin(), rest.end(), '\\', '/');
     while (!rest.empty() && rest.front() == '/') rest.erase(rest.begin());
-    std::string base;
+    std::filesystem::path base;
     if (drive == 'C') base = "/";
-    else if (drive == 'H') base = home.empty() ? "/" : home + "/";
+    else if (drive == 'H') base = home.empty() ? std::filesystem::path("/") : std::filesystem::path(home);
     else return word;  // a drive we do not map: tried as it stands, and fails
-    return rest.empty() ? base : base + rest;
+    return (base / rest).string();
   }
   return word;
 }
