@@ -109,12 +109,15 @@ void Input::HideMouse() {
 MouseStatus Input::GetMouseStatus() {
   if (!HasMouse) return {};
   Drain(EventRequest::Poll);
+  // A loop that follows the pointer is a wait of its own.
+  PresentIfDue();
   return Mouse;
 }
 
 ButtonPresses Input::TakeButtonPresses(MouseButton button) {
   if (!HasMouse) return {};
   Drain(EventRequest::Poll);
+  PresentIfDue();
   ButtonPresses& presses = Presses[static_cast<int>(button)];
   const ButtonPresses result = presses;
   presses.Count = 0;
