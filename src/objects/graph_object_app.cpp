@@ -28,7 +28,12 @@ class GraphViewportSurface : public CurveSurface {
       : Owner(app), Mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}} {}
 
   void Segment(Real x1, Real y1, Real x2, Real y2) override {
-    Owner.Graphics.Line(Mapping.X(x1), Mapping.Y(y1), Mapping.X(x2), Mapping.Y(y2));
+    const int c1 = Mapping.X(x1), r1 = Mapping.Y(y1), c2 = Mapping.X(x2), r2 = Mapping.Y(y2);
+    // A segment wholly beyond one edge of the viewport shows nothing; the
+    // kernel would still walk its pixels, up to 30000 of them, to clip them.
+    const int w = Mapping.View.ViewW, h = Mapping.View.ViewH;
+    if ((c1 < 0 && c2 < 0) || (c1 > w && c2 > w) || (r1 < 0 && r2 < 0) || (r1 > h && r2 > h)) return;
+    Owner.Graphics.Line(c1, r1, c2, r2);
   }
   bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
 

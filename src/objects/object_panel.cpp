@@ -43,6 +43,10 @@ void DrawSlotRow(App& app, bool highlight) {
   }
   g.SetLineStyle(LineStyle::Solid);
 
+  // The labels are cell text: the bitmap font from their top left corner,
+  // whatever a caller left set.
+  const TextSettings savedText = g.GetTextSettings();
+  g.SetTextSettings(TextSettings{});
   for (int i = 1; i <= kSlotCount; ++i) {
     const GraphObject* object = app.Slots.Object(i);
     if (object == nullptr) continue;
@@ -54,6 +58,7 @@ void DrawSlotRow(App& app, bool highlight) {
       g.Line((i - 1) * kSlotCellWidth, lh + 3, i * kSlotCellWidth, lh + 3);
     }
   }
+  g.SetTextSettings(savedText);
 
   if (highlight) {
     const int c = app.Slots.CurrentSlot;
