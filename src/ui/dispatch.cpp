@@ -91,17 +91,17 @@ constexpr std::array kCommandTable{
     CommandRow{150, AnySlotEmpty, CloseBox::Yes, RunNewObject},
     CommandRow{151, CurrentOccupied, CloseBox::Yes, RunChangeObject},
     CommandRow{152, CanChangeInterval, CloseBox::Yes, RunChangeInterval},
-    CommandRow{153, nullptr, CloseBox::Yes, nullptr},  // FIXME: open object file
-    CommandRow{154, nullptr, CloseBox::No, nullptr},   // FIXME: save
-    CommandRow{155, nullptr, CloseBox::No, nullptr},   // FIXME: save as
+    CommandRow{153, Always, CloseBox::Yes, nullptr},  // FIXME: open object file
+    CommandRow{154, Always, CloseBox::No, nullptr},   // FIXME: save
+    CommandRow{155, Always, CloseBox::No, nullptr},   // FIXME: save as
     CommandRow{156, CurrentOccupied, CloseBox::Yes, RunDeleteObject},
-    CommandRow{157, nullptr, CloseBox::Yes, RunChooseSlots},
+    CommandRow{157, Always, CloseBox::Yes, RunChooseSlots},
     CommandRow{158, AnySlotEmpty, CloseBox::Yes, nullptr},  // FIXME: circle construction
     // " Wykres"
     CommandRow{160, AnyMarked, CloseBox::Yes, RunDrawGraphs},
-    CommandRow{161, nullptr, CloseBox::Yes, RunZoom},
-    CommandRow{162, nullptr, CloseBox::Yes, RunClearGraph},
-    CommandRow{163, nullptr, CloseBox::Yes, RunCoordinates},
+    CommandRow{161, Always, CloseBox::Yes, RunZoom},
+    CommandRow{162, Always, CloseBox::Yes, RunClearGraph},
+    CommandRow{163, Always, CloseBox::Yes, RunCoordinates},
     // "Działania"
     CommandRow{170, TwoMarkedYx, CloseBox::No, nullptr},  // FIXME: operations between functions
     CommandRow{171, CurrentIsYx, CloseBox::Yes, nullptr},  // FIXME: tangent
@@ -117,53 +117,53 @@ constexpr std::array kCommandTable{
     CommandRow{183, CurrentIsPolyline, CloseBox::Yes, nullptr},  // FIXME: polyline length
     CommandRow{184, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about x
     CommandRow{185, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about y
-    CommandRow{186, nullptr, CloseBox::Yes, nullptr},           // FIXME: region area
+    CommandRow{186, Always, CloseBox::Yes, nullptr},           // FIXME: region area
     CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, nullptr},  // FIXME: polygon area
     CommandRow{188, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about x
     CommandRow{189, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about y
     // "  Opcje"
-    CommandRow{190, nullptr, CloseBox::No, RunKindList},
-    CommandRow{191, nullptr, CloseBox::No, RunScaleList},
-    CommandRow{192, nullptr, CloseBox::Yes, RunNumberOfPoints},
-    CommandRow{193, nullptr, CloseBox::No, RunCoordinateType},
+    CommandRow{190, Always, CloseBox::No, RunKindList},
+    CommandRow{191, Always, CloseBox::No, RunScaleList},
+    CommandRow{192, Always, CloseBox::Yes, RunNumberOfPoints},
+    CommandRow{193, Always, CloseBox::No, RunCoordinateType},
     // "  Stat."
     CommandRow{200, AnyMarkedSample, CloseBox::No, nullptr},  // FIXME: sample graph type
     CommandRow{201, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: frequency table
     CommandRow{202, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: sample characteristics
     CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
     // "  Inne"
-    CommandRow{210, nullptr, CloseBox::Yes, RunHelpContents},
-    CommandRow{211, nullptr, CloseBox::Yes, nullptr},  // FIXME: calculator
-    CommandRow{212, nullptr, CloseBox::No, RunExit},
-    CommandRow{213, nullptr, CloseBox::No, RunAboutBox},
+    CommandRow{210, Always, CloseBox::Yes, RunHelpContents},
+    CommandRow{211, Always, CloseBox::Yes, nullptr},  // FIXME: calculator
+    CommandRow{212, Always, CloseBox::No, RunExit},
+    CommandRow{213, Always, CloseBox::No, RunAboutBox},
     // The kind for new objects: Alt-X, Alt-F, Alt-T, Alt-S, Alt-P, Alt-G,
     // Alt-B, and a click on the kind strip.
-    CommandRow{hotkey::AltX, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{hotkey::AltF, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{hotkey::AltT, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{hotkey::AltS, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{hotkey::AltP, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{hotkey::AltG, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{hotkey::AltB, nullptr, CloseBox::Box, RunKindHotkey},
-    CommandRow{kClickKindStrip, nullptr, CloseBox::No, RunKindClick},
+    CommandRow{hotkey::AltX, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltF, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltT, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltS, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltP, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltG, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltB, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{kClickKindStrip, Always, CloseBox::No, RunKindClick},
     // User and automatic scale (the toolbar's scale icon gives Alt-U).
-    CommandRow{hotkey::AltU, nullptr, CloseBox::No, RunScaleHotkey},
-    CommandRow{hotkey::AltA, nullptr, CloseBox::No, RunScaleHotkey},
+    CommandRow{hotkey::AltU, Always, CloseBox::No, RunScaleHotkey},
+    CommandRow{hotkey::AltA, Always, CloseBox::No, RunScaleHotkey},
     // The current slot, and the marks.
-    CommandRow{kScanAlt1, nullptr, CloseBox::Box, RunSlotHotkey},
-    CommandRow{kScanAlt1 + 1, nullptr, CloseBox::Box, RunSlotHotkey},
-    CommandRow{kScanAlt1 + 2, nullptr, CloseBox::Box, RunSlotHotkey},
-    CommandRow{kScanAlt1 + 3, nullptr, CloseBox::Box, RunSlotHotkey},
-    CommandRow{kScanAlt1 + 4, nullptr, CloseBox::Box, RunSlotHotkey},
-    CommandRow{kClickSlotRow, nullptr, CloseBox::No, RunSlotClick},
-    CommandRow{kScanAltF1, nullptr, CloseBox::Box, RunMarkHotkey},
-    CommandRow{kScanAltF1 + 1, nullptr, CloseBox::Box, RunMarkHotkey},
-    CommandRow{kScanAltF1 + 2, nullptr, CloseBox::Box, RunMarkHotkey},
-    CommandRow{kScanAltF1 + 3, nullptr, CloseBox::Box, RunMarkHotkey},
-    CommandRow{kScanAltF1 + 4, nullptr, CloseBox::Box, RunMarkHotkey},
-    CommandRow{kClickMarkRow, nullptr, CloseBox::No, RunMarkClick},
+    CommandRow{kScanAlt1, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 1, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 2, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 3, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 4, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kClickSlotRow, Always, CloseBox::No, RunSlotClick},
+    CommandRow{kScanAltF1, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 1, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 2, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 3, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 4, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kClickMarkRow, Always, CloseBox::No, RunMarkClick},
     // The graph cursor at a clicked point.
-    CommandRow{kClickGraph, nullptr, CloseBox::No, RunGraphClick},
+    CommandRow{kClickGraph, Always, CloseBox::No, RunGraphClick},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.
@@ -217,7 +217,7 @@ MenuFacts MenuFactsOf(const App& app) {
 bool IsCommandEnabled(const App& app, CommandCode code) {
   const CommandRow* row = FindCommand(code);
   if (row == nullptr) return false;
-  return row->Enabled == nullptr || row->Enabled(MenuFactsOf(app));
+  return row->Enabled(MenuFactsOf(app));
 }
 
 void DispatchCommand(App& app, CommandCode code, int x, int y) {
@@ -249,7 +249,7 @@ bool OnApp(const App& app) {
 
 template <std::size_t... I>
 constexpr std::array<EnableTest, sizeof...(I)> AppTests(std::index_sequence<I...>) {
-  return {(kCommandTable[I].Enabled == nullptr ? nullptr : &OnApp<kCommandTable[I].Enabled>)...};
+  return {&OnApp<kCommandTable[I].Enabled>...};
 }
 
 // The App-facing test of every row, in table order.
@@ -263,7 +263,11 @@ MainMenus MenuState::AttachedMainMenus() {
     for (int row = 0; row <= menus[m].Last; ++row) {
       const CommandCode code = MenuCommand(m, row);
       for (std::size_t i = 0; i < kCommandTable.size(); ++i) {
-        if (kCommandTable[i].Code == code) menus[m].Items[row].Test = kAppTests[i];
+        // Items that are always open keep no test, so drawing them reads
+        // nothing.
+        if (kCommandTable[i].Code == code && kCommandTable[i].Enabled != &Always) {
+          menus[m].Items[row].Test = kAppTests[i];
+        }
       }
     }
   }

@@ -27,7 +27,7 @@ using CommandHandler = void (*)(App& app, CommandCode code, IntPoint pointer);
 
 struct CommandRow {
   CommandCode Code;
-  FactsTest Enabled;  // null: always
+  FactsTest Enabled;  // enable::Always for the commands that always may run
   CloseBox Close;
   // Null while the command's handler is not part of the program yet; such
   // a command does nothing.

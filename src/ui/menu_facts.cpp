@@ -32,6 +32,8 @@ bool IsDiscreteSample(const ObjectFacts& o) {
 
 }  // namespace
 
+bool Always(const MenuFacts&) { return true; }
+
 bool AnySlotEmpty(const MenuFacts& f) { return f.Marked.EmptySlots > 0; }
 
 bool CurrentOccupied(const MenuFacts& f) { return f.Current().has_value(); }

@@ -34,9 +34,9 @@ struct MenuFacts {
   const ObjectFacts* MarkedEntry(int i) const;
 };
 
-// The enable tests of the menu items, one a row of the dispatch table; the
-// items whose test is "always" have none.
+// The enable tests of the menu items, one a row of the dispatch table.
 namespace enable {
+bool Always(const MenuFacts& f);
 bool AnySlotEmpty(const MenuFacts& f);       // new object, circle, distance
 bool CurrentOccupied(const MenuFacts& f);    // change object, delete
 bool CanChangeInterval(const MenuFacts& f);  // "Zmień..."
