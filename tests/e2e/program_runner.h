@@ -1,0 +1,66 @@
+#pragma once
+// Runs the built program headless in a directory of its own, from a key
+// script, as a user's batch run would.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace velk::testing {
+
+struct ProgramRun {
+  int ExitCode = -1;
+  std::string Stderr;
+};
+
+class ProgramDirectory {
+ public:
+  explicit ProgramDirectory(const std::string& name)
+      : Dir(std::filesystem::temp_directory_path() / ("velk-e2e-" + name)) {
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir);
+  }
+  ~ProgramDirectory() { std::filesystem::remove_all(Dir); }
+
+  std::filesystem::path Path(const std::string& name) const { return Dir / name; }
+
+  // Writes the script and runs "velk --headless --script" on it with the
+  // extra words first.
+  ProgramRun Run(const std::string& script, const std::string& words = "") const {
+    {
+      std::ofstream file(Path("script.txt"));
+      file << script;
+    }
+    const std::string command = "cd '" + Dir.string() + "' && SDL_VIDEODRIVER=dummy '" +
+                                std::string(VELK_BINARY_DIR) + "/velk' " + words +
+                                " --headless --script script.txt 2> stderr.txt";
+    const int status = std::system(command.c_str());
+    ProgramRun run;
+    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.Stderr = ReadText(Path("stderr.txt"));
+    return run;
+  }
+
+  std::vector<std::uint8_t> ReadBytes(const std::string& name) const {
+    std::ifstream file(Path(name), std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {});
+  }
+  void WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
+    std::ofstream file(Path(name), std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  }
+  static std::string ReadText(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+
+ private:
+  std::filesystem::path Dir;
+};
+
+}  // namespace velk::testing

@@ -1,0 +1,157 @@
+// The program as a user runs it: typical sessions driven by key scripts,
+// checked through their snapshots and the workspace file they leave.
+
+#include <gtest/gtest.h>
+
+#include "../platform/png_reader.h"
+#include "e2e/program_runner.h"
+#include "formula/formula.h"
+#include "objects/graph_object.h"
+#include "ui/platform/screen_layout.h"
+
+namespace velk::testing {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
+  int count = 0;
+  for (int y = rect.Y1; y <= rect.Y2; ++y)
+    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
+  return count;
+}
+
+PalettePng Snapshot(const ProgramDirectory& dir, const std::string& name) {
+  PalettePng png = ReadPalettePng(dir.Path(name).string());
+  EXPECT_TRUE(png.Ok) << name;
+  return png;
+}
+
+const ScreenLayout kVga(639, 479);
+const char* const kTypicalRequest = "F4 \"sin(x)\" Enter Enter Enter F5 snap:plot.png\n";
+
+TEST(Session, TypicalRequestPlotsTheCurveAndStoresTheWorkspace) {
+  ProgramDirectory dir("typical");
+  const ProgramRun run = dir.Run(kTypicalRequest);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+
+  const PalettePng png = Snapshot(dir, "plot.png");
+  ASSERT_EQ(png.Width, 640);
+  ASSERT_EQ(png.Height, 480);
+  // The curve in the first slot's colour, inside the graph's drawing area
+  // and nowhere else in the graph window.
+  EXPECT_GT(CountColour(png, kVga.GraphView, 11), 300);
+  const IntRect& window = kVga.GraphWindow;
+  EXPECT_EQ(CountColour(png, {window.X1, window.Y1, window.X2, kVga.GraphView.Y1 - 1}, 11), 0);
+
+  const Bytes file = dir.ReadBytes("VELK1.DSK");
+  ASSERT_EQ(file.size(), 12u + GraphObject::Block::kSize);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 12), (Bytes{0, 255, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}));
+  const std::uint8_t* block = file.data() + 12;
+  EXPECT_EQ(std::string(block + 1, block + 1 + block[0]), "sin(x)");
+  Formula expected;
+  ASSERT_TRUE(TranslateText("SIN(X)", expected));
+  ASSERT_EQ(block[256], expected.Code.size());
+  EXPECT_TRUE(std::equal(expected.Code.Chars.begin(), expected.Code.Chars.begin() + expected.Code.size(),
+                         block + 257));
+  EXPECT_EQ(block[GraphObject::Block::kMarked], 1);
+  EXPECT_EQ(block[GraphObject::Block::kColour], 11);
+}
+
+TEST(Session, TheNextStartRestoresTheObjectMarkedButNotPlotted) {
+  ProgramDirectory dir("restart");
+  ASSERT_EQ(dir.Run(kTypicalRequest).ExitCode, 0);
+  const ProgramRun second = dir.Run("snap:start.png\n");
+  ASSERT_EQ(second.ExitCode, 0) << second.Stderr;
+
+  const PalettePng png = Snapshot(dir, "start.png");
+  EXPECT_EQ(CountColour(png, kVga.GraphView, 11), 0) << "restored objects are not drawn";
+  // The slot row shows the object in its colour.
+  EXPECT_GT(CountColour(png, kVga.SlotRowRect, 11), 0);
+  const Bytes file = dir.ReadBytes("VELK1.DSK");
+  ASSERT_EQ(file.size(), 12u + GraphObject::Block::kSize);
+  EXPECT_EQ(file[12 + GraphObject::Block::kMarked], 1);
+  EXPECT_EQ(file[12 + GraphObject::Block::kPlotted], 0);
+}
+
+TEST(Session, ZoomTakesTwoCornersAndEscLeavesThePicture) {
+  ProgramDirectory dir("zoom");
+  const ProgramRun run = dir.Run(std::string(kTypicalRequest) +
+                                 "F6 Esc snap:after-esc.png\n"
+                                 "F6 click:100,200 click:300,300 Enter snap:zoomed.png\n");
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const PalettePng before = Snapshot(dir, "plot.png");
+  const PalettePng afterEsc = Snapshot(dir, "after-esc.png");
+  const PalettePng zoomed = Snapshot(dir, "zoomed.png");
+  EXPECT_EQ(CountColour(afterEsc, kVga.GraphView, 11), CountColour(before, kVga.GraphView, 11));
+  EXPECT_TRUE(std::equal(before.Pixels.begin(), before.Pixels.end(), afterEsc.Pixels.begin()))
+      << "Esc at the first corner changes nothing on the screen";
+  EXPECT_NE(CountColour(zoomed, kVga.GraphView, 11), CountColour(before, kVga.GraphView, 11));
+}
+
+TEST(Session, EveryModeStartsAndTheLastModeWordWins) {
+  const struct {
+    const char* words;
+    int width, height;
+    bool statusPanel;
+  } cases[] = {{"", 640, 480, true},     {"ega", 640, 350, true}, {"CGA", 640, 200, false},
+               {"herc", 720, 348, true}, {"vga ega", 640, 350, true}};
+  for (const auto& c : cases) {
+    ProgramDirectory dir("modes");
+    const ProgramRun run = dir.Run("snap:screen.png\n", c.words);
+    ASSERT_EQ(run.ExitCode, 0) << c.words << ": " << run.Stderr;
+    const PalettePng png = Snapshot(dir, "screen.png");
+    EXPECT_EQ(png.Width, c.width) << c.words;
+    EXPECT_EQ(png.Height, c.height) << c.words;
+    const ScreenLayout layout(c.width - 1, c.height - 1);
+    EXPECT_EQ(layout.HasStatusPanel, c.statusPanel) << c.words;
+  }
+}
+
+TEST(Session, ACorruptWorkspaceNeverStopsTheProgram) {
+  ProgramDirectory source("corrupt-source");
+  ASSERT_EQ(source.Run(kTypicalRequest).ExitCode, 0);
+  const Bytes good = source.ReadBytes("VELK1.DSK");
+  auto changed = [&](auto change) {
+    Bytes bytes = good;
+    change(bytes);
+    return bytes;
+  };
+  const struct {
+    const char* name;
+    Bytes file;
+    bool objectRead;
+  } cases[] = {
+      {"bad header", changed([](Bytes& b) { b[0] = 7; }), false},
+      {"truncated record", Bytes(good.begin(), good.begin() + 1000), false},
+      {"bogus slot", changed([](Bytes& b) { b[3] = 9; }), false},
+      {"short file", Bytes{0, 255, 0}, false},
+      {"intact", good, true},
+  };
+  for (const auto& c : cases) {
+    ProgramDirectory dir("corrupt");
+    dir.WriteBytes("VELK1.DSK", c.file);
+    const ProgramRun run = dir.Run("F5 snap:screen.png\n");
+    EXPECT_EQ(run.ExitCode, 0) << c.name << ": " << run.Stderr;
+    const PalettePng png = Snapshot(dir, "screen.png");
+    EXPECT_EQ(CountColour(png, kVga.GraphView, 11) > 0, c.objectRead) << c.name;
+  }
+}
+
+TEST(Session, BadScriptsAndOptionsEndWithAMessageAndAFailure) {
+  ProgramDirectory dir("bad-script");
+  const ProgramRun badToken = dir.Run("F4\nF5 Frobnicate\n");
+  EXPECT_NE(badToken.ExitCode, 0);
+  EXPECT_NE(badToken.Stderr.find("line 2"), std::string::npos) << badToken.Stderr;
+
+  const ProgramRun badSnapshot = dir.Run("snap:/no/such/dir/x.png\n");
+  EXPECT_NE(badSnapshot.ExitCode, 0);
+  EXPECT_FALSE(badSnapshot.Stderr.empty());
+
+  const ProgramRun badOption = dir.Run("", "--frobnicate");
+  EXPECT_EQ(badOption.ExitCode, 2);
+  EXPECT_NE(badOption.Stderr.find("usage"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velk::testing
