@@ -91,11 +91,10 @@ long long RoundHalfEven(Real value) {
   if (std::isnan(value)) return 0;
   if (value >= static_cast<Real>(LLONG_MAX)) return LLONG_MAX;
   if (value <= static_cast<Real>(LLONG_MIN)) return LLONG_MIN;
-  Real floorValue = std::floor(value);
-  Real diff = value - floorValue;
-  long long result = static_cast<long long>(floorValue);
-  if (diff > 0.5L || (diff == 0.5L && (result % 2 != 0))) ++result;
-  return result;
+  // The program never leaves the default rounding mode, in which llrint
+  // rounds halves to the even neighbour; it is several times cheaper than
+  // floor, which switches the x87 rounding mode around every call.
+  return std::llrint(value);
 }
 
 // Exposed for the tests, which check that both paths agree.
