@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "ui/app.h"
+#include "ui/cell_cursor.h"
 #include "ui/menu_item.h"
 #include "ui/window_stack.h"
 
@@ -21,13 +22,6 @@ using KeySet = std::bitset<256>;
 KeySet MakeKeySet(std::initializer_list<int> codes);
 // Adds first..last, both included.
 KeySet& AddKeyRange(KeySet& set, int first, int last);
-
-// The highlighted cell, owned by the caller and kept between calls.
-struct CellCursor {
-  int Column = 0;
-  int Row = 0;
-  friend bool operator==(const CellCursor&, const CellCursor&) = default;
-};
 
 // One event as the widget reads it, and what it returns.
 struct ChoiceEvent {

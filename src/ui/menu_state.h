@@ -5,25 +5,17 @@
 #include <array>
 #include <optional>
 
+#include "ui/cell_cursor.h"
 #include "ui/menu_texts.h"
 
 namespace velk {
-
-// A (column, row) cell of the list widget. The widget's own CellCursor lives
-// with it, in a header that needs the App; this one is kept inside the App,
-// so the two are converted where the widget runs.
-struct MenuCursorCell {
-  int Column = 0;
-  int Row = 0;
-  friend bool operator==(const MenuCursorCell&, const MenuCursorCell&) = default;
-};
 
 struct MenuState {
   // The menus with their enable tests attached.
   MainMenus Menus = AttachedMainMenus();
   // Entry 0 is the menu bar's cursor (its column the highlighted title),
   // entry m + 1 that of menu m, so each pull-down reopens on its last row.
-  std::array<MenuCursorCell, kMenuCount + 1> MenuCursor{};
+  std::array<CellCursor, kMenuCount + 1> MenuCursor{};
   // The pull-down on screen, while one is.
   std::optional<int> OpenMenu;
 

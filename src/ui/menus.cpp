@@ -65,13 +65,13 @@ AfterPullDown PullDown(App& app, int menu) {
   const KeySet chars = MakeKeySet({kCharEnter, kClickInList, kClickMenuBar, kCharEsc});
   const KeySet scans = hotkeys | MakeKeySet({kScanLeft, kScanRight});
   const int cellWidth = list.Width + 7;
-  MenuCursorCell& kept = state.MenuCursor[menu + 1];
+  CellCursor& kept = state.MenuCursor[menu + 1];
   CellCursor cursor{0, kept.Row};
   ChoiceEvent event;
   for (;;) {
     event = ChoiceEvent{};
     SelectCell(app, cellWidth, 0, list.Last, chars, scans, cursor, event);
-    kept = {cursor.Column, cursor.Row};
+    kept = cursor;
     const bool chosen = event.Key == kCharEnter || event.Key == kClickInList;
     if (chosen && !list.Items[cursor.Row].IsEnabled(app)) continue;
     break;

@@ -95,7 +95,7 @@ void RunMainLoop(App& app) {
     ShowHint(app, JoinLines({"Wybierz potrzebne menu", "klawiszami ←, →", "Enter - potwierdzenie"}));
 
     ChoiceEvent event;
-    CellCursor cursor{app.Menus.MenuCursor[0].Column, app.Menus.MenuCursor[0].Row};
+    CellCursor cursor = app.Menus.MenuCursor[0];
     {
       const GraphicsStateGuard guard(app.Graphics);
       SetPanelViewport(app, app.Layout.MenuBarView);
