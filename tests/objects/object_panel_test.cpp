@@ -14,6 +14,7 @@
 namespace velk {
 namespace {
 
+using testing::CountColourIn;
 using testing::MakeHeadlessApp;
 
 class Panels : public ::testing::Test {
@@ -32,11 +33,7 @@ class Panels : public ::testing::Test {
 
   // Pixels of a colour in a rectangle given relative to a viewport.
   int Count(const IntRect& view, int x1, int y1, int x2, int y2, int colour) const {
-    int n = 0;
-    for (int y = view.Y1 + y1; y <= view.Y1 + y2; ++y) {
-      for (int x = view.X1 + x1; x <= view.X1 + x2; ++x) n += App.Screen.At(x, y) == colour ? 1 : 0;
-    }
-    return n;
+    return CountColourIn(App.Screen, {view.X1 + x1, view.Y1 + y1, view.X1 + x2, view.Y1 + y2}, colour);
   }
 
   int Lh() const { return App.Layout.LineHeight; }

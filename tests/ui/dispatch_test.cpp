@@ -15,6 +15,7 @@
 namespace velk {
 namespace {
 
+using testing::CountColourIn;
 using testing::MakeHeadlessApp;
 
 void PutFunction(App& app, int slot, bool marked = false) {
@@ -138,14 +139,6 @@ TEST(Dispatch, SlotHotkeysClicksAndDelete) {
   EXPECT_EQ(app.Slots.CurrentSlot, 5);
   DispatchCommand(app, kClickMarkRow, slots.X1 + 5, app.Layout.MarkRowRect.Y1);
   EXPECT_TRUE(app.Slots.Object(1)->Marked);
-}
-
-int CountColourIn(const Framebuffer& screen, const IntRect& rect, int colour) {
-  int n = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y) {
-    for (int x = rect.X1; x <= rect.X2; ++x) n += screen.At(x, y) == colour;
-  }
-  return n;
 }
 
 TEST(Dispatch, DeletingAPlottedObjectRedrawsTheGraphWithoutIt) {

@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "expression_test_app.h"
+#include "headless_app.h"
 #include "ui/platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {
 namespace {
 
-using testing::ExpressionTestApp;
+using testing::CountColourIn;
+using testing::ObservedApp;
 
 // The pixels of `rect` that hold `colour`, row by row.
 std::vector<bool> InkOf(const Framebuffer& screen, const IntRect& rect, int colour) {
@@ -30,12 +31,6 @@ std::vector<bool> ReferenceInk(std::string_view cp852, int x, int y, const IntRe
   g.SetColour(15);
   g.DrawText(x, y, cp852);
   return InkOf(blank, rect, 15);
-}
-
-int Count(const Framebuffer& screen, const IntRect& rect, int colour) {
-  int n = 0;
-  for (bool b : InkOf(screen, rect, colour)) n += b;
-  return n;
 }
 
 // Cell rectangles of the keypad in screen pixels.
@@ -60,7 +55,7 @@ IntRect EditCell(const App& app, int column) {
 }
 
 TEST(ExpressionWindow, DrawsTheFrameTheKeypadAndTheVariableKey) {
-  ExpressionTestApp test("");
+  ObservedApp test("");
   App& app = test.TheApp;
   auto window = OpenExpressionWindow(app, 'T', "");
   const Framebuffer& s = app.Screen;
@@ -91,14 +86,14 @@ TEST(ExpressionWindow, DrawsTheFrameTheKeypadAndTheVariableKey) {
   for (auto [row, column, label] : {std::tuple{2, 7, "Del"}, {3, 7, "Bs"}, {4, 7, "Wpr."}}) {
     const IntRect r = KeyLabel(app, row, column);
     EXPECT_EQ(InkOf(s, r, 5), ReferenceInk(label, r.X1, r.Y1, r)) << label;
-    EXPECT_EQ(Count(s, r, app.Colours.KeypadInk), 0) << label;
+    EXPECT_EQ(CountColourIn(s, r, app.Colours.KeypadInk), 0) << label;
   }
   window.Close();
   EXPECT_TRUE(app.Windows.Empty());
 }
 
 TEST(ExpressionWindow, ShowsTheDefaultTitleAndTheEditorsHint) {
-  ExpressionTestApp test("");
+  ObservedApp test("");
   App& app = test.TheApp;
   auto window = OpenExpressionWindow(app, 'X', "");
   const Framebuffer& s = app.Screen;
@@ -123,7 +118,7 @@ TEST(ExpressionWindow, ShowsTheDefaultTitleAndTheEditorsHint) {
 }
 
 TEST(ShowLabel, ClearsTheStripAndWritesTheText) {
-  ExpressionTestApp test("");
+  ObservedApp test("");
   App& app = test.TheApp;
   auto window = OpenExpressionWindow(app, ' ', "");
   ShowLabel(app, "WWWWW");
@@ -132,7 +127,8 @@ TEST(ShowLabel, ClearsTheStripAndWritesTheText) {
   const Framebuffer& s = app.Screen;
   const IntRect text{strip.X1, strip.Y1, strip.X1 + 39, strip.Y1 + 7};
   EXPECT_EQ(InkOf(s, text, app.Colours.ResultInk), ReferenceInk("  x=", strip.X1, strip.Y1, text));
-  const int cleared = Count(s, strip, app.Colours.StatusBack) + Count(s, strip, app.Colours.ResultInk);
+  const int cleared =
+      CountColourIn(s, strip, app.Colours.StatusBack) + CountColourIn(s, strip, app.Colours.ResultInk);
   EXPECT_EQ(cleared, strip.Width() * strip.Height());
 }
 
@@ -143,7 +139,7 @@ struct EditRun {
 };
 
 EditRun RunEdit(std::string_view script, std::string_view initial, char letter = 'X') {
-  ExpressionTestApp test(script);
+  ObservedApp test(script);
   EditRun run;
   test.OnWait = [&] { run.Frames.push_back(test.TheApp.Screen); };
   auto window = OpenExpressionWindow(test.TheApp, letter, "");
@@ -189,7 +185,7 @@ TEST(EditExpression, KeyboardAndKeypadEdits) {
 }
 
 TEST(EditExpression, ClicksOnTheKeypadAndTheEditLine) {
-  ExpressionTestApp probe("");
+  ObservedApp probe("");
   const App& app = probe.TheApp;
   const IntPoint seven = KeyCentre(app, 1, 5), sqrt = KeyCentre(app, 3, 1), accept = KeyCentre(app, 4, 7);
   const IntRect& line = app.Layout.EditLineView;
@@ -207,7 +203,7 @@ TEST(EditExpression, ClicksOnTheKeypadAndTheEditLine) {
 
 TEST(EditExpression, TheInitialTextSitsOnItsSelectionBarUntilTheFirstKey) {
   const EditRun run = RunEdit("\"Z\" Enter", "abc");
-  ExpressionTestApp probe("");
+  ObservedApp probe("");
   const App& app = probe.TheApp;
   ASSERT_EQ(run.Frames.size(), 2u);
   const Framebuffer& before = run.Frames[0];
@@ -216,9 +212,9 @@ TEST(EditExpression, TheInitialTextSitsOnItsSelectionBarUntilTheFirstKey) {
   const IntRect textArea{line.X1, line.Y1, line.X1 + 23, line.Y2};
   const IntRect rest{line.X1 + 24, line.Y1, line.X2, line.Y2};
 
-  EXPECT_GT(Count(before, textArea, app.Colours.EditSelBack), 0);
-  EXPECT_EQ(Count(before, rest, app.Colours.EditSelBack), 0);
-  EXPECT_EQ(Count(after, line, app.Colours.EditSelBack), 0);
+  EXPECT_GT(CountColourIn(before, textArea, app.Colours.EditSelBack), 0);
+  EXPECT_EQ(CountColourIn(before, rest, app.Colours.EditSelBack), 0);
+  EXPECT_EQ(CountColourIn(after, line, app.Colours.EditSelBack), 0);
 
   // After the first key: "Z" alone, the cursor "_" under column 1.
   const IntRect z = EditCell(app, 0);
@@ -231,7 +227,7 @@ TEST(EditExpression, ALongTextScrollsSoThatTheCursorStaysVisible) {
   const std::string typed = "1234567890ABCDEFGHIJabcdefghijKLMNOPQRST";  // 40 characters
   const EditRun run = RunEdit("\"" + typed + "\" Enter", "");
   EXPECT_EQ(run.Text, typed);
-  ExpressionTestApp probe("");
+  ObservedApp probe("");
   const App& app = probe.TheApp;
   const Framebuffer& last = run.Frames.back();
   // Characters 11 to 40 fill columns 0 to 29, the cursor stands at 30.
@@ -245,7 +241,7 @@ TEST(EditExpression, ALongTextScrollsSoThatTheCursorStaysVisible) {
 }
 
 TEST(EditExpression, SetsTheEditorsModesAndRestoresThem) {
-  ExpressionTestApp test("\"1\" Enter");
+  ObservedApp test("\"1\" Enter");
   App& app = test.TheApp;
   std::vector<std::tuple<ClickMode, int, int, int>> seen;
   test.OnWait = [&] { seen.emplace_back(app.ClickMode, app.HelpContext, app.PageStepX, app.PageStepY); };

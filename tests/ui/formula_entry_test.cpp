@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "expression_test_app.h"
+#include "headless_app.h"
 #include "formula/entry_checks.h"
 #include "ui/platform/cp852.h"
 #include "ui/windows.h"
@@ -14,14 +14,14 @@
 namespace velk {
 namespace {
 
-using testing::ExpressionTestApp;
+using testing::ObservedApp;
 
 enum class Shown { FormulaError, BadValue };
 
 // Records which message box is on top each time the program waits in it.
 // The box is opened at (160, 12 lh) and is as wide as its first line.
 struct WarningLog {
-  explicit WarningLog(ExpressionTestApp& test) {
+  explicit WarningLog(ObservedApp& test) {
     test.OnWait = [this, &test] {
       const App& app = test.TheApp;
       if (app.Windows.Empty()) return;
@@ -42,7 +42,7 @@ struct NumberOutcome {
 };
 
 NumberOutcome RunEditNumber(std::string_view script, Real start) {
-  ExpressionTestApp test(script);
+  ObservedApp test(script);
   WarningLog log(test);
   Real value = start;
   bool ok = false;
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(EditFormula, KeepsTheTypedSpellingAndTranslatesTheUpperCase) {
-  ExpressionTestApp test(R"k("sin(x)" Enter)k");
+  ObservedApp test(R"k("sin(x)" Enter)k");
   auto window = OpenExpressionWindow(test.TheApp, 'X', "");
   Formula formula;
   const FormulaEditResult result = EditFormula(window, ToCp852("   y="), formula, false);
@@ -140,7 +140,7 @@ TEST(EditFormula, KeepsTheTypedSpellingAndTranslatesTheUpperCase) {
 }
 
 TEST(EditFormula, WithoutTheValueCheckAFormulaInXIsAccepted) {
-  ExpressionTestApp test(R"("1/x" Enter)");
+  ObservedApp test(R"("1/x" Enter)");
   WarningLog log(test);
   auto window = OpenExpressionWindow(test.TheApp, 'X', "");
   Formula formula;
@@ -149,7 +149,7 @@ TEST(EditFormula, WithoutTheValueCheckAFormulaInXIsAccepted) {
 }
 
 TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
-  ExpressionTestApp test(R"("x+" Enter Enter Esc)");
+  ObservedApp test(R"("x+" Enter Enter Esc)");
   WarningLog log(test);
   auto window = OpenExpressionWindow(test.TheApp, 'X', "");
   Formula formula;
@@ -162,7 +162,7 @@ TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
 }
 
 TEST(EditFormulaCopy, AnAcceptedEditIsWrittenBack) {
-  ExpressionTestApp test(R"("2*x" Enter)");
+  ObservedApp test(R"("2*x" Enter)");
   auto window = OpenExpressionWindow(test.TheApp, 'X', "");
   Formula formula;
   ASSERT_TRUE(TranslateText("X^2", formula));
@@ -191,7 +191,7 @@ struct RangeOutcome {
 // Runs EnterNumberInRange the way a command does: with one window of the
 // caller's open below another that the entry closes first.
 RangeOutcome RunInRange(std::string_view script, Real start, Real lo, Real hi) {
-  ExpressionTestApp test(script);
+  ObservedApp test(script);
   WarningLog log(test);
   App& app = test.TheApp;
   OpenWindow(app, {20, 20, 100, 100}, app.Colours.DialogBack, "");

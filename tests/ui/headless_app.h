@@ -1,17 +1,24 @@
 #pragma once
 // A headless App for pixel tests: virtual time, no window, input from a key
 // script (the text form, or events one by one). When the script has run
-// out, the next wait throws QuitRequested.
+// out, the next wait throws QuitRequested. The watched and observed forms
+// let the test look at the program each time it waits for input, while a
+// dialog is still open.
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "ui/app.h"
+#include "ui/platform/clock.h"
+#include "ui/platform/display.h"
 #include "ui/platform/key_script.h"
+#include "ui/platform/script_event_source.h"
 
 namespace velk::testing {
 
@@ -47,16 +54,52 @@ class WatchingEventSource final : public EventSource {
   std::size_t Next = 0;
 };
 
-inline App MakeWatchedApp(GraphicsMode mode, std::vector<InputEvent> events,
-                          WatchingEventSource::Watcher watcher) {
-  return App(mode, [events = std::move(events), watcher = std::move(watcher)](const Framebuffer& screen) {
+inline PlatformFactory WatchedPlatformFor(std::vector<InputEvent> events, WatchingEventSource::Watcher watcher) {
+  return [events = std::move(events), watcher = std::move(watcher)](const Framebuffer& screen) {
     PlatformParts parts;
     parts.Time = std::make_unique<VirtualClock>();
     parts.Shown = std::make_unique<NullDisplay>();
     parts.Events = std::make_unique<WatchingEventSource>(screen, events, watcher);
     return parts;
-  });
+  };
 }
+
+inline App MakeWatchedApp(GraphicsMode mode, std::vector<InputEvent> events,
+                          WatchingEventSource::Watcher watcher) {
+  return App(mode, WatchedPlatformFor(std::move(events), std::move(watcher)));
+}
+
+// A key script source (! steps, clicks and snapshots as the program meets
+// them) that runs a hook before every blocking wait.
+class ObservingEventSource final : public EventSource {
+ public:
+  ObservingEventSource(KeyScript script, const Framebuffer& screen, Clock& clock, std::function<void()>& onWait)
+      : Script(std::move(script), screen, clock), OnWait(onWait) {}
+  std::optional<InputEvent> NextEvent(EventRequest request) override {
+    if (request == EventRequest::Wait && OnWait) OnWait();
+    return Script.NextEvent(request);
+  }
+
+ private:
+  ScriptEventSource Script;
+  std::function<void()>& OnWait;
+};
+
+// Owns the App; OnWait may be set after construction, so that it can look
+// at TheApp, and runs before every blocking wait.
+struct ObservedApp {
+  explicit ObservedApp(std::string_view script, GraphicsMode mode = GraphicsMode::Vga)
+      : TheApp(mode, [this, parsed = ParseKeyScript(script)](const Framebuffer& screen) {
+          PlatformParts parts;
+          parts.Time = std::make_unique<VirtualClock>();
+          parts.Shown = std::make_unique<NullDisplay>();
+          parts.Events = std::make_unique<ObservingEventSource>(parsed, screen, *parts.Time, OnWait);
+          return parts;
+        }) {}
+
+  std::function<void()> OnWait;
+  App TheApp;
+};
 
 // Fills the screen with a pattern in which neighbouring pixels differ, so
 // that a pixel put back in the wrong place shows.
@@ -71,6 +114,15 @@ inline void FillWithPattern(App& app) {
 }
 
 inline int PixelAt(const App& app, int x, int y) { return app.Screen.At(x, y); }
+
+// Pixels of a colour within an inclusive rectangle of the screen.
+inline int CountColourIn(const Framebuffer& screen, const IntRect& rect, int colour) {
+  int n = 0;
+  for (int y = rect.Y1; y <= rect.Y2; ++y) {
+    for (int x = rect.X1; x <= rect.X2; ++x) n += screen.At(x, y) == colour;
+  }
+  return n;
+}
 
 // The value a colour leaves in the framebuffer of the App's mode.
 inline int Shown(const App& app, int colour) { return app.Graphics.PixelValueOf(colour); }

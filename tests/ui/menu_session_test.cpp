@@ -16,6 +16,8 @@
 namespace velk {
 namespace {
 
+using testing::CountColourIn;
+
 // Runs in an empty directory of its own, so that no workspace file is found
 // and none is left behind.
 class MenuSession : public ::testing::Test {
@@ -41,14 +43,10 @@ class MenuSession : public ::testing::Test {
     for (const ScriptStep& step : ParseKeyScript(script)) {
       if (const auto* event = std::get_if<InputEvent>(&step.Action)) events.push_back(*event);
     }
-    Program = std::make_unique<App>(GraphicsMode::Vga, [this, events](const Framebuffer& screen) {
-      PlatformParts parts;
-      parts.Time = std::make_unique<VirtualClock>();
-      parts.Shown = std::make_unique<NullDisplay>();
-      parts.Events = std::make_unique<testing::WatchingEventSource>(
-          screen, events, [this](const Framebuffer& frame, std::size_t) { Frames.push_back(frame); });
-      return parts;
-    });
+    Program = std::make_unique<App>(
+        GraphicsMode::Vga, testing::WatchedPlatformFor(std::move(events), [this](const Framebuffer& frame, std::size_t) {
+          Frames.push_back(frame);
+        }));
     StartUp(*Program);
     EXPECT_THROW(RunMainLoop(*Program), QuitRequested);
     return *Program;
@@ -68,13 +66,6 @@ class MenuSession : public ::testing::Test {
   bool TitleHighlighted(const Framebuffer& screen, const App& app, int title) const {
     const IntRect bar = app.Layout.MenuBarView;
     return screen.At(bar.X1 + 80 * title + 1, bar.Y1 + 1) == (15 ^ app.Colours.BarBack);
-  }
-  static int CountColourIn(const Framebuffer& screen, const IntRect& rect, int colour) {
-    int n = 0;
-    for (int y = rect.Y1; y <= rect.Y2; ++y) {
-      for (int x = rect.X1; x <= rect.X2; ++x) n += screen.At(x, y) == colour;
-    }
-    return n;
   }
 
   std::filesystem::path Previous;

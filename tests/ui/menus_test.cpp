@@ -19,6 +19,7 @@
 namespace velk {
 namespace {
 
+using testing::CountColourIn;
 using testing::MakeHeadlessApp;
 using testing::MakeWatchedApp;
 
@@ -71,11 +72,8 @@ BoxGeometry BoxOf(const App& app, int menu) {
 // Counts pixels of a colour in the text area of a row (5 pixels in, the
 // width of its text).
 int CountInRow(const Framebuffer& screen, const BoxGeometry& box, int row, int textLength, int colour) {
-  int n = 0;
-  for (int y = box.RowTop(row) + 1; y < box.RowTop(row) + 9; ++y) {
-    for (int x = box.X + 5; x < box.X + 5 + 8 * textLength; ++x) n += screen.At(x, y) == colour;
-  }
-  return n;
+  const int top = box.RowTop(row);
+  return CountColourIn(screen, {box.X + 5, top + 1, box.X + 4 + 8 * textLength, top + 8}, colour);
 }
 
 TEST(PullDown, BoxSitsUnderItsTitleOrRightAlignedAtTheEdge) {
@@ -211,14 +209,6 @@ TEST(PullDown, HotkeysActWhileAMenuIsOpen) {
   EXPECT_TRUE(app.Slots.Object(1)->Marked);
   EXPECT_EQ(app.Windows.Count(), 0u);
   EXPECT_EQ(app.MenuTitles.Highlighted, -1);
-}
-
-int CountColourIn(const Framebuffer& screen, const IntRect& rect, int colour) {
-  int n = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y) {
-    for (int x = rect.X1; x <= rect.X2; ++x) n += screen.At(x, y) == colour;
-  }
-  return n;
 }
 
 TEST(PullDown, F5WhileAMenuIsOpenDrawsAtOnce) {
