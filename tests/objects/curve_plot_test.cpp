@@ -5,16 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
 
 namespace velk {
 namespace {
 
-Formula Make(const char* text) {
-  Formula formula;
-  EXPECT_TRUE(TranslateText(text, formula)) << text;
-  return formula;
-}
+using testing::MakeFormula;
 
 struct Seg {
   Real X1, Y1, X2, Y2;
@@ -37,7 +34,7 @@ std::vector<Seg> Plot(const GraphObject& object, const WorldRect& window, int n 
 }
 
 YxFunction Function(const char* text, const char* a = "-5", const char* b = "5") {
-  return YxFunction(Make(text), Make(a), Make(b), 11);
+  return YxFunction(MakeFormula(text), MakeFormula(a), MakeFormula(b), 11);
 }
 
 TEST(CurvePlot, APoleLeavesTwoBranchesAndNoSegmentAcrossIt) {
@@ -123,7 +120,7 @@ class UnclippedCurve : public GraphObject {
 };
 
 TEST(CurvePlot, OtherKindsSampleTheirWholeInterval) {
-  const UnclippedCurve curve(Make("X"), Make("-50"), Make("50"));
+  const UnclippedCurve curve(MakeFormula("X"), MakeFormula("-50"), MakeFormula("50"));
   const std::vector<Seg> segments = Plot(curve, WorldRect{-1, 1, -100, 100});
   ASSERT_FALSE(segments.empty());
   EXPECT_EQ(segments.front().X1, -50.0L);

@@ -6,19 +6,16 @@
 #include <sstream>
 #include <string>
 
+#include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
 
 namespace velk {
 namespace {
 
-Formula Make(const char* text) {
-  Formula formula;
-  EXPECT_TRUE(TranslateText(text, formula)) << text;
-  return formula;
-}
+using testing::MakeFormula;
 
 YxFunction MakeFunction(const char* text, const char* a, const char* b, std::uint8_t colour = 11) {
-  return YxFunction(Make(text), Make(a), Make(b), colour);
+  return YxFunction(MakeFormula(text), MakeFormula(a), MakeFormula(b), colour);
 }
 
 TEST(GraphObjectBlock, FieldsSitAtTheirStoredOffsets) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/yx_function.h"
 #include "ui/app.h"
@@ -15,16 +16,7 @@ namespace velk {
 namespace {
 
 using testing::MakeHeadlessApp;
-
-void PutFunction(App& app, int slot, const char* text, bool marked = false) {
-  Formula f, a, b;
-  ASSERT_TRUE(TranslateText(text, f));
-  ASSERT_TRUE(TranslateText("-1", a));
-  ASSERT_TRUE(TranslateText("1", b));
-  auto object = std::make_unique<YxFunction>(f, a, b, ObjectSlots::SlotColour[slot - 1]);
-  object->Marked = marked;
-  app.Slots.Put(slot, std::move(object));
-}
+using testing::PutFunction;
 
 std::string TextOf(const GraphObject& object) { return object.Definition.Text.Str(); }
 

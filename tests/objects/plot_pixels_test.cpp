@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
 #include "ui/app.h"
 #include "ui/headless_app.h"
@@ -13,13 +14,8 @@
 namespace velk {
 namespace {
 
+using testing::MakeFormula;
 using testing::MakeHeadlessApp;
-
-Formula Make(const char* text) {
-  Formula formula;
-  EXPECT_TRUE(TranslateText(text, formula)) << text;
-  return formula;
-}
 
 constexpr std::uint8_t kInk = 11;
 
@@ -28,7 +24,7 @@ class GraphPlot : public ::testing::Test {
   // Draws the function alone into the cleared graph viewport of the
   // initial -5..5 window.
   void Draw(const char* text, const char* a = "-5", const char* b = "5") {
-    Object = std::make_unique<YxFunction>(Make(text), Make(a), Make(b), kInk);
+    Object = std::make_unique<YxFunction>(MakeFormula(text), MakeFormula(a), MakeFormula(b), kInk);
     SetPanelViewport(App, App.Layout.GraphView);
     App.Graphics.SetFillStyle(FillStyle::Solid, App.Colours.GraphBack);
     App.Graphics.Bar(0, 0, App.ViewW, App.ViewH);
@@ -98,7 +94,7 @@ TEST_F(GraphPlot, DrawingStaysInsideTheGraphViewport) {
 
 TEST(GraphPlotAbort, EscDuringThePlotLeavesTheObjectNotPlotted) {
   velk::App app = MakeHeadlessApp(GraphicsMode::Vga, "!Esc");
-  YxFunction f(Make("SIN(X)"), Make("-5"), Make("5"), kInk);
+  YxFunction f(MakeFormula("SIN(X)"), MakeFormula("-5"), MakeFormula("5"), kInk);
   SetPanelViewport(app, app.Layout.GraphView);
   f.Plot(app);
   EXPECT_FALSE(f.Plotted);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "headless_app.h"
+#include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/yx_function.h"
 #include "ui/app.h"
@@ -17,17 +18,7 @@ namespace {
 
 using testing::CountColourIn;
 using testing::MakeHeadlessApp;
-
-void PutFunction(App& app, int slot, bool marked = false) {
-  Formula f, a, b;
-  ASSERT_TRUE(TranslateText("X", f));
-  ASSERT_TRUE(TranslateText("-1", a));
-  ASSERT_TRUE(TranslateText("1", b));
-  auto object = std::make_unique<YxFunction>(f, a, b, ObjectSlots::SlotColour[slot - 1]);
-  object->Marked = marked;
-  app.Slots.Put(slot, std::move(object));
-  UpdateMarkedSet(app.Slots);
-}
+using testing::PutFunction;
 
 TEST(DispatchTable, EveryMenuItemHasItsRowAndCloseColumn) {
   using C = CloseBox;
@@ -101,7 +92,7 @@ TEST(Dispatch, MenuItemsCarryTheirEnableTests) {
   EXPECT_FALSE(app.Menus.Menus[3].Items[0].IsEnabled(app)); // "Całka": nothing really marked
   EXPECT_TRUE(IsCommandEnabled(app, 62));
   EXPECT_FALSE(IsCommandEnabled(app, 0));
-  for (int slot = 2; slot <= 5; ++slot) PutFunction(app, slot, true);
+  for (int slot = 2; slot <= 5; ++slot) PutFunction(app, slot, "X", true);
   EXPECT_FALSE(object[0].IsEnabled(app));
   EXPECT_FALSE(object[8].IsEnabled(app));  // "Okrąg" needs an empty slot
   EXPECT_TRUE(app.Menus.Menus[3].Items[0].IsEnabled(app));
@@ -143,8 +134,8 @@ TEST(Dispatch, SlotHotkeysClicksAndDelete) {
 
 TEST(Dispatch, DeletingAPlottedObjectRedrawsTheGraphWithoutIt) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
-  PutFunction(app, 1, true);
-  PutFunction(app, 2, true);
+  PutFunction(app, 1, "X", true);
+  PutFunction(app, 2, "X", true);
   DispatchCommand(app, hotkey::F5, 0, 0);
   const IntRect graph = app.Layout.GraphView;
   EXPECT_GT(CountColourIn(app.Screen, graph, ObjectSlots::SlotColour[1]), 50);

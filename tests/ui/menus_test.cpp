@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "headless_app.h"
+#include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/yx_function.h"
 #include "ui/dispatch.h"
@@ -21,6 +22,7 @@ namespace {
 
 using testing::CountColourIn;
 using testing::MakeHeadlessApp;
+using testing::PutFunction;
 using testing::MakeWatchedApp;
 
 // A plain main screen: the background, the menu bar with its seven titles,
@@ -42,17 +44,6 @@ void DrawPlainScreen(App& app, int title) {
   app.MenuTitles.Highlighted = title;
   app.Menus.MenuCursor[0].Column = title;
   g.SetViewport({0, 0, g.MaxX(), g.MaxY()});
-}
-
-void PutFunction(App& app, int slot, bool marked = false) {
-  Formula f, a, b;
-  ASSERT_TRUE(TranslateText("X", f));
-  ASSERT_TRUE(TranslateText("-1", a));
-  ASSERT_TRUE(TranslateText("1", b));
-  auto object = std::make_unique<YxFunction>(f, a, b, ObjectSlots::SlotColour[slot - 1]);
-  object->Marked = marked;
-  app.Slots.Put(slot, std::move(object));
-  UpdateMarkedSet(app.Slots);
 }
 
 // Screen pixels of a row of an open box: its cell spans the box's inside.
@@ -213,7 +204,7 @@ TEST(PullDown, HotkeysActWhileAMenuIsOpen) {
 
 TEST(PullDown, F5WhileAMenuIsOpenDrawsAtOnce) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, "Down F5");
-  PutFunction(app, 1, true);
+  PutFunction(app, 1, "X", true);
   DrawPlainScreen(app, 2);
   PullDown(app, 2);
   const GraphObject& object = *app.Slots.Object(1);
@@ -269,7 +260,7 @@ TEST(PullDown, SnapshotsOfEveryMenu) {
                                [&](const Framebuffer& screen, std::size_t wait) {
                                  if (wait == 1) SaveSnapshotPng(screen, path);
                                });
-      PutFunction(app, 1, true);
+      PutFunction(app, 1, "X", true);
       DrawPlainScreen(app, m);
       PullDown(app, m);
       EXPECT_TRUE(std::filesystem::exists(path)) << path;
