@@ -15,23 +15,6 @@ constexpr int kKeyWidth = 35;   // a key's face, in pixels
 constexpr int kKeyPitch = 36;   // from one key to the next, the keypad's cell width
 constexpr int kEditingKeyColour = 5;  // "Del", "Bs" and "Wpr." stand out in it
 
-// Puts back the drawing state, the viewport and ViewW, ViewH.
-class ViewKeeper {
- public:
-  explicit ViewKeeper(App& app) : Owner(app), Saved(app.Graphics), W(app.ViewW), H(app.ViewH) {}
-  ~ViewKeeper() {
-    Owner.ViewW = W;
-    Owner.ViewH = H;
-  }
-  ViewKeeper(const ViewKeeper&) = delete;
-  ViewKeeper& operator=(const ViewKeeper&) = delete;
-
- private:
-  App& Owner;
-  GraphicsStateGuard Saved;
-  int W, H;
-};
-
 std::string EditorHint() {
   return JoinLines({"Wprowadź wyrażenie, u-", "żywając klawiszy alfa-", "betyczno-cyfr.", "Enter - wejście",
                     "Esc - rezygnacja z edy-", "cji Shift ←,→ przemies-", "zczają kursor, Bs,Del -",

@@ -187,8 +187,7 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines) {
 void ShowHint(App& app, std::string_view text) {
   const int lh = app.Layout.LineHeight;
   if (lh < 10 || !app.Layout.HasStatusPanel) return;
-  GraphicsStateGuard guard(app.Graphics);
-  const int savedW = app.ViewW, savedH = app.ViewH;
+  const ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.StatusView);
   // Only the hint's own lines: the lines below them show the scale and the
@@ -198,8 +197,6 @@ void ShowHint(App& app, std::string_view text) {
   g.Bar(0, 0, app.ViewW, lines * lh - 1);
   g.SetColour(app.Colours.BarInk);
   WriteText(app, 0, 0, text);
-  app.ViewW = savedW;
-  app.ViewH = savedH;
 }
 
 void WaitKeyPrompt(App& app) {

@@ -30,13 +30,28 @@ enum class TitleBar { Normal, Tall };
 
 // The checkerboard of the title bars.
 inline constexpr FillPattern kTitleBarPattern{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
-// Pixels of a window's inside that a title bar takes.
-inline constexpr int kTitleBarHeight = 13;
-inline constexpr int kTallTitleBarHeight = 26;
 
 // Sets the viewport, with clipping, and ViewW, ViewH. Nothing changes for an
 // empty rectangle.
 void SetPanelViewport(App& app, const IntRect& rect);
+
+// Puts back the drawing state, the viewport and ViewW, ViewH when it goes
+// out of scope, for drawing code that moves to a panel's viewport.
+class ViewKeeper {
+ public:
+  explicit ViewKeeper(App& app) : Owner(app), Saved(app.Graphics), W(app.ViewW), H(app.ViewH) {}
+  ~ViewKeeper() {
+    Owner.ViewW = W;
+    Owner.ViewH = H;
+  }
+  ViewKeeper(const ViewKeeper&) = delete;
+  ViewKeeper& operator=(const ViewKeeper&) = delete;
+
+ private:
+  App& Owner;
+  GraphicsStateGuard Saved;
+  int W, H;
+};
 
 // Draws a window in place, saving nothing: a raised 3-pixel frame in the
 // edge colours of `back` around (x1-2, y1-2)-(x2+2, y2+2), filled with

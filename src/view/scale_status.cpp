@@ -23,9 +23,7 @@ std::string ShortenedFileName(std::string_view name, int width) {
 void DrawScaleStatus(App& app, const PlotWindow& window, std::string_view currentFileName) {
   const int lh = app.Layout.LineHeight;
   if (lh <= 12 || !app.Layout.HasStatusPanel) return;
-  GraphicsStateGuard guard(app.Graphics);
-  const int savedW = app.ViewW;
-  const int savedH = app.ViewH;
+  const ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.StatusView);
   g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
@@ -35,8 +33,6 @@ void DrawScaleStatus(App& app, const PlotWindow& window, std::string_view curren
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   WriteText(app, 0, kScaleStatusRow, ToCp852(window.AutoScale ? "Skala=Auto" : "Skala=Użytkownika"));
   WriteText(app, 0, kFileNameStatusRow, ShortenedFileName(currentFileName, app.ViewW / 8));
-  app.ViewW = savedW;
-  app.ViewH = savedH;
 }
 
 }  // namespace velk
