@@ -5,10 +5,6 @@
 namespace velk {
 namespace {
 
-// The title bar of a window takes 13 pixels of its inside, a tall one 26.
-constexpr int kTitleBarHeight = 13;
-constexpr int kTallTitleBarHeight = 26;
-
 HelpWindowLayout MakeHelpWindow(int maxY, int lh) {
   HelpWindowLayout help;
   int top = (maxY - 10 * lh) / 2;

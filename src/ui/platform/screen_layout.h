@@ -84,6 +84,10 @@ inline constexpr std::uint8_t kClickKindStrip = 29;
 inline constexpr std::uint8_t kClickFileDrive = 30;
 inline constexpr std::uint8_t kClickFileList = 31;
 
+// Pixels of a window's inside that a title bar takes, and a tall one.
+inline constexpr int kTitleBarHeight = 13;
+inline constexpr int kTallTitleBarHeight = 26;
+
 // The paged window of the help viewer and the file chooser, whose position
 // follows the screen height, and its three buttons in screen pixels.
 struct HelpWindowLayout {
