@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../platform/png_reader.h"
+#include "platform/png_reader.h"
 #include "e2e/program_runner.h"
 #include "formula/formula.h"
 #include "objects/graph_object.h"
