@@ -131,6 +131,14 @@ void DrawCell(App& app, int icon) {
   }
 }
 
+// On the low screens the toolbar window ends before the tenth cell; only the
+// cells that fit inside it are drawn and can be clicked.
+int VisibleIconCount(const App& app) {
+  int count = 0;
+  while (count < kToolbarIconCount && CellRect(app, count).Y2 <= app.Layout.ToolbarWindow.Y2) ++count;
+  return count;
+}
+
 }  // namespace
 
 const ToolbarIcon& ToolbarIconImage(int icon) { return kIcons[icon]; }
@@ -139,13 +147,13 @@ int ToolbarIconAt(const App& app, int y) {
   const int offset = y - (app.Layout.LineHeight + 14);
   if (offset < 0) return -1;
   const int icon = offset / kToolbarCellHeight;
-  return icon < kToolbarIconCount ? icon : -1;
+  return icon < VisibleIconCount(app) ? icon : -1;
 }
 
 void DrawToolbar(App& app) {
   const GraphicsStateGuard guard(app.Graphics);
   app.Graphics.SetViewport({0, 0, app.Layout.MaxX, app.Layout.MaxY});
-  for (int icon = 0; icon < kToolbarIconCount; ++icon) DrawCell(app, icon);
+  for (int icon = 0; icon < VisibleIconCount(app); ++icon) DrawCell(app, icon);
 }
 
 void FlashToolbarIcon(App& app, int icon) {

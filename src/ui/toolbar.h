@@ -25,10 +25,11 @@ inline constexpr std::array<std::uint8_t, kToolbarIconCount> kToolbarCommands{
 
 const ToolbarIcon& ToolbarIconImage(int icon);
 
-// The icon a click at screen row y names; -1 outside the ten cells.
+// The icon a click at screen row y names; -1 outside the cells shown.
 int ToolbarIconAt(const App& app, int y);
 
-// Draws every cell: its frame and icon in BarInk on BarBack.
+// Draws every cell that fits in the toolbar window: its frame and icon in
+// BarInk on BarBack.
 void DrawToolbar(App& app);
 // Fills the cell black, waits, then draws it again, so the user sees the
 // click taken.
