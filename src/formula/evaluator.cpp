@@ -19,6 +19,7 @@
 #include <numbers>
 
 #include "formula/formula.h"
+#include "formula/x87_math.h"
 
 namespace velk {
 
@@ -35,24 +36,26 @@ constexpr Real kSmallestRootExponent = 0.001L;
 
 // ln 10 for LG, computed once.
 Real Ln10() {
-  static const Real value = std::log(10.0L);
+  static const Real value = RealLn(10.0L);
   return value;
 }
 
 // Every LOG with a base evaluates LN of its base at each call; the bases 2
-// and 10 are by far the most common, and their logarithms are kept.
-Real NaturalLog(Real v) {
-  static const Real ln2 = std::log(2.0L);
+// and 10 are by far the most common, and their logarithms are kept. Inlined
+// like Power below: a call passes its 80-bit argument through memory, and
+// reloading a just-stored 80-bit value stalls.
+[[gnu::always_inline]] inline Real NaturalLog(Real v) {
+  static const Real ln2 = RealLn(2.0L);
   if (v == 2) return ln2;
   if (v == 10) return Ln10();
-  return std::log(v);
+  return RealLn(v);
 }
 
 bool IsWhole(Real v) { return std::trunc(v) == v; }
 
 // a^b by the power rules; a NaN where the power has no value or a fault that
 // the trap would catch has occurred.
-Real Power(Real a, Real b) {
+[[gnu::always_inline]] inline Real Power(Real a, Real b) {
   if (!std::isfinite(a) || !std::isfinite(b)) return kNoValue;
   if (a == 0) return 0;
   if (b == 0) return 1;
@@ -66,9 +69,9 @@ Real Power(Real a, Real b) {
     // value is not used; every earlier overflow has reached r already.
     return std::isfinite(a) ? r : kNoValue;
   }
-  const Real exponent = b * std::log(std::fabs(a));
+  const Real exponent = b * RealLn(std::fabs(a));
   if (!std::isfinite(exponent)) return kNoValue;
-  const Real p = std::exp(exponent);
+  const Real p = RealExp(exponent);
   if (a > 0) return p;
   const Real magnitude = std::fabs(b);
   if (magnitude <= 1 && magnitude >= kSmallestRootExponent) {
@@ -188,33 +191,41 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
           break;
         }
         switch (op) {
-          case OpSin: top = std::sin(top); break;
-          case OpCos: top = std::cos(top); break;
-          case OpTg: top = std::sin(top) / std::cos(top); break;
-          case OpCtg: top = std::cos(top) / std::sin(top); break;
+          case OpSin: top = RealSin(top); break;
+          case OpCos: top = RealCos(top); break;
+          case OpTg: {
+            const RealSinCosPair p = RealSinCos(top);
+            top = p.Sin / p.Cos;
+            break;
+          }
+          case OpCtg: {
+            const RealSinCosPair p = RealSinCos(top);
+            top = p.Cos / p.Sin;
+            break;
+          }
           case OpAsin: {
             const Real q = ArcSineQuotient(top);
             if (!std::isfinite(q)) return UndefinedValue;
-            top = std::atan(q);
+            top = RealAtan(q);
             break;
           }
           case OpAcos: {
             const Real q = ArcSineQuotient(top);
             if (!std::isfinite(q)) return UndefinedValue;
-            top = kHalfPi - std::atan(q);
+            top = kHalfPi - RealAtan(q);
             break;
           }
           case OpAtg:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = std::atan(top);
+            top = RealAtan(top);
             break;
           case OpActg:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = kHalfPi - std::atan(top);
+            top = kHalfPi - RealAtan(top);
             break;
           case OpExp:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = std::exp(top);
+            top = RealExp(top);
             break;
           case OpLg: top = NaturalLog(top) / Ln10(); break;
           case OpLn: top = NaturalLog(top); break;

@@ -2,6 +2,9 @@
 // An independent, literal evaluator that traps faults with the floating-point
 // exception flags after every element, as the evaluator's contract reads. It
 // is slow, and serves only to check that the fast evaluator is equivalent.
+// It shares the evaluator's elementary functions, so that the two can be
+// compared value for value; those are checked against glibc's, exception
+// flags included, in x87_math_test.cpp.
 
 #include <cfenv>
 #include <cmath>
@@ -9,13 +12,14 @@
 #include <vector>
 
 #include "formula/formula.h"
+#include "formula/x87_math.h"
 
 namespace velk::testing {
 
 inline Real TrappedEvaluate(Real x, Real y, const Formula& f) {
   constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
   const Real halfPi = std::numbers::pi_v<Real> / 2;
-  const Real ln10 = std::log(10.0L);
+  const Real ln10 = RealLn(10.0L);
   std::vector<Real> stack;
   std::feclearexcept(FE_ALL_EXCEPT);
   for (std::size_t i = 1; i <= f.Code.size(); ++i) {
@@ -51,7 +55,7 @@ inline Real TrappedEvaluate(Real x, Real y, const Formula& f) {
             }
             a = r;
           } else {
-            const Real p = std::exp(b * std::log(std::fabs(base)));
+            const Real p = RealExp(b * RealLn(std::fabs(base)));
             if (base > 0) {
               a = p;
             } else {
@@ -68,17 +72,17 @@ inline Real TrappedEvaluate(Real x, Real y, const Formula& f) {
       if (stack.empty()) return UndefinedValue;
       Real& t = stack.back();
       switch (op) {
-        case OpSin: t = std::sin(t); break;
-        case OpCos: t = std::cos(t); break;
-        case OpTg: t = std::sin(t) / std::cos(t); break;
-        case OpCtg: t = std::cos(t) / std::sin(t); break;
-        case OpAsin: t = std::atan(t / std::sqrt(1 - t * t)); break;
-        case OpAcos: t = halfPi - std::atan(t / std::sqrt(1 - t * t)); break;
-        case OpAtg: t = std::atan(t); break;
-        case OpActg: t = halfPi - std::atan(t); break;
-        case OpExp: t = std::exp(t); break;
-        case OpLg: t = std::log(t) / ln10; break;
-        case OpLn: t = std::log(t); break;
+        case OpSin: t = RealSin(t); break;
+        case OpCos: t = RealCos(t); break;
+        case OpTg: t = RealSin(t) / RealCos(t); break;
+        case OpCtg: t = RealCos(t) / RealSin(t); break;
+        case OpAsin: t = RealAtan(t / std::sqrt(1 - t * t)); break;
+        case OpAcos: t = halfPi - RealAtan(t / std::sqrt(1 - t * t)); break;
+        case OpAtg: t = RealAtan(t); break;
+        case OpActg: t = halfPi - RealAtan(t); break;
+        case OpExp: t = RealExp(t); break;
+        case OpLg: t = RealLn(t) / ln10; break;
+        case OpLn: t = RealLn(t); break;
         case OpAbs: t = std::fabs(t); break;
         case OpSqrt: t = std::sqrt(t); break;
         case OpInt: t = std::trunc(t); break;
