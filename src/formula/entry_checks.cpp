@@ -6,16 +6,10 @@
 
 namespace velk {
 
-namespace {
-
-constexpr bool IsDefinedValue(Real v) { return v < ResultLimit && v > -ResultLimit; }
-
-}  // namespace
-
 EntryVerdict CheckFormulaEntry(Formula& formula, bool checkValue) {
   formula.Code = UpperCase(formula.Text);
   if (!TranslateFormula(formula)) return EntryVerdict::FormulaError;
-  if (checkValue && !IsDefinedValue(EvaluateFormula(0, 0, formula))) return EntryVerdict::BadValue;
+  if (checkValue && !IsDefined(EvaluateFormula(0, 0, formula))) return EntryVerdict::BadValue;
   return EntryVerdict::Accepted;
 }
 

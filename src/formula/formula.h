@@ -47,6 +47,10 @@ inline constexpr std::uint8_t OpSwap = 255;
 inline constexpr Real UndefinedValue = 3e303L;
 inline constexpr Real ResultLimit = 1e100L;
 
+// Throughout the program a value counts as defined when its magnitude is
+// below ResultLimit; NaN never is.
+constexpr bool IsDefined(Real v) { return v < ResultLimit && v > -ResultLimit; }
+
 inline constexpr std::size_t kConstantCount = 29;
 using ConstantTable = std::array<Real, kConstantCount>;
 

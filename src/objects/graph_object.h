@@ -47,9 +47,6 @@ struct BoundFormula {
   void FromImage(const std::uint8_t* in);
 };
 
-// Values of this magnitude or more count as undefined everywhere.
-constexpr bool IsDefined(Real v) { return v < ResultLimit && v > -ResultLimit; }
-
 // The start values of an extent: beyond anything a formula can return, so
 // the first defined value replaces them.
 inline constexpr Real kExtentStartMin = 4e400L;

@@ -43,7 +43,7 @@ void SetBoundFormula(const Formula& formula, BoundFormula& bound) { bound.Bind(f
 
 bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value) {
   Formula working;
-  if (std::fabs(value) < ResultLimit) working.Text.Assign(FormatReal(value));
+  if (IsDefined(value)) working.Text.Assign(FormatReal(value));
   if (!EditFormula(window, prompt, working, true).Ok) return false;
   value = EvaluateFormula(0, 0, working);
   return true;

@@ -40,8 +40,6 @@ void AddPixelMargins(Real& low, Real& high, int pixels) {
   low = low - (high - low) * 5 / pixels;
 }
 
-bool IsDefinedBound(Real v) { return std::fabs(v) < ResultLimit; }
-
 }  // namespace
 
 std::int16_t WorldToScreenX(const WorldRect& window, ViewSize view, Real x) {
@@ -72,13 +70,13 @@ void AddMargins(WorldRect& window, ViewSize view) {
 }
 
 bool IsUsableExtent(const WorldRect& extent) {
-  return IsDefinedBound(extent.MinX) && IsDefinedBound(extent.MaxX) && IsDefinedBound(extent.MinY) &&
-         IsDefinedBound(extent.MaxY) && extent.MinX <= extent.MaxX && extent.MinY <= extent.MaxY;
+  return IsDefined(extent.MinX) && IsDefined(extent.MaxX) && IsDefined(extent.MinY) &&
+         IsDefined(extent.MaxY) && extent.MinX <= extent.MaxX && extent.MinY <= extent.MaxY;
 }
 
 bool IsAcceptableUserScale(const WorldRect& scale) {
-  return IsDefinedBound(scale.MinX) && IsDefinedBound(scale.MaxX) && IsDefinedBound(scale.MinY) &&
-         IsDefinedBound(scale.MaxY) && scale.MinX < scale.MaxX && scale.MinY < scale.MaxY;
+  return IsDefined(scale.MinX) && IsDefined(scale.MaxX) && IsDefined(scale.MinY) &&
+         IsDefined(scale.MaxY) && scale.MinX < scale.MaxX && scale.MinY < scale.MaxY;
 }
 
 bool AutoScaleTo(PlotWindow& window, std::span<const WorldRect> extents, ViewSize view) {
