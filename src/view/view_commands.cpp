@@ -8,6 +8,7 @@
 #include "ui/list_select.h"
 #include "ui/main_screen.h"
 #include "ui/menu_texts.h"
+#include "ui/menus.h"
 #include "ui/platform/cp852.h"
 #include "ui/platform/keys.h"
 #include "ui/formula_entry.h"
@@ -157,9 +158,7 @@ void SetNumberOfPoints(App& app) {
 void SetNewObjectKind(App& app, ObjectKind kind) {
   app.Slots.NewObjectKind = kind;
   DrawKindStrip(app);
-  std::optional<ObjectKind> currentKind;
-  if (const GraphObject* current = app.Slots.Current()) currentKind = current->KindCode();
-  UpdateMenuTexts(app.Menus.Menus, kind, currentKind);
+  UpdateMenuTexts(app);
 }
 
 void ChooseNewObjectKind(App& app) {
