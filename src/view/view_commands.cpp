@@ -131,17 +131,10 @@ void Zoom(App& app) {
   PlotWindow& window = app.PlotWindow;
   if (picked->MinX < picked->MaxX && picked->MinY < picked->MaxY) static_cast<WorldRect&>(window) = *picked;
   {
+    // With the scale held, Replot draws the plotted objects in the picked
+    // window, or clears it when none is plotted.
     const ScopedValue<bool> manual(window.AutoScale, false);
-    if (window.GraphShown) {
-      const SlotList plotted = PlottedSlots(app);
-      if (plotted.empty()) {
-        ClearGraph(app);
-      } else {
-        PlotSlots(app, plotted);
-      }
-    } else {
-      ClearGraph(app);
-    }
+    Replot(app);
   }
   DrawScaleStatus(app, window, app.CurrentFileName.View());
 }
