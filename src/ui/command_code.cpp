@@ -2,8 +2,8 @@
 
 namespace velk {
 
-CodeSet HotkeySet() {
-  CodeSet set;
+KeySet HotkeySet() {
+  KeySet set;
   for (int scan : {20, 22, 25, 30, 31, 33, 34, 45, 46, 48}) set.set(scan);
   for (int scan = 60; scan <= 68; ++scan) set.set(scan);
   for (int scan = 104; scan <= 108; ++scan) set.set(scan);

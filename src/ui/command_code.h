@@ -14,7 +14,7 @@ namespace velk {
 using CommandCode = std::uint8_t;
 
 // A 256-bit set of characters or scan codes, as the list widget takes them.
-using CodeSet = std::bitset<256>;
+using KeySet = std::bitset<256>;
 
 inline constexpr CommandCode kNoCommand = 0;
 inline constexpr int kFirstMenuCommand = 150;
@@ -70,7 +70,7 @@ inline constexpr std::uint8_t F9 = kScanF1 + 8;
 
 // The scan codes that end the menu bar and every pull-down menu: the Alt
 // letters, F2 to F10, Alt-F1 to Alt-F5 and Alt-1 to Alt-5.
-CodeSet HotkeySet();
+KeySet HotkeySet();
 
 // The command of a key read in menu `menu` whose cursor is on `cursorRow`:
 // Enter the menu's item, an extended key (key 0) its scan code, Esc nothing,

@@ -98,11 +98,6 @@ KeySet MakeKeySet(std::initializer_list<int> codes) {
   return set;
 }
 
-KeySet& AddKeyRange(KeySet& set, int first, int last) {
-  for (int code = std::max(first, 0); code <= last && code < 256; ++code) set.set(static_cast<std::size_t>(code));
-  return set;
-}
-
 void ReadChoiceEvent(App& app, CellCursor& cursor, ChoiceEvent& event) {
   const WaitResult result = app.Input.WaitEvent();
   if (result.FromMouse) {

@@ -6,22 +6,19 @@
 // naming the screen region, and returns when the caller's characters or
 // scan codes come; what a returned key means is the caller's business.
 
-#include <bitset>
 #include <cstdint>
 #include <initializer_list>
 
 #include "ui/app.h"
 #include "ui/cell_cursor.h"
+#include "ui/command_code.h"
 #include "ui/menu_item.h"
 #include "ui/window_stack.h"
 
 namespace velk {
 
-// A set of characters or of scan codes.
-using KeySet = std::bitset<256>;
+// The sets of characters and scan codes are KeySets (ui/command_code.h).
 KeySet MakeKeySet(std::initializer_list<int> codes);
-// Adds first..last, both included.
-KeySet& AddKeyRange(KeySet& set, int first, int last);
 
 // One event as the widget reads it, and what it returns.
 struct ChoiceEvent {

@@ -127,7 +127,7 @@ TEST(CommandCodes, FromKey) {
 }
 
 TEST(CommandCodes, HotkeySet) {
-  const CodeSet set = HotkeySet();
+  const KeySet set = HotkeySet();
   EXPECT_EQ(set.count(), 10u + 9u + 5u + 5u);
   for (int scan : {20, 22, 25, 30, 31, 33, 34, 45, 46, 48, 60, 68, 104, 108, 120, 124}) EXPECT_TRUE(set.test(scan));
   for (int scan : {0, 59, 69, 72, 94, 103, 109, 119, 125}) EXPECT_FALSE(set.test(scan)) << scan;
