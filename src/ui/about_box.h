@@ -5,8 +5,6 @@ namespace velk {
 
 class App;
 
-inline constexpr int kCommandAboutBox = 213;
-
 // Opens the box, waits for a key or a click, and closes it.
 void ShowAboutBox(App& app);
 

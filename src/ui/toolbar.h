@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "ui/command_code.h"
+
 namespace velk {
 
 class App;
@@ -20,8 +22,9 @@ using ToolbarIcon = std::array<std::uint8_t, 48>;
 
 // New object, delete, user scale, draw, zoom, clear, region area,
 // calculator, help contents, about box.
-inline constexpr std::array<std::uint8_t, kToolbarIconCount> kToolbarCommands{
-    62, 66, 22, 63, 64, 65, 186, 211, 210, 213};
+inline constexpr std::array<CommandCode, kToolbarIconCount> kToolbarCommands{
+    hotkey::F4, hotkey::F8, hotkey::AltU, hotkey::F5, hotkey::F6, hotkey::F7,
+    kCommandRegionArea, kCommandCalculator, kCommandHelpContents, kCommandAbout};
 
 const ToolbarIcon& ToolbarIconImage(int icon);
 

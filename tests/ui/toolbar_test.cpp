@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 #include "ui/app.h"
@@ -20,6 +21,13 @@ TEST(Toolbar, TenDistinctIconsEachWithInk) {
     seen.insert(icon);
   }
   EXPECT_EQ(seen.size(), static_cast<std::size_t>(kToolbarIconCount));
+}
+
+TEST(Toolbar, EachIconGivesTheCodeOfItsCommand) {
+  // New object F4, delete F8, user scale Alt-U, draw F5, zoom F6, clear F7,
+  // region area, calculator, help contents, about box.
+  const std::array<CommandCode, kToolbarIconCount> expected{62, 66, 22, 63, 64, 65, 186, 211, 210, 213};
+  EXPECT_EQ(kToolbarCommands, expected);
 }
 
 TEST(Toolbar, ClicksNameTheCellUnderThePointer) {
