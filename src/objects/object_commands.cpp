@@ -71,11 +71,13 @@ void NewObject(App& app) {
   GraphObject& object = *slots.Current();
 
   ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextNewObject);
+  bool defined = false;
   {
     PendingObject pending(app, previousSlot);
-    if (object.EditDefinition(app)) pending.Keep();
+    defined = object.EditDefinition(app);
+    if (defined) pending.Keep();
   }
-  if (slots.Current() != &object) {
+  if (!defined) {
     RedrawPanels(app);
     return;
   }
