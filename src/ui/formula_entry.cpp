@@ -1,7 +1,5 @@
 #include "ui/formula_entry.h"
 
-#include <cmath>
-#include <string>
 
 #include "formula/entry_checks.h"
 #include "formula/format_real.h"

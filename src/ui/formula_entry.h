@@ -26,8 +26,8 @@ struct FormulaEditResult {
 // Shows the prompt beside the edit line and edits formula.Text until it
 // translates (Code then holds its code; Text keeps the user's spelling).
 // With checkValue the formula must also have a defined value at x = y = 0.
-// On Esc the text is as it was before this edit; Code may hold a rejected
-// attempt, which is why the object dialogs use EditFormulaCopy.
+// On Esc, Text and Code may hold an attempt that was refused before, which
+// is why the object dialogs use EditFormulaCopy.
 FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt, Formula& formula, bool checkValue);
 
 // EditFormula on a copy; the formula changes only when the copy is accepted.

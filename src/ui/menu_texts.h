@@ -20,8 +20,9 @@ using MainMenus = std::array<MenuList, kMenuCount>;
 // The seven titles of the menu bar; their tests are always true.
 MenuList MenuBarTitles();
 
-// The seven pull-down menus, without enable tests: the dispatcher attaches
-// them (AttachEnableTests in dispatch.h), so the texts stay free of state.
+// The seven pull-down menus, without enable tests: the dispatch table
+// attaches them (MenuState::AttachedMainMenus), so the texts stay free of
+// state.
 MainMenus BuildMainMenus();
 
 // Items 0 to 2 of menu 0 follow the kind chosen for new objects and the kind
