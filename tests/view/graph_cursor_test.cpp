@@ -366,8 +366,16 @@ TEST(GraphCursor, SnapshotsOfTheCursorAndTheRubberBox) {
     DrawGraphs(run.App);
     IntPoint cursor{250, 90};
     run.Run(cursor, {kCharEsc});
+    ASSERT_EQ(run.Seen.size(), 1u);
     const std::string path = dir + (type == CoordinateType::Polar ? "/cursor_polar.png" : "/cursor.png");
-    SaveSnapshotPng(run.Seen.at(0), path);
+    SaveSnapshotPng(run.Seen[0], path);
+    // What the snapshot shows: the glyph's tip on the cursor and the strip's
+    // readout of that point.
+    const IntPoint tip = OnScreen(run.App, cursor);
+    EXPECT_NE(run.Seen[0].At(tip.X, tip.Y), run.App.Screen.At(tip.X, tip.Y));
+    const WorldPoint point = CursorToWorld(run.App.PlotWindow, GraphSize(run.App), cursor);
+    EXPECT_TRUE(StripShows(run.App, run.Seen[0], CursorReadout(run.App, point)));
+    EXPECT_TRUE(std::filesystem::exists(path));
   }
 }
 
