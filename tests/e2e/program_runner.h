@@ -2,6 +2,8 @@
 // Runs the built program headless in a directory of its own, from a key
 // script, as a user's batch run would.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -20,8 +22,11 @@ struct ProgramRun {
 
 class ProgramDirectory {
  public:
+  // The process id keeps runs of the same test from two build trees at the
+  // same time out of each other's directories.
   explicit ProgramDirectory(const std::string& name)
-      : Dir(std::filesystem::temp_directory_path() / ("velk-e2e-" + name)) {
+      : Dir(std::filesystem::temp_directory_path() /
+            ("velk-e2e-" + name + "-" + std::to_string(::getpid()))) {
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir);
   }
