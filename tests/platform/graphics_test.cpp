@@ -135,6 +135,27 @@ TEST(GraphicsTest, ViewportOffsetsAndClips) {
   g.Line(-200, -100, -150, -100);  // off the screen: nothing, and no fault
 }
 
+// Beside the clip area on one axis only, the intersection still has rows but
+// no columns: nothing may be written, least of all a negative-length run.
+TEST(GraphicsTest, FillsBesideTheClipAreaDrawNothing) {
+  Framebuffer fb(GraphicsMode::Vga);
+  Graphics g(fb);
+  g.SetViewport({100, 50, 109, 59});
+  g.SetFillStyle(FillStyle::Solid, 6);
+  g.Bar(-10, 0, -5, 5);
+  g.Bar(20, 0, 30, 5);
+  g.SetFillPattern({0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55}, 6);
+  g.Bar(-10, 0, -5, 5);
+  EXPECT_EQ(CountPixels(fb, 6), 0);
+
+  PaintNoise(fb);
+  const auto before = fb.Pixels;
+  g.SetViewport({700, 10, 800, 20});  // right of the 640-pixel screen
+  g.ClearViewport();
+  EXPECT_EQ(fb.Pixels, before);
+  EXPECT_EQ(g.Position(), (IntPoint{0, 0}));
+}
+
 TEST(GraphicsTest, DottedLineAndRectangle) {
   Framebuffer fb(GraphicsMode::Vga);
   Graphics g(fb);

@@ -102,11 +102,12 @@ void Graphics::ClearScreen() {
 }
 
 void Graphics::ClearViewport() {
+  Current.Position = {0, 0};
   const IntRect area = Current.View.Rect.Intersected(ScreenRectOf(Buffer));
+  if (area.IsEmpty()) return;
   for (int y = area.Y1; y <= area.Y2; ++y) {
     std::memset(&Buffer.At(area.X1, y), 0, static_cast<std::size_t>(area.Width()));
   }
-  Current.Position = {0, 0};
 }
 
 // Bresenham from (x1, y1) to (x2, y2) in screen pixels; `phase` is the
@@ -201,6 +202,9 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
                            .Normalized()
                            .Translated(Current.View.Rect.X1, Current.View.Rect.Y1)
                            .Intersected(ClipRect());
+  // A bar beside the clip area leaves columns in reverse order but still
+  // rows to walk.
+  if (area.IsEmpty()) return;
   for (int y = area.Y1; y <= area.Y2; ++y) FillSpan(area.X1, area.X2, y);
 }
 
