@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "ui/platform/cp852_table.h"
+#include "ui/platform/utf8.h"
 
 namespace velk {
 namespace {
@@ -39,38 +39,6 @@ constexpr auto kReverse = [] {
   return entries;
 }();
 
-// Decodes one UTF-8 character starting at text[pos]; returns it with the
-// number of bytes used, or U+FFFD and 1 for a malformed sequence.
-std::pair<char32_t, std::size_t> DecodeUtf8(std::string_view text, std::size_t pos) {
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  char32_t value = 0;
-  if (lead < 0x80) return {lead, 1};
-  if ((lead & 0xE0) == 0xC0) {
-    length = 2;
-    value = lead & 0x1F;
-  } else if ((lead & 0xF0) == 0xE0) {
-    length = 3;
-    value = lead & 0x0F;
-  } else if ((lead & 0xF8) == 0xF0) {
-    length = 4;
-    value = lead & 0x07;
-  } else {
-    return {0xFFFD, 1};
-  }
-  if (pos + length > text.size()) return {0xFFFD, 1};
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) return {0xFFFD, 1};
-    value = (value << 6) | (next & 0x3F);
-  }
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (value < kSmallest[length] || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-    return {0xFFFD, 1};
-  }
-  return {value, length};
-}
-
 void AppendUtf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
@@ -98,9 +66,9 @@ std::string ToCp852(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
-    auto [character, length] = DecodeUtf8(utf8, pos);
-    out += static_cast<char>(Cp852Of(character));
-    pos += length;
+    const auto character = DecodeUtf8Char(utf8, pos);
+    if (!character) ++pos;
+    out += static_cast<char>(character ? Cp852Of(*character) : '?');
   }
   return out;
 }
