@@ -36,34 +36,34 @@ class TokenString {
  public:
   static constexpr int kCapacity = 255;
 
-  int Length() const { return length_; }
-  std::uint8_t At(int position) const { return codes_[position - 1]; }
-  std::uint8_t& At(int position) { return codes_[position - 1]; }
+  int Length() const { return Used; }
+  std::uint8_t At(int position) const { return Codes[position - 1]; }
+  std::uint8_t& At(int position) { return Codes[position - 1]; }
 
   bool Push(std::uint8_t code) {
-    if (length_ >= kCapacity) return false;
-    codes_[length_++] = code;
+    if (Used >= kCapacity) return false;
+    Codes[Used++] = code;
     return true;
   }
   // Inserts `count` codes so that the first of them lands at `position`.
   bool Insert(int position, const std::uint8_t* codes, int count) {
-    if (length_ + count > kCapacity) return false;
-    std::memmove(&codes_[position - 1 + count], &codes_[position - 1],
-                 static_cast<std::size_t>(length_ - position + 1));
-    std::memcpy(&codes_[position - 1], codes, static_cast<std::size_t>(count));
-    length_ += count;
+    if (Used + count > kCapacity) return false;
+    std::memmove(&Codes[position - 1 + count], &Codes[position - 1],
+                 static_cast<std::size_t>(Used - position + 1));
+    std::memcpy(&Codes[position - 1], codes, static_cast<std::size_t>(count));
+    Used += count;
     return true;
   }
   // Replaces positions first..last by one code.
   void Collapse(int first, int last, std::uint8_t code) {
-    codes_[first - 1] = code;
-    std::memmove(&codes_[first], &codes_[last], static_cast<std::size_t>(length_ - last));
-    length_ -= last - first;
+    Codes[first - 1] = code;
+    std::memmove(&Codes[first], &Codes[last], static_cast<std::size_t>(Used - last));
+    Used -= last - first;
   }
 
  private:
-  std::uint8_t codes_[kCapacity]{};
-  int length_ = 0;
+  std::uint8_t Codes[kCapacity]{};
+  int Used = 0;
 };
 
 // The ordinary decimal conversion: optional integer digits, an optional point
@@ -90,38 +90,34 @@ bool ConvertNumber(std::string_view text, Real& value) {
     value = 0;
     return true;
   }
-  // from_chars does not take a trailing point before the exponent as written
-  // here ("5.E+3" is fine for it, "5." too), so only the exponent's "+" needs
-  // removing; it is locale-independent, unlike strtold.
-  char buffer[kMaxNumberChars + 1];
-  std::size_t n = 0;
-  for (char c : text)
-    if (c != '+') buffer[n++] = c;
-  const auto result = std::from_chars(buffer, buffer + n, value, std::chars_format::general);
+  // from_chars takes every text the checks above let through ("5.", "5.E+3")
+  // and, unlike strtold, ignores the locale.
+  const char* const end = text.data() + text.size();
+  const auto result = std::from_chars(text.data(), end, value, std::chars_format::general);
   if (result.ec == std::errc::result_out_of_range) {
     // Too small for the type reads as zero; too large does not convert.
     if (!negativeExponent) return false;
     value = 0;
     return true;
   }
-  return result.ec == std::errc() && result.ptr == buffer + n;
+  return result.ec == std::errc() && result.ptr == end;
 }
 
 struct Scanner {
-  TokenString& tokens;
-  ConstantTable& constants;
-  int nextConstant = 1;
+  TokenString& Tokens;
+  ConstantTable& Constants;
+  int NextConstant = 1;
 
   bool StoreConstant(Real value) {
-    if (nextConstant > kLastConstantIndex) return false;
-    constants[static_cast<std::size_t>(nextConstant)] = value;
-    return tokens.Push(static_cast<std::uint8_t>(nextConstant++));
+    if (NextConstant > kLastConstantIndex) return false;
+    Constants[static_cast<std::size_t>(NextConstant)] = value;
+    return Tokens.Push(static_cast<std::uint8_t>(NextConstant++));
   }
 };
 
 // Stage 1. Returns false on any error.
 bool Scan(std::string_view source, Scanner& scanner) {
-  TokenString& tokens = scanner.tokens;
+  TokenString& tokens = scanner.Tokens;
   int openings = 0;
   int closings = 0;
   std::size_t i = 0;
@@ -171,20 +167,20 @@ bool Scan(std::string_view source, Scanner& scanner) {
       ++i;
     }
     // Entry 28 is left to the LOG rewrite.
-    if (closings > openings || scanner.nextConstant > kLastConstantIndex) return false;
+    if (closings > openings || scanner.NextConstant > kLastConstantIndex) return false;
   }
   return openings == closings;
 }
 
 // Stage 2: LOG b ... becomes (c / LN(b)) * LN ..., with constant c = 1.
 bool RewriteLogarithms(Scanner& scanner) {
-  TokenString& tokens = scanner.tokens;
+  TokenString& tokens = scanner.Tokens;
   for (int p = 1; p <= tokens.Length() - 2; ++p) {
     if (tokens.At(p) != OpLog || !IsConstantIndex(tokens.At(p + 1))) continue;
     const std::uint8_t base = tokens.At(p + 1);
-    if (scanner.nextConstant > kLastConstantIndex) return false;
-    const auto one = static_cast<std::uint8_t>(scanner.nextConstant++);
-    scanner.constants[one] = 1;
+    if (scanner.NextConstant > kLastConstantIndex) return false;
+    const auto one = static_cast<std::uint8_t>(scanner.NextConstant++);
+    scanner.Constants[one] = 1;
     tokens.At(p) = OpOpen;
     tokens.At(p + 1) = one;
     const std::uint8_t tail[8] = {OpDiv, OpLn, OpOpen, base, OpClose, OpClose, OpMul, OpLn};
