@@ -13,10 +13,7 @@ namespace velk {
 
 // The characters that may form a number in a data file.
 inline constexpr std::string_view NumberChars = "*+-./0123456789Ee";
-constexpr bool IsNumberChar(char c) {
-  return c == '*' || c == '+' || c == '-' || c == '.' || c == '/' || (c >= '0' && c <= '9') || c == 'E' ||
-         c == 'e';
-}
+constexpr bool IsNumberChar(char c) { return NumberChars.find(c) != std::string_view::npos; }
 
 // What the data-file reader gives when it finds no number, or one that does
 // not translate.
