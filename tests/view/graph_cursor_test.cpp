@@ -14,6 +14,7 @@
 
 #include "../ui/headless_app.h"
 #include "formula/format_real.h"
+#include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
 #include "ui/app.h"
 #include "ui/main_screen.h"
@@ -26,16 +27,11 @@ namespace velk {
 namespace {
 
 using testing::FillWithPattern;
+using testing::MakeFormula;
 using testing::MakeHeadlessApp;
 using testing::MakeWatchedApp;
 
 constexpr Real kPi = std::numbers::pi_v<Real>;
-
-Formula Make(const char* text) {
-  Formula formula;
-  EXPECT_TRUE(TranslateText(text, formula)) << text;
-  return formula;
-}
 
 InputEvent Key(KeyCode key, bool shift = false) { return InputEvent::KeyPress(key, shift); }
 // A press; the release that follows it comes as an event of its own.
@@ -112,7 +108,7 @@ TEST(CursorReadout, RectangularPolarAndTheObjectsValue) {
 
   // The value readout and the rubber line evaluate the current slot's object.
   app.CoordinateType = CoordinateType::Rectangular;
-  app.Slots.Put(2, std::make_unique<YxFunction>(Make("X^2+Y^2-1"), Make("-5"), Make("5"), 11));
+  app.Slots.Put(2, std::make_unique<YxFunction>(MakeFormula("X^2+Y^2-1"), MakeFormula("-5"), MakeFormula("5"), 11));
   app.Slots.CurrentSlot = 2;
   app.CursorLineMode = CursorLineMode::ValueReadout;
   EXPECT_EQ(CursorReadout(app, {0, 0}), "x=0 y=0 z=-1");
@@ -360,7 +356,7 @@ TEST(GraphCursor, SnapshotsOfTheCursorAndTheRubberBox) {
   for (CoordinateType type : {CoordinateType::Rectangular, CoordinateType::Polar}) {
     CursorRun run({Key(kKeyEsc)});
     run.App.CoordinateType = type;
-    run.App.Slots.Put(1, std::make_unique<YxFunction>(Make("SIN(X)"), Make("-5"), Make("5"), 11));
+    run.App.Slots.Put(1, std::make_unique<YxFunction>(MakeFormula("SIN(X)"), MakeFormula("-5"), MakeFormula("5"), 11));
     run.App.Slots.Object(1)->Marked = true;
     run.App.Slots.Object(1)->ComputeExtent(run.App);
     DrawGraphs(run.App);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../ui/headless_app.h"
+#include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
 #include "ui/app.h"
 #include "ui/main_screen.h"
@@ -25,14 +26,9 @@
 namespace velk {
 namespace {
 
+using testing::MakeFormula;
 using testing::MakeHeadlessApp;
 using testing::MakeWatchedApp;
-
-Formula Make(const char* text) {
-  Formula formula;
-  EXPECT_TRUE(TranslateText(text, formula)) << text;
-  return formula;
-}
 
 InputEvent Key(KeyCode key) { return InputEvent::KeyPress(key); }
 
@@ -46,7 +42,7 @@ void AddClick(std::vector<InputEvent>& events, const App& app, IntPoint viewport
 // Puts a y(x) function over -5..5 into the slot, in the slot's colour, with
 // its extent computed, as a new object gets it.
 GraphObject& PutFunction(App& app, int slot, const char* text, bool marked = true) {
-  app.Slots.Put(slot, std::make_unique<YxFunction>(Make(text), Make("-5"), Make("5"),
+  app.Slots.Put(slot, std::make_unique<YxFunction>(MakeFormula(text), MakeFormula("-5"), MakeFormula("5"),
                                                    ObjectSlots::SlotColour[slot - 1]));
   GraphObject& object = *app.Slots.Object(slot);
   object.Marked = marked;
