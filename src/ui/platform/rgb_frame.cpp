@@ -1,5 +1,6 @@
 #include "ui/platform/rgb_frame.h"
 
+#include <array>
 #include <cstddef>
 
 #if defined(__x86_64__)
@@ -8,6 +9,17 @@
 
 namespace velk {
 namespace {
+
+// One pixel value for every possible byte; bytes above 15 show as their
+// low four bits.
+std::array<std::uint32_t, 256> XrgbTableOf(const std::array<Rgb, 16>& palette) {
+  std::array<std::uint32_t, 256> table{};
+  for (std::size_t value = 0; value < table.size(); ++value) {
+    const Rgb& c = palette[value & 15];
+    table[value] = (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
+  }
+  return table;
+}
 
 void ConvertRowScalar(const std::uint8_t* source, std::uint32_t* out, int count,
                       const std::array<std::uint32_t, 256>& table) {
@@ -52,15 +64,6 @@ __attribute__((target("ssse3"))) int ConvertRowShuffled(const std::uint8_t* sour
 #endif
 
 }  // namespace
-
-std::array<std::uint32_t, 256> XrgbTableOf(const std::array<Rgb, 16>& palette) {
-  std::array<std::uint32_t, 256> table{};
-  for (std::size_t value = 0; value < table.size(); ++value) {
-    const Rgb& c = palette[value & 15];
-    table[value] = (std::uint32_t{c.R} << 16) | (std::uint32_t{c.G} << 8) | c.B;
-  }
-  return table;
-}
 
 void ConvertToXrgb(const Framebuffer& frame, std::uint32_t* pixels, int pitchBytes) {
   const auto table = XrgbTableOf(frame.Palette);

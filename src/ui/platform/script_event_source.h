@@ -31,8 +31,6 @@ class ScriptEventSource final : public EventSource {
   std::optional<InputEvent> NextEvent(EventRequest request) override;
   void SetPointerVisible(bool visible) override;
 
-  bool Finished() const { return Next >= Steps.size() && HeldForAbort.empty(); }
-
  private:
   std::optional<InputEvent> NextForWait();
   std::optional<InputEvent> NextForAbortPoll();
