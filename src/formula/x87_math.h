@@ -20,7 +20,8 @@
 //
 // Special values are those of the std:: functions, with the same
 // floating-point exception flags for invalid operations, divisions by zero
-// and overflows, which the evaluator's fault trap is built on: NaN in gives
+// and overflows, so that the evaluator's NaNs and infinities stand for the
+// faults a flag-testing trap would catch: NaN in gives
 // NaN, sin and cos of an infinity are an invalid NaN, ln 0 is minus infinity
 // by a division by zero, ln of a negative number an invalid NaN, e^x
 // overflows to infinity and underflows to 0.
