@@ -106,7 +106,6 @@ void DrawMainScreen(App& app) {
     const IntRect& choice = layout.ChoiceWindow;
     app.Graphics.Bar(choice.X1, choice.Y2 - 9, choice.X2, choice.Y2);
   }
-  UpdateMarkedSet(app.Slots);
   DrawSlotRow(app, true);
   ShowObjectPanel(app);
   DrawKindStrip(app);

@@ -10,7 +10,6 @@
 #include "ui/menu_titles.h"
 #include "ui/menus.h"
 #include "ui/platform/clock.h"
-#include "ui/platform/headless.h"
 #include "ui/platform/script_event_source.h"
 #include "ui/platform/sdl_display.h"
 #include "ui/platform/sdl_event_source.h"
