@@ -27,20 +27,31 @@ void ConvertRowScalar(const std::uint8_t* source, std::uint32_t* out, int count,
 }
 
 #if defined(__x86_64__)
+// The palette's three channels as shuffle tables, built once a frame.
+struct ChannelTables {
+  alignas(16) std::uint8_t Reds[16];
+  alignas(16) std::uint8_t Greens[16];
+  alignas(16) std::uint8_t Blues[16];
+};
+
+ChannelTables ChannelTablesOf(const std::array<Rgb, 16>& palette) {
+  ChannelTables tables{};
+  for (int i = 0; i < 16; ++i) {
+    tables.Reds[i] = palette[i].R;
+    tables.Greens[i] = palette[i].G;
+    tables.Blues[i] = palette[i].B;
+  }
+  return tables;
+}
+
 // Sixteen pixels a step: with only sixteen colours, one byte shuffle per
 // colour channel looks them all up at once, several times faster than a
 // table read per pixel. Returns how many pixels it converted.
 __attribute__((target("ssse3"))) int ConvertRowShuffled(const std::uint8_t* source, std::uint32_t* out,
-                                                        int count, const std::array<Rgb, 16>& palette) {
-  alignas(16) std::uint8_t reds[16], greens[16], blues[16];
-  for (int i = 0; i < 16; ++i) {
-    reds[i] = palette[i].R;
-    greens[i] = palette[i].G;
-    blues[i] = palette[i].B;
-  }
-  const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(reds));
-  const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(greens));
-  const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(blues));
+                                                        int count, const ChannelTables& tables) {
+  const __m128i red = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.Reds));
+  const __m128i green = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.Greens));
+  const __m128i blue = _mm_load_si128(reinterpret_cast<const __m128i*>(tables.Blues));
   const __m128i lowNibble = _mm_set1_epi8(15);
   const __m128i zero = _mm_setzero_si128();
   int x = 0;
@@ -66,20 +77,27 @@ __attribute__((target("ssse3"))) int ConvertRowShuffled(const std::uint8_t* sour
 }  // namespace
 
 void ConvertToXrgb(const Framebuffer& frame, std::uint32_t* pixels, int pitchBytes) {
-  const auto table = XrgbTableOf(frame.Palette);
+  const int width = frame.Width;
+  int shuffledWidth = 0;
 #if defined(__x86_64__)
-  const bool shuffle = __builtin_cpu_supports("ssse3");
+  ChannelTables channels{};
+  if (__builtin_cpu_supports("ssse3")) {
+    shuffledWidth = width - width % 16;
+    channels = ChannelTablesOf(frame.Palette);
+  }
 #endif
+  // The table serves the pixels the shuffle leaves: none at the screens'
+  // widths of 640 and 720 on a current processor.
+  std::array<std::uint32_t, 256> table{};
+  if (shuffledWidth < width) table = XrgbTableOf(frame.Palette);
   const std::uint8_t* source = frame.Pixels.data();
   auto* row = reinterpret_cast<std::uint8_t*>(pixels);
-  const int width = frame.Width;
   for (int y = 0; y < frame.Height; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(row);
-    int done = 0;
 #if defined(__x86_64__)
-    if (shuffle) done = ConvertRowShuffled(source, out, width, frame.Palette);
+    if (shuffledWidth > 0) ConvertRowShuffled(source, out, shuffledWidth, channels);
 #endif
-    ConvertRowScalar(source + done, out + done, width - done, table);
+    if (shuffledWidth < width) ConvertRowScalar(source + shuffledWidth, out + shuffledWidth, width - shuffledWidth, table);
     source += width;
     row += pitchBytes;
   }
