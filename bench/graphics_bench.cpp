@@ -1,7 +1,7 @@
 // The cost of the graphics kernel's bulk operations on a 640x480 screen.
 #include <benchmark/benchmark.h>
 
-#include "ui/platform/graphics.h"
+#include "platform/graphics.h"
 
 namespace velk {
 namespace {

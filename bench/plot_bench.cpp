@@ -10,7 +10,7 @@
 
 #include "objects/curve_plot.h"
 #include "objects/yx_function.h"
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/windows.h"
 #include "view/view_commands.h"
 

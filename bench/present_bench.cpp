@@ -6,13 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ui/platform/clock.h"
-#include "ui/platform/input.h"
-#include "ui/platform/key_script.h"
-#include "ui/platform/rgb_frame.h"
-#include "ui/platform/script_event_source.h"
-#include "ui/platform/sdl_display.h"
-#include "ui/platform/sdl_event_source.h"
+#include "platform/clock.h"
+#include "platform/input.h"
+#include "platform/key_script.h"
+#include "platform/rgb_frame.h"
+#include "platform/script_event_source.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_event_source.h"
 
 #include <SDL.h>
 

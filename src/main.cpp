@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/command_line.h"
-#include "ui/platform/display.h"
-#include "ui/platform/key_script.h"
-#include "ui/program.h"
+#include "shell/command_line.h"
+#include "platform/display.h"
+#include "platform/key_script.h"
+#include "shell/program.h"
 
 int main(int argc, char** argv) {
   using namespace velk;

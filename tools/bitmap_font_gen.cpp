@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/cp852_table.h"
+#include "platform/cp852_table.h"
 
 namespace {
 

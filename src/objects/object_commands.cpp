@@ -4,7 +4,7 @@
 
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
-#include "ui/app.h"
+#include "app/app.h"
 #include "view/view_commands.h"
 
 namespace velk {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/list_select.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/screen_layout.h"
+#include "platform/cp852.h"
+#include "platform/keys.h"
+#include "platform/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/keypad.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/screen_layout.h"
+#include "platform/keys.h"
+#include "platform/screen_layout.h"
 
 namespace velk {
 

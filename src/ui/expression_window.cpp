@@ -4,8 +4,8 @@
 #include <string>
 
 #include "ui/list_select.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/keys.h"
+#include "platform/cp852.h"
+#include "platform/keys.h"
 
 namespace velk {
 

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/expression_editor.h"
 #include "ui/keypad.h"
 #include "ui/windows.h"

@@ -3,8 +3,8 @@
 
 #include "formula/entry_checks.h"
 #include "formula/format_real.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/keys.h"
+#include "platform/cp852.h"
+#include "platform/keys.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -13,7 +13,7 @@
 #include "formula/pstring.h"
 #include "formula/real.h"
 #include "objects/graph_object.h"
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/expression_window.h"
 
 namespace velk {

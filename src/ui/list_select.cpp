@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ui/menu_titles.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -9,9 +9,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/cell_cursor.h"
-#include "ui/command_code.h"
+#include "shell/command_code.h"
 #include "ui/menu_item.h"
 #include "ui/window_stack.h"
 

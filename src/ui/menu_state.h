@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ui/cell_cursor.h"
-#include "ui/menu_texts.h"
+#include "shell/menu_texts.h"
 
 namespace velk {
 

@@ -1,6 +1,6 @@
 #include "ui/menu_titles.h"
 
-#include "ui/app.h"
+#include "app/app.h"
 
 namespace velk {
 

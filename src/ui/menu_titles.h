@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "ui/platform/graphics.h"
+#include "platform/graphics.h"
 
 namespace velk {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "formula/format_real.h"
-#include "ui/platform/cp852.h"
+#include "platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {

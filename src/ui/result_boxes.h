@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "formula/real.h"
-#include "ui/app.h"
+#include "app/app.h"
 
 namespace velk {
 

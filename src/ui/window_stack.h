@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "ui/platform/geometry_types.h"
-#include "ui/platform/graphics.h"
+#include "platform/geometry_types.h"
+#include "platform/graphics.h"
 
 namespace velk {
 

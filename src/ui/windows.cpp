@@ -1,6 +1,6 @@
 #include "ui/windows.h"
 
-#include "ui/platform/cp852.h"
+#include "platform/cp852.h"
 
 namespace velk {
 namespace {

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/app.h"
-#include "ui/platform/geometry_types.h"
+#include "app/app.h"
+#include "platform/geometry_types.h"
 #include "ui/window_stack.h"
 
 namespace velk {

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "formula/format_real.h"
-#include "ui/app.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/screen_layout.h"
+#include "app/app.h"
+#include "platform/cp852.h"
+#include "platform/graphics.h"
+#include "platform/screen_layout.h"
 
 namespace velk {
 

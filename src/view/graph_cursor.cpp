@@ -7,9 +7,9 @@
 #include "formula/format_real.h"
 #include "formula/formula.h"
 #include "objects/graph_object.h"
-#include "ui/app.h"
-#include "ui/platform/keys.h"
-#include "ui/platform/screen_layout.h"
+#include "app/app.h"
+#include "platform/keys.h"
+#include "platform/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

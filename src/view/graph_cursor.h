@@ -13,7 +13,7 @@
 
 #include "formula/real.h"
 #include "ui/list_select.h"
-#include "ui/platform/geometry_types.h"
+#include "platform/geometry_types.h"
 #include "view/cursor_settings.h"
 #include "view/plot_window.h"
 

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "formula/real.h"
-#include "ui/platform/geometry_types.h"
+#include "platform/geometry_types.h"
 
 namespace velk {
 

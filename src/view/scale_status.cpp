@@ -1,8 +1,8 @@
 #include "view/scale_status.h"
 
 #include "formula/text_utils.h"
-#include "ui/app.h"
-#include "ui/platform/cp852.h"
+#include "app/app.h"
+#include "platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {

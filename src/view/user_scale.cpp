@@ -1,11 +1,11 @@
 #include "view/user_scale.h"
 
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
-#include "ui/menu_texts.h"
-#include "ui/platform/cp852.h"
+#include "shell/menu_texts.h"
+#include "platform/cp852.h"
 #include "ui/windows.h"
 #include "view/scale_status.h"
 

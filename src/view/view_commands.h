@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "objects/graph_object.h"
-#include "ui/platform/geometry_types.h"
+#include "platform/geometry_types.h"
 #include "view/plot_window.h"
 
 namespace velk {

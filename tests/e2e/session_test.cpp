@@ -7,7 +7,7 @@
 #include "e2e/program_runner.h"
 #include "formula/formula.h"
 #include "objects/graph_object.h"
-#include "ui/platform/screen_layout.h"
+#include "platform/screen_layout.h"
 
 namespace velk::testing {
 namespace {

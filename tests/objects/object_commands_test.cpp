@@ -8,9 +8,9 @@
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/yx_function.h"
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/headless_app.h"
-#include "ui/platform/input.h"
+#include "platform/input.h"
 
 namespace velk {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "objects/object_slots.h"
 #include "objects/yx_function.h"
-#include "ui/app.h"
+#include "app/app.h"
 
 namespace velk::testing {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "objects/yx_function.h"
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/headless_app.h"
 
 namespace velk {

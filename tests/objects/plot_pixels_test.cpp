@@ -6,7 +6,7 @@
 
 #include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
-#include "ui/app.h"
+#include "app/app.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
 #include "view/plot_window.h"

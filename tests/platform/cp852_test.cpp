@@ -1,4 +1,4 @@
-#include "ui/platform/cp852.h"
+#include "platform/cp852.h"
 
 #include <gtest/gtest.h>
 

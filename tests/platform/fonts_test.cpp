@@ -3,9 +3,9 @@
 #include <bit>
 #include <algorithm>
 
-#include "ui/platform/bitmap_font.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/stroke_font.h"
+#include "platform/bitmap_font.h"
+#include "platform/cp852.h"
+#include "platform/stroke_font.h"
 
 namespace velk {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/platform/graphics.h"
+#include "platform/graphics.h"
 
 #include <gtest/gtest.h>
 

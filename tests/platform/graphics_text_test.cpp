@@ -2,8 +2,8 @@
 
 #include <bit>
 
-#include "ui/platform/bitmap_font.h"
-#include "ui/platform/graphics.h"
+#include "platform/bitmap_font.h"
+#include "platform/graphics.h"
 
 namespace velk {
 namespace {

@@ -1,11 +1,11 @@
-#include "ui/platform/input.h"
+#include "platform/input.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
 
-#include "ui/platform/clock.h"
-#include "ui/platform/display.h"
+#include "platform/clock.h"
+#include "platform/display.h"
 
 namespace velk {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/platform/key_script.h"
+#include "platform/key_script.h"
 
 #include <gtest/gtest.h>
 

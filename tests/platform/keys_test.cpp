@@ -1,10 +1,10 @@
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 
-#include "ui/platform/sdl_keys.h"
+#include "platform/sdl_keys.h"
 
 namespace velk {
 namespace {

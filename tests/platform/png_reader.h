@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/platform/framebuffer.h"
+#include "platform/framebuffer.h"
 
 namespace velk::testing {
 

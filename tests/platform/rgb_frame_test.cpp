@@ -1,4 +1,4 @@
-#include "ui/platform/rgb_frame.h"
+#include "platform/rgb_frame.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "png_reader.h"
-#include "ui/platform/headless.h"
+#include "platform/headless.h"
 
 namespace velk {
 namespace {

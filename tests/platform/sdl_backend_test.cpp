@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ui/platform/clock.h"
-#include "ui/platform/sdl_display.h"
-#include "ui/platform/sdl_event_source.h"
+#include "platform/clock.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_event_source.h"
 
 namespace velk {
 namespace {

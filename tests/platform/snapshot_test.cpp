@@ -1,4 +1,4 @@
-#include "ui/platform/snapshot.h"
+#include "platform/snapshot.h"
 
 #include <gtest/gtest.h>
 

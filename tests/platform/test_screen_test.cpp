@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
-#include "ui/platform/cp852.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/snapshot.h"
+#include "platform/cp852.h"
+#include "platform/graphics.h"
+#include "platform/snapshot.h"
 
 namespace velk {
 namespace {

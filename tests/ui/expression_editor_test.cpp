@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ui/keypad.h"
-#include "ui/platform/keys.h"
+#include "platform/keys.h"
 
 namespace velk {
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "ui/headless_app.h"
 #include "formula/entry_checks.h"
-#include "ui/platform/cp852.h"
+#include "platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -14,11 +14,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ui/app.h"
-#include "ui/platform/clock.h"
-#include "ui/platform/display.h"
-#include "ui/platform/key_script.h"
-#include "ui/platform/script_event_source.h"
+#include "app/app.h"
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/key_script.h"
+#include "platform/script_event_source.h"
 
 namespace velk::testing {
 

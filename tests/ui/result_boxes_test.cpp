@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
-#include "ui/platform/cp852.h"
+#include "ui/headless_app.h"
+#include "platform/cp852.h"
 
 namespace velk {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "headless_app.h"
+#include "ui/headless_app.h"
 #include "ui/list_select.h"
 #include "ui/menu_titles.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/snapshot.h"
+#include "platform/cp852.h"
+#include "platform/snapshot.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -8,10 +8,10 @@
 
 #include "../ui/headless_app.h"
 #include "formula/format_real.h"
-#include "ui/platform/cp852.h"
-#include "ui/platform/framebuffer.h"
-#include "ui/platform/graphics.h"
-#include "ui/platform/screen_layout.h"
+#include "platform/cp852.h"
+#include "platform/framebuffer.h"
+#include "platform/graphics.h"
+#include "platform/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../ui/headless_app.h"
-#include "ui/platform/cp852.h"
+#include "platform/cp852.h"
 
 namespace velk {
 namespace {

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "../ui/headless_app.h"
-#include "ui/platform/cp852.h"
+#include "platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -1,0 +1,56 @@
+#include "app/app.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "platform/script_event_source.h"
+
+namespace velk {
+namespace {
+
+PlatformParts Checked(PlatformParts parts) {
+  if (!parts.Time || !parts.Shown || !parts.Events) {
+    throw std::invalid_argument("a platform needs a clock, a display and an event source");
+  }
+  return parts;
+}
+
+}  // namespace
+
+EdgeColourTable MakeEdgeColours(std::uint8_t darkEdge) {
+  EdgeColourTable table{};
+  for (int back : {0, 1, 3, 6, 7, 8}) table[back] = {15, darkEdge};
+  table[4] = {15, 13};
+  table[15] = {13, darkEdge};
+  return table;
+}
+
+PlatformFactory HeadlessPlatformFor(KeyScript script) {
+  // The factory may be called more than once (one App after another), so
+  // each call gets its own copy of the script.
+  return [script = std::move(script)](const Framebuffer& screen) {
+    PlatformParts parts;
+    parts.Time = std::make_unique<VirtualClock>();
+    parts.Shown = std::make_unique<NullDisplay>();
+    parts.Events = std::make_unique<ScriptEventSource>(script, screen, *parts.Time);
+    return parts;
+  };
+}
+
+App::App(GraphicsMode mode, const PlatformFactory& makePlatform)
+    : Screen(mode),
+      Graphics(Screen),
+      Platform(Checked(makePlatform(Screen))),
+      Input(*Platform.Events, *Platform.Shown, Screen, *Platform.Time),
+      Layout(Graphics.MaxX(), Graphics.MaxY()),
+      EdgeColours(MakeEdgeColours(ColourRoles::Initial().DarkEdge)) {
+  if (Graphics.MaxColour() >= 15) {
+    SetLayoutPalette(Graphics);
+  } else {
+    Colours = ColourRoles::TwoColour();
+  }
+  ViewW = Graphics.MaxX();
+  ViewH = Graphics.MaxY();
+}
+
+}  // namespace velk

@@ -1,0 +1,381 @@
+#include "platform/graphics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <numbers>
+
+namespace velk {
+namespace {
+
+// The palette of a freshly opened EGA/VGA mode, as EGA colour codes.
+constexpr std::array<std::uint8_t, 16> kDefaultPalette = {0,  1,  2,  3,  4,  5,  20, 7,
+                                                          56, 57, 58, 59, 60, 61, 62, 63};
+
+constexpr IntRect ScreenRectOf(const Framebuffer& fb) { return {0, 0, fb.Width - 1, fb.Height - 1}; }
+
+}  // namespace
+
+Graphics::Graphics(Framebuffer& screen) : Buffer(screen) {
+  ResetPalette();
+  Current.View = {ScreenRectOf(Buffer), Clipping::On};
+  Current.Colour = MaxColour();
+  Current.Fill.Colour = MaxColour();
+  std::fill(Buffer.Pixels.begin(), Buffer.Pixels.end(), std::uint8_t{0});
+}
+
+std::uint8_t Graphics::PixelValueOf(int colour) const {
+  if (MaxColour() == 1) return (colour & 15) != 0 ? 1 : 0;
+  return static_cast<std::uint8_t>(colour & 15);
+}
+
+void Graphics::SetPalette(int entry, std::uint8_t egaCode) {
+  if (entry < 0 || entry > 15) return;
+  Buffer.Palette[entry] = RgbOfEgaCode(egaCode);
+}
+
+void Graphics::ResetPalette() {
+  for (int i = 0; i < 16; ++i) Buffer.Palette[i] = RgbOfEgaCode(kDefaultPalette[i]);
+  if (MaxColour() == 1) Buffer.Palette[1] = RgbOfEgaCode(63);
+  Background = 0;
+}
+
+void Graphics::SetBackgroundColour(int colour) {
+  Background = colour & 15;
+  if (MaxColour() > 1) Buffer.Palette[0] = RgbOfEgaCode(kDefaultPalette[Background]);
+}
+
+void Graphics::SetState(const GraphicsState& state) {
+  Current = state;
+  SetTextSettings(state.Text);
+}
+
+void Graphics::SetViewport(const IntRect& screenRect, Clipping clip) {
+  if (screenRect.IsEmpty()) return;
+  Current.View = {screenRect, clip};
+  Current.Position = {0, 0};
+}
+
+void Graphics::SetLineStyle(LineStyle style, std::uint16_t userPattern) {
+  Current.Line = {style, style == LineStyle::Solid ? std::uint16_t{0xFFFF} : userPattern};
+}
+
+void Graphics::SetFillStyle(FillStyle style, int colour) {
+  Current.Fill.Style = style;
+  Current.Fill.Colour = colour;
+}
+
+void Graphics::SetFillPattern(const FillPattern& pattern, int colour) {
+  Current.Fill = {FillStyle::User, colour, pattern};
+}
+
+void Graphics::SetTextStyle(TextFont font, int size) {
+  Current.Text.Font = font;
+  Current.Text.Size = std::clamp(size, 1, 10);
+}
+
+void Graphics::SetTextJustify(HorizontalJustify horizontal, VerticalJustify vertical) {
+  Current.Text.Horizontal = horizontal;
+  Current.Text.Vertical = vertical;
+}
+
+void Graphics::SetTextSettings(const TextSettings& text) {
+  Current.Text = text;
+  Current.Text.Size = std::clamp(text.Size, 1, 10);
+}
+
+IntRect Graphics::ClipRect() const {
+  const IntRect screen = ScreenRectOf(Buffer);
+  return Current.View.Clip == Clipping::On ? Current.View.Rect.Intersected(screen) : screen;
+}
+
+void Graphics::Plot(int sx, int sy, std::uint8_t value, WriteMode mode) {
+  std::uint8_t& pixel = Buffer.At(sx, sy);
+  pixel = mode == WriteMode::Xor ? static_cast<std::uint8_t>(pixel ^ value) : value;
+}
+
+void Graphics::ClearScreen() {
+  std::fill(Buffer.Pixels.begin(), Buffer.Pixels.end(), std::uint8_t{0});
+  Current.View = {ScreenRectOf(Buffer), Current.View.Clip};
+  Current.Position = {0, 0};
+}
+
+void Graphics::ClearViewport() {
+  Current.Position = {0, 0};
+  const IntRect area = Current.View.Rect.Intersected(ScreenRectOf(Buffer));
+  if (area.IsEmpty()) return;
+  for (int y = area.Y1; y <= area.Y2; ++y) {
+    std::memset(&Buffer.At(area.X1, y), 0, static_cast<std::size_t>(area.Width()));
+  }
+}
+
+// Bresenham from (x1, y1) to (x2, y2) in screen pixels; `phase` is the
+// index into the line pattern of the first pixel.
+void Graphics::DrawLine(int x1, int y1, int x2, int y2, int phase) {
+  const IntRect clip = ClipRect();
+  if (clip.IsEmpty()) return;
+  if ((x1 < clip.X1 && x2 < clip.X1) || (x1 > clip.X2 && x2 > clip.X2) ||
+      (y1 < clip.Y1 && y2 < clip.Y1) || (y1 > clip.Y2 && y2 > clip.Y2)) {
+    return;
+  }
+  const std::uint8_t value = PixelValueOf(Current.Colour);
+  const std::uint16_t pattern = Current.Line.Style == LineStyle::Solid ? 0xFFFF : Current.Line.Pattern;
+  const WriteMode mode = Current.Write;
+  const long long dx = std::llabs(static_cast<long long>(x2) - x1);
+  const long long dy = -std::llabs(static_cast<long long>(y2) - y1);
+  const int stepX = x1 < x2 ? 1 : -1;
+  const int stepY = y1 < y2 ? 1 : -1;
+  long long error = dx + dy;
+  long long x = x1, y = y1;
+  for (unsigned index = static_cast<unsigned>(phase);; ++index) {
+    if ((pattern >> (15 - (index & 15))) & 1) {
+      if (clip.Contains(static_cast<int>(x), static_cast<int>(y))) {
+        Plot(static_cast<int>(x), static_cast<int>(y), value, mode);
+      }
+    }
+    if (x == x2 && y == y2) break;
+    const long long twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      x += stepX;
+    }
+    if (twice <= dx) {
+      error += dx;
+      y += stepY;
+    }
+  }
+}
+
+void Graphics::Line(int x1, int y1, int x2, int y2) {
+  const int ox = Current.View.Rect.X1, oy = Current.View.Rect.Y1;
+  DrawLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, 0);
+}
+
+void Graphics::LineTo(int x, int y) {
+  Line(Current.Position.X, Current.Position.Y, x, y);
+  Current.Position = {x, y};
+}
+
+void Graphics::LineRel(int dx, int dy) { LineTo(Current.Position.X + dx, Current.Position.Y + dy); }
+
+void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
+  const IntRect r = IntRect{x1, y1, x2, y2}.Normalized().Translated(Current.View.Rect.X1, Current.View.Rect.Y1);
+  DrawLine(r.X1, r.Y1, r.X2, r.Y1, 0);
+  if (r.Y2 == r.Y1) return;
+  DrawLine(r.X1, r.Y2, r.X2, r.Y2, 0);
+  if (r.Y2 - r.Y1 < 2) return;
+  // The sides continue the pattern of the corner pixel above them.
+  DrawLine(r.X1, r.Y1 + 1, r.X1, r.Y2 - 1, 1);
+  if (r.X2 != r.X1) DrawLine(r.X2, r.Y1 + 1, r.X2, r.Y2 - 1, 1);
+}
+
+std::uint8_t Graphics::FillValueAt(int sx, int sy) const {
+  switch (Current.Fill.Style) {
+    case FillStyle::Empty: return 0;
+    case FillStyle::Solid: return PixelValueOf(Current.Fill.Colour);
+    case FillStyle::User: break;
+  }
+  const bool set = (Current.Fill.Pattern[sy & 7] >> (7 - (sx & 7))) & 1;
+  return set ? PixelValueOf(Current.Fill.Colour) : 0;
+}
+
+void Graphics::FillSpan(int sx1, int sx2, int sy) {
+  if (Current.Fill.Style != FillStyle::User) {
+    std::memset(&Buffer.At(sx1, sy), FillValueAt(sx1, sy), static_cast<std::size_t>(sx2 - sx1 + 1));
+    return;
+  }
+  // A pattern row repeats every 8 pixels: lay down the first 8, then copy
+  // what is done onto what follows, doubling each time.
+  std::uint8_t* target = &Buffer.At(sx1, sy);
+  const std::size_t length = static_cast<std::size_t>(sx2 - sx1 + 1);
+  for (std::size_t i = 0; i < std::min<std::size_t>(8, length); ++i) {
+    target[i] = FillValueAt(sx1 + static_cast<int>(i), sy);
+  }
+  for (std::size_t done = 8; done < length; done *= 2) {
+    std::memcpy(target + done, target, std::min(done, length - done));
+  }
+}
+
+void Graphics::Bar(int x1, int y1, int x2, int y2) {
+  const IntRect area = IntRect{x1, y1, x2, y2}
+                           .Normalized()
+                           .Translated(Current.View.Rect.X1, Current.View.Rect.Y1)
+                           .Intersected(ClipRect());
+  // A bar beside the clip area leaves columns in reverse order but still
+  // rows to walk.
+  if (area.IsEmpty()) return;
+  for (int y = area.Y1; y <= area.Y2; ++y) FillSpan(area.X1, area.X2, y);
+}
+
+void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
+  xRadius = std::abs(xRadius);
+  yRadius = std::abs(yRadius);
+  const bool whole = endAngle - startAngle >= 360;
+  const double start = std::fmod(std::fmod(startAngle, 360.0) + 360.0, 360.0);
+  double end = std::fmod(std::fmod(endAngle, 360.0) + 360.0, 360.0);
+  if (end < start) end += 360.0;
+  constexpr double kDegrees = 180.0 / std::numbers::pi;
+  constexpr double kTolerance = 1e-9;
+  auto inRange = [&](double angle) {
+    angle = std::fmod(angle + 360.0, 360.0);
+    return (angle >= start - kTolerance && angle <= end + kTolerance) ||
+           (angle + 360.0 >= start - kTolerance && angle + 360.0 <= end + kTolerance);
+  };
+  // Whether the ellipse point at offset (dx, dy) lies on the arc. With a zero
+  // radius a point stands for the two parametric angles that reach it.
+  auto onArc = [&](int dx, int dy) {
+    if (whole) return true;
+    if (xRadius > 0 && yRadius > 0) {
+      return inRange(std::atan2(-static_cast<double>(dy) / yRadius, static_cast<double>(dx) / xRadius) * kDegrees);
+    }
+    if (xRadius == 0 && yRadius == 0) return true;
+    if (xRadius == 0) {
+      const double a = std::asin(std::clamp(-static_cast<double>(dy) / yRadius, -1.0, 1.0)) * kDegrees;
+      return inRange(a) || inRange(180.0 - a);
+    }
+    const double a = std::acos(std::clamp(static_cast<double>(dx) / xRadius, -1.0, 1.0)) * kDegrees;
+    return inRange(a) || inRange(-a);
+  };
+  const IntRect clip = ClipRect();
+  const std::uint8_t value = PixelValueOf(Current.Colour);
+  const int cx = x + Current.View.Rect.X1, cy = y + Current.View.Rect.Y1;
+  auto plotQuadrants = [&](int dx, int dy) {
+    const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+    for (const auto& s : signs) {
+      const int px = dx * s[0], py = dy * s[1];
+      if (!onArc(px, py)) continue;
+      if (clip.Contains(cx + px, cy + py)) Plot(cx + px, cy + py, value, WriteMode::Copy);
+    }
+  };
+  // Midpoint ellipse over the first quadrant, in 64-bit to stay exact for
+  // any radius a screen can show.
+  const long long a2 = 1LL * xRadius * xRadius, b2 = 1LL * yRadius * yRadius;
+  if (xRadius == 0 || yRadius == 0) {
+    for (int d = 0; d <= xRadius; ++d) plotQuadrants(d, 0);
+    for (int d = 0; d <= yRadius; ++d) plotQuadrants(0, d);
+    return;
+  }
+  long long px = 0, py = yRadius;
+  long long decision = 4 * b2 - 4 * a2 * yRadius + a2;
+  while (b2 * px <= a2 * py) {
+    plotQuadrants(static_cast<int>(px), static_cast<int>(py));
+    if (decision < 0) {
+      decision += 4 * b2 * (2 * px + 3);
+    } else {
+      decision += 4 * b2 * (2 * px + 3) - 8 * a2 * (py - 1);
+      --py;
+    }
+    ++px;
+  }
+  px = xRadius;
+  py = 0;
+  decision = 4 * a2 - 4 * b2 * xRadius + b2;
+  while (a2 * py < b2 * px) {
+    plotQuadrants(static_cast<int>(px), static_cast<int>(py));
+    if (decision < 0) {
+      decision += 4 * a2 * (2 * py + 3);
+    } else {
+      decision += 4 * a2 * (2 * py + 3) - 8 * b2 * (px - 1);
+      --px;
+    }
+    ++py;
+  }
+}
+
+void Graphics::Arc(int x, int y, int startAngle, int endAngle, int radius) {
+  EllipticArc(x, y, startAngle, endAngle, radius, CircleYRadius(radius));
+}
+
+void Graphics::Circle(int x, int y, int radius) { EllipticArc(x, y, 0, 360, radius, CircleYRadius(radius)); }
+
+int Graphics::CircleYRadius(int radius) const {
+  // On the 4:3 screen a pixel is 3W/4H times as high as it is wide, so a
+  // round circle spans 4H/3W rows for every column.
+  const long long numerator = 4LL * Buffer.Height * radius;
+  const long long denominator = 3LL * Buffer.Width;
+  return static_cast<int>((2 * numerator + denominator) / (2 * denominator));
+}
+
+void Graphics::PutPixel(int x, int y, int colour) {
+  const int sx = x + Current.View.Rect.X1, sy = y + Current.View.Rect.Y1;
+  if (ClipRect().Contains(sx, sy)) Plot(sx, sy, PixelValueOf(colour), WriteMode::Copy);
+}
+
+int Graphics::GetPixel(int x, int y) const {
+  const int sx = x + Current.View.Rect.X1, sy = y + Current.View.Rect.Y1;
+  return ScreenRectOf(Buffer).Contains(sx, sy) ? Buffer.At(sx, sy) : 0;
+}
+
+void Graphics::FloodFill(int x, int y, int borderColour) {
+  const IntRect clip = ClipRect();
+  const int sx = x + Current.View.Rect.X1, sy = y + Current.View.Rect.Y1;
+  if (!clip.Contains(sx, sy)) return;
+  const std::uint8_t border = PixelValueOf(borderColour);
+  if (Buffer.At(sx, sy) == border) return;
+  // Visited pixels are tracked apart from the screen, so a fill colour or
+  // pattern equal to the pixels it covers cannot make the fill run forever.
+  const int w = clip.Width();
+  std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * clip.Height(), 0);
+  auto seen = [&](int px, int py) -> std::uint8_t& {
+    return visited[static_cast<std::size_t>(py - clip.Y1) * w + (px - clip.X1)];
+  };
+  auto open = [&](int px, int py) { return !seen(px, py) && Buffer.At(px, py) != border; };
+  std::vector<IntPoint> seeds{{sx, sy}};
+  while (!seeds.empty()) {
+    const IntPoint seed = seeds.back();
+    seeds.pop_back();
+    if (!open(seed.X, seed.Y)) continue;
+    int left = seed.X, right = seed.X;
+    while (left > clip.X1 && open(left - 1, seed.Y)) --left;
+    while (right < clip.X2 && open(right + 1, seed.Y)) ++right;
+    for (int px = left; px <= right; ++px) {
+      seen(px, seed.Y) = 1;
+      Buffer.At(px, seed.Y) = FillValueAt(px, seed.Y);
+    }
+    for (int ny : {seed.Y - 1, seed.Y + 1}) {
+      if (ny < clip.Y1 || ny > clip.Y2) continue;
+      bool inRun = false;
+      for (int px = left; px <= right; ++px) {
+        const bool o = open(px, ny);
+        if (o && !inRun) seeds.push_back({px, ny});
+        inRun = o;
+      }
+    }
+  }
+}
+
+std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
+  const IntRect r = IntRect{x1, y1, x2, y2}.Normalized();
+  return 4 + static_cast<std::size_t>(r.Width()) * r.Height();
+}
+
+ScreenImage Graphics::GetImage(int x1, int y1, int x2, int y2) const {
+  const IntRect r = IntRect{x1, y1, x2, y2}.Normalized().Translated(Current.View.Rect.X1, Current.View.Rect.Y1);
+  ScreenImage image{r.Width(), r.Height(), {}};
+  image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
+  const IntRect screen = ScreenRectOf(Buffer);
+  std::size_t i = 0;
+  for (int y = r.Y1; y <= r.Y2; ++y) {
+    for (int x = r.X1; x <= r.X2; ++x) image.Pixels[i++] = screen.Contains(x, y) ? Buffer.At(x, y) : 0;
+  }
+  return image;
+}
+
+void Graphics::PutImage(int x, int y, const ScreenImage& image, PutMode mode) {
+  const int ox = x + Current.View.Rect.X1, oy = y + Current.View.Rect.Y1;
+  const IntRect area = IntRect{ox, oy, ox + image.Width - 1, oy + image.Height - 1}.Intersected(ClipRect());
+  if (area.IsEmpty() || image.Pixels.size() < static_cast<std::size_t>(image.Width) * image.Height) return;
+  const std::uint8_t invert = mode == PutMode::Inverted ? static_cast<std::uint8_t>(MaxColour()) : 0;
+  for (int sy = area.Y1; sy <= area.Y2; ++sy) {
+    const std::uint8_t* source = image.Pixels.data() + static_cast<std::size_t>(sy - oy) * image.Width + (area.X1 - ox);
+    std::uint8_t* target = &Buffer.At(area.X1, sy);
+    if (invert == 0) {
+      std::memcpy(target, source, static_cast<std::size_t>(area.Width()));
+    } else {
+      for (int i = 0; i < area.Width(); ++i) target[i] = static_cast<std::uint8_t>(source[i] ^ invert);
+    }
+  }
+}
+
+}  // namespace velk

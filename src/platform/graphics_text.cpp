@@ -1,0 +1,124 @@
+// Text drawing of the graphics kernel: the bitmap font and the stroked font.
+#include <algorithm>
+#include <vector>
+
+#include "platform/bitmap_font.h"
+#include "platform/graphics.h"
+#include "platform/stroke_font.h"
+
+namespace velk {
+namespace {
+
+// n / d rounded to the nearest integer, halves upwards, for d > 0 and any n.
+int RoundDiv(long long n, long long d) {
+  const long long twice = 2 * n + d;
+  const long long q = twice / (2 * d);
+  return static_cast<int>(twice % (2 * d) < 0 ? q - 1 : q);
+}
+
+int StrokeAdvanceUnits(std::string_view text) {
+  int units = 0;
+  for (char c : text) {
+    const StrokeGlyph& glyph = StrokeGlyphOf(static_cast<std::uint8_t>(c));
+    units += glyph.Right - glyph.Left;
+  }
+  return units;
+}
+
+}  // namespace
+
+int Graphics::TextWidth(std::string_view cp852) const {
+  const int size = Current.Text.Size;
+  if (Current.Text.Font == TextFont::Bitmap) return 8 * size * static_cast<int>(cp852.size());
+  return RoundDiv(1LL * StrokeAdvanceUnits(cp852) * size, kStrokeSizeDivisor);
+}
+
+int Graphics::TextHeight(std::string_view) const {
+  const int size = Current.Text.Size;
+  if (Current.Text.Font == TextFont::Bitmap) return 8 * size;
+  return RoundDiv(1LL * (kStrokeCellBottom - kStrokeCellTop) * size, kStrokeSizeDivisor);
+}
+
+IntPoint Graphics::TextOrigin(int x, int y, std::string_view cp852) const {
+  const int w = TextWidth(cp852), h = TextHeight(cp852);
+  switch (Current.Text.Horizontal) {
+    case HorizontalJustify::Left: break;
+    case HorizontalJustify::Centre: x -= w / 2; break;
+    case HorizontalJustify::Right: x -= w; break;
+  }
+  switch (Current.Text.Vertical) {
+    case VerticalJustify::Top: break;
+    case VerticalJustify::Centre: y -= h / 2; break;
+    case VerticalJustify::Bottom: y -= h; break;
+  }
+  return {x + Current.View.Rect.X1, y + Current.View.Rect.Y1};
+}
+
+void Graphics::DrawText(int x, int y, std::string_view cp852) {
+  const IntRect clip = ClipRect();
+  if (clip.IsEmpty() || cp852.empty()) return;
+  const IntPoint origin = TextOrigin(x, y, cp852);
+  const std::uint8_t value = PixelValueOf(Current.Colour);
+  const WriteMode mode = Current.Write;
+  const int size = Current.Text.Size;
+  auto plot = [&](int sx, int sy) {
+    if (clip.Contains(sx, sy)) Plot(sx, sy, value, mode);
+  };
+
+  if (Current.Text.Font == TextFont::Bitmap) {
+    int left = origin.X;
+    for (char c : cp852) {
+      const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
+      for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+          if (!((rows[row] >> (7 - column)) & 1)) continue;
+          for (int by = 0; by < size; ++by) {
+            for (int bx = 0; bx < size; ++bx) plot(left + column * size + bx, origin.Y + row * size + by);
+          }
+        }
+      }
+      left += 8 * size;
+    }
+    return;
+  }
+
+  // Strokes meet and cross, so their pixels are gathered first and each is
+  // drawn once: in Xor mode a second drawing then removes the text exactly.
+  std::vector<IntPoint> pixels;
+  auto stroke = [&pixels](IntPoint a, IntPoint b) {
+    const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
+    const int stepX = a.X < b.X ? 1 : -1, stepY = a.Y < b.Y ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+      pixels.push_back(a);
+      if (a.X == b.X && a.Y == b.Y) break;
+      const int twice = 2 * error;
+      if (twice >= dy) {
+        error += dy;
+        a.X += stepX;
+      }
+      if (twice <= dx) {
+        error += dx;
+        a.Y += stepY;
+      }
+    }
+  };
+  int pen = 0;  // font units from the text's left edge
+  for (char c : cp852) {
+    const StrokeGlyph& glyph = StrokeGlyphOf(static_cast<std::uint8_t>(c));
+    IntPoint last{};
+    for (const StrokePoint& point : StrokePointsOf(glyph)) {
+      const IntPoint p{origin.X + RoundDiv(1LL * (pen + point.X - glyph.Left) * size, kStrokeSizeDivisor),
+                       origin.Y + RoundDiv(1LL * (point.Y - kStrokeCellTop) * size, kStrokeSizeDivisor)};
+      stroke(point.StartsStroke ? p : last, p);
+      last = p;
+    }
+    pen += glyph.Right - glyph.Left;
+  }
+  std::sort(pixels.begin(), pixels.end(),
+            [](IntPoint a, IntPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
+  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  for (IntPoint p : pixels) plot(p.X, p.Y);
+}
+
+}  // namespace velk

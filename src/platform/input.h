@@ -1,0 +1,143 @@
+#pragma once
+// The keyboard and the mouse as the program reads them: a type-ahead buffer
+// of key values with the Shift state, a mouse with show/hide, position,
+// button bits and press counts, the two ways of waiting (WaitEvent blocks,
+// PollAbort never does) and a millisecond delay.
+//
+// Every wait presents the frame first, so the screen is up to date whenever
+// the user is asked for something; a computation that polls for an abort
+// gets the frame presented at most every kPollPresentIntervalMs.
+//
+// When the window is closed or the key script ends, the program is to shut
+// down normally: the waits (WaitEvent, ReadKey) then throw QuitRequested,
+// which unwinds every open dialog to main, and PollAbort reports Esc so
+// that a running computation stops first.
+
+#include <cstdint>
+#include <deque>
+#include <exception>
+#include <functional>
+
+#include "platform/clock.h"
+#include "platform/display.h"
+#include "platform/event_source.h"
+#include "platform/framebuffer.h"
+#include "platform/geometry_types.h"
+#include "platform/keys.h"
+
+namespace velk {
+
+class QuitRequested : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the program was asked to end"; }
+};
+
+struct MouseStatus {
+  IntPoint Position;
+  int Buttons = 0;  // ButtonBit of every button held down
+  friend bool operator==(const MouseStatus&, const MouseStatus&) = default;
+};
+
+struct ButtonPresses {
+  int Count = 0;
+  IntPoint LastPosition;  // of the last press, screen pixels
+  friend bool operator==(const ButtonPresses&, const ButtonPresses&) = default;
+};
+
+// What ended a WaitEvent: a key, or a press of the left or right button.
+struct WaitResult {
+  // The key value, or for a press the button bits (1 left, 2 right).
+  KeyCode Code = 0;
+  bool FromMouse = false;
+  // For a press the pointer position at the press; for a key where the
+  // pointer is.
+  IntPoint Position;
+  friend bool operator==(const WaitResult&, const WaitResult&) = default;
+};
+
+// Inclusive bounds, as every rectangle of the screen layout is written.
+constexpr bool PointIn(const IntRect& rect, IntPoint point) { return rect.Contains(point); }
+constexpr bool PointIn(const IntRect& rect, int x, int y) { return rect.Contains(x, y); }
+
+inline constexpr int kPollPresentIntervalMs = 30;
+// The BIOS buffer holds 15 keys; further keys are dropped until the program
+// reads some.
+inline constexpr std::size_t kTypeAheadCapacity = 15;
+
+class Input {
+ public:
+  // `screen` is the frame presented on `display` whenever the program
+  // waits. All four outlive the Input.
+  Input(EventSource& source, Display& display, const Framebuffer& screen, Clock& clock);
+
+  // Keyboard.
+  // Whether a key is waiting; never blocks.
+  bool KeyPressed();
+  // The next key, waiting for one when none is there.
+  KeyCode ReadKey();
+  // Whether a Shift key was down when the key last read was pressed (the
+  // program asks right after reading a key, to tell Shift-arrows apart).
+  bool ShiftDown() const { return LastKeyShift; }
+  void EmptyTypeAhead() { TypeAhead.clear(); }
+  // Shows the frame, then waits `ms` milliseconds (virtual time headless).
+  void Delay(int ms);
+
+  // Mouse. Without a mouse every operation does nothing and reports
+  // nothing pressed.
+  // Hides the pointer and forgets the presses; true when a mouse is there.
+  bool ResetMouse();
+  bool MousePresent() const { return HasMouse; }
+  // The pointer is visible while shows outnumber hides, as with the mouse
+  // driver: Hide, Hide, Show leaves it hidden.
+  void ShowMouse();
+  void HideMouse();
+  bool MouseVisible() const { return HasMouse && VisibleLevel == 0; }
+  MouseStatus GetMouseStatus();
+  // The presses of the button since the last query, and where the last one
+  // was; the count starts again from 0.
+  ButtonPresses TakeButtonPresses(MouseButton button);
+
+  // Empties the type-ahead buffer and forgets left-button presses, then
+  // waits for a key or a press of the left or right button. Events the
+  // source still holds (not yet taken in by KeyPressed, PollAbort and the
+  // like) are not emptied: they come next.
+  WaitResult WaitEvent();
+  // Never blocks: the character of a waiting key (taken out of the buffer;
+  // 0 for an extended key), 27 when the right button was pressed since the
+  // last query or the program is asked to end, otherwise 0.
+  std::uint8_t PollAbort();
+
+  // Shows the frame now.
+  void Present();
+  // Called whenever the print-screen key is pressed, while the program
+  // reads input in any way.
+  void SetPrintScreenHandler(std::function<void()> handler) { PrintScreen = std::move(handler); }
+  // The window was closed or the script ended.
+  bool QuitPending() const { return Quit; }
+
+ private:
+  void Process(const InputEvent& event);
+  void Drain(EventRequest request);
+  void PresentIfDue();
+  bool TakeKey(KeyCode& key);
+  [[noreturn]] void ThrowQuit() const { throw QuitRequested(); }
+
+  EventSource& Source;
+  Display& Shown;
+  const Framebuffer& Screen;
+  Clock& Time;
+  std::function<void()> PrintScreen;
+
+  std::deque<InputEvent> TypeAhead;  // key events only
+  bool LastKeyShift = false;
+  bool Quit = false;
+
+  bool HasMouse;
+  int VisibleLevel = -1;  // 0 visible, below 0 hidden
+  MouseStatus Mouse;
+  ButtonPresses Presses[2];
+
+  std::int64_t LastPresentMs;
+};
+
+}  // namespace velk

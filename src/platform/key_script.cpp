@@ -1,0 +1,202 @@
+#include "platform/key_script.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "platform/keys.h"
+#include "platform/utf8.h"
+
+namespace velk {
+namespace {
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+  if (text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+  }
+  return true;
+}
+
+// A whole decimal number within [0, limit], or -1.
+long ParseNumber(std::string_view text, long limit) {
+  if (text.empty() || text.size() > 9) return -1;
+  long value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return -1;
+    value = value * 10 + (c - '0');
+  }
+  return value <= limit ? value : -1;
+}
+
+std::string Quoted(std::string_view word) {
+  std::string text(1, '"');
+  text.append(word);
+  text.push_back('"');
+  return text;
+}
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : Text(text) {}
+
+  KeyScript Run() {
+    std::size_t lineStart = 0;
+    while (lineStart <= Text.size()) {
+      std::size_t lineEnd = Text.find('\n', lineStart);
+      if (lineEnd == std::string_view::npos) lineEnd = Text.size();
+      ++LineNumber;
+      std::string_view line = Text.substr(lineStart, lineEnd - lineStart);
+      if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+      ParseLine(line);
+      lineStart = lineEnd + 1;
+    }
+    return std::move(Steps);
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& message) const { throw ScriptError(LineNumber, message); }
+
+  void ParseLine(std::string_view line) {
+    std::size_t pos = 0;
+    while (true) {
+      while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+      if (pos >= line.size() || line[pos] == '#') return;
+      bool forAbort = false;
+      if (line[pos] == '!') {
+        forAbort = true;
+        ++pos;
+        if (pos >= line.size() || line[pos] == ' ' || line[pos] == '\t') Fail("\"!\" stands alone");
+      }
+      if (line[pos] == '"') {
+        pos = ParseText(line, pos, forAbort);
+        continue;
+      }
+      std::size_t end = pos;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+      ParseWord(line.substr(pos, end - pos), forAbort);
+      pos = end;
+    }
+  }
+
+  // Returns the position after the closing quote.
+  std::size_t ParseText(std::string_view line, std::size_t pos, bool forAbort) {
+    ++pos;
+    std::string text;
+    while (true) {
+      if (pos >= line.size()) Fail("the text has no closing \"");
+      const char c = line[pos];
+      if (c == '"') break;
+      if (c == '\\') {
+        if (pos + 1 >= line.size() || (line[pos + 1] != '"' && line[pos + 1] != '\\')) {
+          Fail("only \\\" and \\\\ may follow \\ in a text");
+        }
+        text += line[pos + 1];
+        pos += 2;
+        continue;
+      }
+      text += c;
+      ++pos;
+    }
+    ++pos;
+    if (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') {
+      Fail("a blank must follow the closing \" of a text");
+    }
+    std::size_t at = 0;
+    while (at < text.size()) {
+      const auto character = DecodeUtf8Char(text, at);
+      if (!character) Fail("the text is not valid UTF-8");
+      const auto typed = TypedKeyOf(*character);
+      if (!typed) Fail("the text holds a character that cannot be typed");
+      Add(InputEvent::KeyPress(typed->Key, typed->Shift), forAbort);
+    }
+    return pos;
+  }
+
+  void ParseWord(std::string_view word, bool forAbort) {
+    const std::string quoted = Quoted(word);
+    if (StartsWithNoCase(word, "click:") || StartsWithNoCase(word, "rclick:")) {
+      const bool right = word[0] == 'r' || word[0] == 'R';
+      const std::string_view place = word.substr(right ? 7 : 6);
+      const std::size_t comma = place.find(',');
+      const long x = comma == std::string_view::npos ? -1 : ParseNumber(place.substr(0, comma), 9999);
+      const long y = comma == std::string_view::npos ? -1 : ParseNumber(place.substr(comma + 1), 9999);
+      if (x < 0 || y < 0) Fail(quoted + ": a click is written click:X,Y with two pixel numbers");
+      Add(InputEvent::ButtonDown(right ? MouseButton::Right : MouseButton::Left,
+                                 {static_cast<int>(x), static_cast<int>(y)}),
+          forAbort);
+      return;
+    }
+    if (StartsWithNoCase(word, "wait:")) {
+      if (forAbort) Fail("a pause cannot be marked with !");
+      const long ms = ParseNumber(word.substr(5), 3600000);
+      if (ms < 0) Fail(quoted + ": a pause is written wait:MS, at most 3600000 milliseconds");
+      Add(ScriptWait{static_cast<int>(ms)}, false);
+      return;
+    }
+    if (StartsWithNoCase(word, "snap:")) {
+      if (forAbort) Fail("a snapshot cannot be marked with !");
+      if (word.size() == 5) Fail("snap: needs the path of the PNG file");
+      Add(ScriptSnap{std::string(word.substr(5))}, false);
+      return;
+    }
+    ParseKey(word, quoted, forAbort);
+  }
+
+  void ParseKey(std::string_view word, const std::string& quoted, bool forAbort) {
+    KeyModifiers modifiers;
+    bool any = false;
+    while (true) {
+      bool* flag = nullptr;
+      std::size_t length = 0;
+      if (StartsWithNoCase(word, "alt-")) flag = &modifiers.Alt, length = 4;
+      else if (StartsWithNoCase(word, "ctrl-")) flag = &modifiers.Ctrl, length = 5;
+      else if (StartsWithNoCase(word, "shift-")) flag = &modifiers.Shift, length = 6;
+      if (flag == nullptr || word.size() == length) break;
+      if (*flag) Fail(quoted + " names a modifier twice");
+      *flag = true;
+      any = true;
+      word.remove_prefix(length);
+    }
+    const auto name = KeyNameFromText(word);
+    if (!name) Fail(quoted + " is not a key, a text, a click, a pause or a snapshot");
+    if (*name == KeyName::PrtSc) {
+      if (any) Fail(quoted + ": PrtSc takes no Alt-, Ctrl- or Shift-");
+      Add(InputEvent::Of(EventKind::PrintScreen), forAbort);
+      return;
+    }
+    // A capital letter on its own is typed with Shift; with Alt or Ctrl
+    // the letter's case means nothing.
+    if (word.size() == 1 && word[0] >= 'A' && word[0] <= 'Z' && !modifiers.Alt && !modifiers.Ctrl) {
+      modifiers.Shift = true;
+    }
+    const auto key = BiosKeyOf(*name, modifiers);
+    if (!key) Fail(quoted + " gives no key value");
+    Add(InputEvent::KeyPress(*key, modifiers.Shift), forAbort);
+  }
+
+  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap> action, bool forAbort) {
+    Steps.push_back({std::move(action), forAbort, LineNumber});
+  }
+
+  std::string_view Text;
+  int LineNumber = 0;
+  KeyScript Steps;
+};
+
+}  // namespace
+
+KeyScript ParseKeyScript(std::string_view text) { return Parser(text).Run(); }
+
+KeyScript LoadKeyScript(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read the key script " + path + ": " + std::strerror(errno));
+  std::ostringstream text;
+  text << file.rdbuf();
+  if (file.bad()) throw std::runtime_error("cannot read the key script " + path);
+  return ParseKeyScript(text.str());
+}
+
+}  // namespace velk

@@ -1,0 +1,66 @@
+#pragma once
+// Key scripts: the keys, typed text, clicks, pauses and snapshots that drive
+// the program instead of the keyboard, one step after another.
+//
+//   F4 "sin(x)" Enter       # keys and typed text
+//   F5 snap:plot.png        # write the screen as PNG
+//   Alt-X Ctrl-F1 Shift-Left click:120,200 rclick:300,10 wait:300
+//   !Esc                    # taken by the next abort poll
+//
+// Key names are F1-F12, Enter, Esc, Space, Tab, Backspace, Del, Ins, Home,
+// End, PgUp, PgDn, Up, Down, Left, Right, PrtSc, a single letter or digit,
+// with any of the prefixes Alt-, Ctrl-, Shift-. "text" types each character
+// (UTF-8; \" and \\ stand for " and \). click:X,Y and rclick:X,Y press the
+// left or right button at a screen pixel. wait:MS pauses, snap:PATH writes
+// the screen. # starts a comment. ! before a key, a text or a click hands
+// it to the next abort poll instead of the next wait.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "platform/event_source.h"
+
+namespace velk {
+
+struct ScriptWait {
+  int Ms = 0;
+  friend bool operator==(const ScriptWait&, const ScriptWait&) = default;
+};
+struct ScriptSnap {
+  std::string Path;
+  friend bool operator==(const ScriptSnap&, const ScriptSnap&) = default;
+};
+
+struct ScriptStep {
+  // An input event (a key; a click is its button press, released again
+  // right after), a pause, or a snapshot.
+  std::variant<InputEvent, ScriptWait, ScriptSnap> Action;
+  // Marked with !: for the next abort poll.
+  bool ForAbortPoll = false;
+  int Line = 0;
+  friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
+};
+
+using KeyScript = std::vector<ScriptStep>;
+
+// A script that does not parse, or a step that cannot be carried out (a
+// snapshot that cannot be written, a click outside the screen). The message
+// names the line.
+class ScriptError : public std::runtime_error {
+ public:
+  ScriptError(int line, const std::string& message)
+      : std::runtime_error("line " + std::to_string(line) + ": " + message), Line(line) {}
+  int Line;
+};
+
+// Throws ScriptError at the first token that does not parse.
+KeyScript ParseKeyScript(std::string_view text);
+// Reads and parses a script file; a file that cannot be read is a
+// std::runtime_error naming it.
+KeyScript LoadKeyScript(const std::string& path);
+
+}  // namespace velk

@@ -1,0 +1,118 @@
+#include "platform/script_event_source.h"
+
+#include <algorithm>
+
+#include "platform/snapshot.h"
+
+namespace velk {
+
+ScriptEventSource::ScriptEventSource(KeyScript script, const Framebuffer& screen, Clock& clock,
+                                     EventSource* live)
+    : Steps(std::move(script)), Screen(screen), Time(clock), Live(live) {}
+
+void ScriptEventSource::SetPointerVisible(bool visible) {
+  if (Live != nullptr) Live->SetPointerVisible(visible);
+}
+
+std::optional<InputEvent> ScriptEventSource::LiveQuit(EventRequest request) {
+  if (Live == nullptr) return std::nullopt;
+  // The user's own keys and clicks would make the run differ from the
+  // script; only closing the window counts.
+  while (auto event = Live->NextEvent(request == EventRequest::Wait ? EventRequest::Poll : request)) {
+    if (event->Kind == EventKind::Quit) return event;
+  }
+  return std::nullopt;
+}
+
+InputEvent ScriptEventSource::Checked(const ScriptStep& step) const {
+  InputEvent event = std::get<InputEvent>(step.Action);
+  if (event.Kind == EventKind::MouseDown &&
+      (event.Position.X >= Screen.Width || event.Position.Y >= Screen.Height)) {
+    throw ScriptError(step.Line, "the click at " + std::to_string(event.Position.X) + "," +
+                                     std::to_string(event.Position.Y) + " lies outside the " +
+                                     std::to_string(Screen.Width) + "x" +
+                                     std::to_string(Screen.Height) + " screen");
+  }
+  return event;
+}
+
+std::optional<InputEvent> ScriptEventSource::NextEvent(EventRequest request) {
+  if (PendingRelease) {
+    const InputEvent release = *PendingRelease;
+    PendingRelease.reset();
+    return release;
+  }
+  switch (request) {
+    case EventRequest::Poll:
+      return LiveQuit(request);
+    case EventRequest::AbortPoll:
+      return NextForAbortPoll();
+    case EventRequest::Wait:
+      return NextForWait();
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> ScriptEventSource::NextForAbortPoll() {
+  if (!HeldForAbort.empty()) {
+    const InputEvent event = HeldForAbort.front();
+    HeldForAbort.erase(HeldForAbort.begin());
+    return Released(event);
+  }
+  if (Next < Steps.size() && Steps[Next].ForAbortPoll) {
+    return Released(Checked(Steps[Next++]));
+  }
+  return LiveQuit(EventRequest::AbortPoll);
+}
+
+InputEvent ScriptEventSource::Released(const InputEvent& event) {
+  if (event.Kind == EventKind::MouseDown) {
+    PendingRelease = InputEvent::ButtonUp(event.Button, event.Position);
+  }
+  return event;
+}
+
+void ScriptEventSource::Pause(int ms) {
+  if (Live == nullptr) {
+    Time.Sleep(ms);
+    return;
+  }
+  // Keep the window answering while the pause takes real time.
+  const std::int64_t end = Time.NowMs() + ms;
+  while (Time.NowMs() < end && !LiveQuitSeen) {
+    if (LiveQuit(EventRequest::Poll)) LiveQuitSeen = true;
+    Time.Sleep(static_cast<int>(std::min<std::int64_t>(10, end - Time.NowMs())));
+  }
+}
+
+std::optional<InputEvent> ScriptEventSource::NextForWait() {
+  if (LiveQuitSeen || LiveQuit(EventRequest::Wait)) {
+    LiveQuitSeen = true;
+    return InputEvent::Of(EventKind::Quit);
+  }
+  while (Next < Steps.size()) {
+    const ScriptStep& step = Steps[Next++];
+    if (const auto* wait = std::get_if<ScriptWait>(&step.Action)) {
+      Pause(wait->Ms);
+      if (LiveQuitSeen) return InputEvent::Of(EventKind::Quit);
+      continue;
+    }
+    if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) {
+      try {
+        SaveSnapshotPng(Screen, snap->Path);
+      } catch (const SnapshotError& error) {
+        throw ScriptError(step.Line, error.what());
+      }
+      continue;
+    }
+    const InputEvent event = Checked(step);
+    if (step.ForAbortPoll) {
+      HeldForAbort.push_back(event);
+      continue;
+    }
+    return Released(event);
+  }
+  return InputEvent::Of(EventKind::Quit);
+}
+
+}  // namespace velk

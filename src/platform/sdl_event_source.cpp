@@ -1,0 +1,87 @@
+#include "platform/sdl_event_source.h"
+
+#include <SDL.h>
+
+namespace velk {
+namespace {
+
+std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
+  if (sdlButton == SDL_BUTTON_LEFT) return MouseButton::Left;
+  if (sdlButton == SDL_BUTTON_RIGHT) return MouseButton::Right;
+  return std::nullopt;
+}
+
+}  // namespace
+
+SdlEventSource::SdlEventSource(SdlDisplay& display, Clock& clock)
+    : Window(display), Time(clock), LastPumpMs(clock.NowMs()) {}
+
+std::optional<InputEvent> SdlEventSource::NextEvent(EventRequest request) {
+  if (PendingNext < Pending.size()) return Pending[PendingNext++];
+  if (request == EventRequest::AbortPoll) {
+    const std::int64_t now = Time.NowMs();
+    if (now - LastPumpMs < kAbortPumpIntervalMs) return std::nullopt;
+    LastPumpMs = now;
+  }
+  return Pump(request == EventRequest::Wait);
+}
+
+void SdlEventSource::Translate(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      Pending.push_back(InputEvent::Of(EventKind::Quit));
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+          Pending.push_back(InputEvent::Of(EventKind::Quit));
+          break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          Window.Redraw();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_KEYDOWN:
+      if (auto key = Keys.KeyDown(event.key.keysym.sym, event.key.keysym.mod)) Pending.push_back(*key);
+      break;
+    case SDL_TEXTINPUT:
+      for (const InputEvent& key : Keys.TextInput(event.text.text)) Pending.push_back(key);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (auto button = ButtonOf(event.button.button)) {
+        const IntPoint at = Window.ToScreen(event.button.x, event.button.y);
+        Pending.push_back(event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::ButtonDown(*button, at)
+                                                            : InputEvent::ButtonUp(*button, at));
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      Pending.push_back(InputEvent::Move(Window.ToScreen(event.motion.x, event.motion.y)));
+      break;
+    default:
+      break;
+  }
+}
+
+std::optional<InputEvent> SdlEventSource::Pump(bool wait) {
+  Pending.clear();
+  PendingNext = 0;
+  SDL_Event event;
+  while (true) {
+    while (SDL_PollEvent(&event) != 0) Translate(event);
+    if (!Pending.empty() || !wait) break;
+    if (SDL_WaitEvent(&event) == 0) {
+      // The event system itself failed; ending is all that is left.
+      Pending.push_back(InputEvent::Of(EventKind::Quit));
+      break;
+    }
+    Translate(event);
+  }
+  if (Pending.empty()) return std::nullopt;
+  return Pending[PendingNext++];
+}
+
+}  // namespace velk

@@ -1,0 +1,39 @@
+#pragma once
+// The program's command line: the adapter words, the directory to work in,
+// and our own options for running without a window or from a key script.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/framebuffer.h"
+
+namespace velk {
+
+struct StartOptions {
+  GraphicsMode Mode = GraphicsMode::Vga;
+  // Directory words, in order; each is made current in turn, and one that
+  // cannot be is silently passed over.
+  std::vector<std::string> Directories;
+  bool Headless = false;
+  std::optional<std::string> ScriptPath;
+  bool ShowUsage = false;
+};
+
+// "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
+// winning; --headless, --script FILE and --help are ours; any other word is
+// a directory. Throws std::invalid_argument for an option that lacks its
+// value or that we do not know.
+StartOptions ParseCommandLine(const std::vector<std::string>& words);
+
+std::string UsageText();
+
+// The directory a word names: "C:" stands for the root directory and "H:"
+// for the home directory, followed by an optional path below it (either
+// slash). Other words are used as they stand.
+std::string DirectoryOfWord(const std::string& word, const std::string& home);
+
+// Makes each directory current in turn; those that cannot be are skipped.
+void EnterDirectories(const std::vector<std::string>& directories);
+
+}  // namespace velk

@@ -1,0 +1,277 @@
+#include "shell/dispatch.h"
+
+#include <array>
+#include <utility>
+
+#include "objects/object_commands.h"
+#include "objects/object_panel.h"
+#include "objects/object_slots.h"
+#include "shell/about_box.h"
+#include "app/app.h"
+#include "shell/main_screen.h"
+#include "ui/menu_state.h"
+#include "ui/menu_titles.h"
+#include "ui/windows.h"
+#include "view/graph_cursor.h"
+#include "view/user_scale.h"
+#include "view/view_commands.h"
+
+namespace velk {
+namespace {
+
+using namespace enable;
+
+// Handlers of the commands; each takes the code and pointer even when it
+// needs neither, so that one table holds them all.
+void RunNewObject(App& app, CommandCode, IntPoint) { NewObject(app); }
+void RunChangeObject(App& app, CommandCode, IntPoint) { ChangeObject(app); }
+void RunChangeInterval(App& app, CommandCode, IntPoint) { ChangeInterval(app); }
+void RunDeleteObject(App& app, CommandCode, IntPoint) { DeleteObject(app); }
+void RunHelpContents(App& app, CommandCode, IntPoint) {
+  if (app.ShowHelpContents) app.ShowHelpContents(app);
+}
+void RunExit(App& app, CommandCode, IntPoint) { app.ExitRequested = true; }
+void RunDrawGraphs(App& app, CommandCode, IntPoint) { DrawGraphs(app); }
+void RunZoom(App& app, CommandCode, IntPoint) { Zoom(app); }
+void RunClearGraph(App& app, CommandCode, IntPoint) { ClearGraph(app); }
+void RunCoordinates(App& app, CommandCode, IntPoint) { ShowCoordinates(app); }
+void RunGraphClick(App& app, CommandCode, IntPoint pointer) { ShowCoordinatesAt(app, pointer); }
+void RunKindList(App& app, CommandCode, IntPoint) { ChooseNewObjectKind(app); }
+void RunNumberOfPoints(App& app, CommandCode, IntPoint) { SetNumberOfPoints(app); }
+void RunCoordinateType(App& app, CommandCode, IntPoint) { SetCoordinateType(app); }
+void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
+
+void RunKindHotkey(App& app, CommandCode code, IntPoint) {
+  constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
+                                                                 hotkey::AltS, hotkey::AltP, hotkey::AltG,
+                                                                 hotkey::AltB};
+  for (int kind = 0; kind < kObjectKindCount; ++kind) {
+    if (kKindKeys[kind] == code) SetNewObjectKind(app, static_cast<ObjectKind>(kind));
+  }
+}
+void RunKindClick(App& app, CommandCode, IntPoint pointer) {
+  // The strip is one pixel wider than its seven cells; that last column
+  // names no kind and is ignored.
+  const int kind = KindAtColumn(pointer.X);
+  if (kind >= 0 && kind < kObjectKindCount) SetNewObjectKind(app, static_cast<ObjectKind>(kind));
+}
+
+// A scale typed by the user is shown at once: the plotted objects again, or
+// the empty window with its new axes.
+void RebuildAfterScale(App& app, UserScaleOutcome outcome) {
+  if (outcome != UserScaleOutcome::Accepted) return;
+  if (app.PlotWindow.GraphShown) {
+    Replot(app);
+  } else {
+    ClearGraph(app);
+  }
+}
+void RunScaleList(App& app, CommandCode, IntPoint) {
+  RebuildAfterScale(app, ChooseScaleMode(app, app.PlotWindow, app.CurrentFileName.View()));
+}
+void RunScaleHotkey(App& app, CommandCode code, IntPoint) {
+  const bool automatic = code == hotkey::AltA;
+  RebuildAfterScale(app, SetScaleMode(app, app.PlotWindow, automatic, app.CurrentFileName.View()));
+}
+
+void RunChooseSlots(App& app, CommandCode, IntPoint) { ChooseSlots(app); }
+void RunSlotHotkey(App& app, CommandCode code, IntPoint) { SetCurrentSlot(app, code - kScanAlt1 + 1, true); }
+void RunSlotClick(App& app, CommandCode, IntPoint pointer) {
+  SetCurrentSlot(app, SlotAtColumn(app, pointer.X), true);
+}
+void RunMarkHotkey(App& app, CommandCode code, IntPoint) { ToggleMark(app, code - kScanAltF1 + 1, true); }
+void RunMarkClick(App& app, CommandCode, IntPoint pointer) {
+  ToggleMark(app, SlotAtColumn(app, pointer.X), true);
+}
+
+// The table in the order of the menus, then the codes that only keys and
+// clicks give.
+constexpr std::array kCommandTable{
+    // " Obiekt "
+    CommandRow{150, AnySlotEmpty, CloseBox::Yes, RunNewObject},
+    CommandRow{151, CurrentOccupied, CloseBox::Yes, RunChangeObject},
+    CommandRow{152, CanChangeInterval, CloseBox::Yes, RunChangeInterval},
+    CommandRow{153, Always, CloseBox::Yes, nullptr},  // FIXME: open object file
+    CommandRow{154, Always, CloseBox::No, nullptr},   // FIXME: save
+    CommandRow{155, Always, CloseBox::No, nullptr},   // FIXME: save as
+    CommandRow{156, CurrentOccupied, CloseBox::Yes, RunDeleteObject},
+    CommandRow{157, Always, CloseBox::Yes, RunChooseSlots},
+    CommandRow{158, AnySlotEmpty, CloseBox::Yes, nullptr},  // FIXME: circle construction
+    // " Wykres"
+    CommandRow{160, AnyMarked, CloseBox::Yes, RunDrawGraphs},
+    CommandRow{161, Always, CloseBox::Yes, RunZoom},
+    CommandRow{162, Always, CloseBox::Yes, RunClearGraph},
+    CommandRow{163, Always, CloseBox::Yes, RunCoordinates},
+    // "Działania"
+    CommandRow{170, TwoMarkedYx, CloseBox::No, nullptr},  // FIXME: operations between functions
+    CommandRow{171, CurrentIsYx, CloseBox::Yes, nullptr},  // FIXME: tangent
+    CommandRow{172, ImplicitMarkedAndPlotted, CloseBox::Yes, nullptr},  // FIXME: inequalities G(x,y)
+    CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, nullptr},        // FIXME: inequalities y(x)
+    CommandRow{174, CurrentIsImplicit, CloseBox::Yes, nullptr},         // FIXME: value of G(x,y)
+    CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
+    CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, nullptr},  // FIXME: polyline transformations
+    // "  Całki"
+    CommandRow{180, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: integral
+    CommandRow{181, TwoMarkedFx, CloseBox::No, nullptr},        // FIXME: area between
+    CommandRow{182, AnyMarkedCurve, CloseBox::No, nullptr},     // FIXME: arc length
+    CommandRow{183, CurrentIsPolyline, CloseBox::Yes, nullptr},  // FIXME: polyline length
+    CommandRow{184, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about x
+    CommandRow{185, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about y
+    CommandRow{186, Always, CloseBox::Yes, nullptr},           // FIXME: region area
+    CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, nullptr},  // FIXME: polygon area
+    CommandRow{188, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about x
+    CommandRow{189, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about y
+    // "  Opcje"
+    CommandRow{190, Always, CloseBox::No, RunKindList},
+    CommandRow{191, Always, CloseBox::No, RunScaleList},
+    CommandRow{192, Always, CloseBox::Yes, RunNumberOfPoints},
+    CommandRow{193, Always, CloseBox::No, RunCoordinateType},
+    // "  Stat."
+    CommandRow{200, AnyMarkedSample, CloseBox::No, nullptr},  // FIXME: sample graph type
+    CommandRow{201, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: frequency table
+    CommandRow{202, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: sample characteristics
+    CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
+    // "  Inne"
+    CommandRow{210, Always, CloseBox::Yes, RunHelpContents},
+    CommandRow{211, Always, CloseBox::Yes, nullptr},  // FIXME: calculator
+    CommandRow{212, Always, CloseBox::No, RunExit},
+    CommandRow{213, Always, CloseBox::No, RunAboutBox},
+    // The kind for new objects: Alt-X, Alt-F, Alt-T, Alt-S, Alt-P, Alt-G,
+    // Alt-B, and a click on the kind strip.
+    CommandRow{hotkey::AltX, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltF, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltT, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltS, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltP, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltG, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{hotkey::AltB, Always, CloseBox::Box, RunKindHotkey},
+    CommandRow{kClickKindStrip, Always, CloseBox::No, RunKindClick},
+    // User and automatic scale (the toolbar's scale icon gives Alt-U).
+    CommandRow{hotkey::AltU, Always, CloseBox::No, RunScaleHotkey},
+    CommandRow{hotkey::AltA, Always, CloseBox::No, RunScaleHotkey},
+    // The current slot, and the marks.
+    CommandRow{kScanAlt1, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 1, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 2, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 3, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kScanAlt1 + 4, Always, CloseBox::Box, RunSlotHotkey},
+    CommandRow{kClickSlotRow, Always, CloseBox::No, RunSlotClick},
+    CommandRow{kScanAltF1, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 1, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 2, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 3, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kScanAltF1 + 4, Always, CloseBox::Box, RunMarkHotkey},
+    CommandRow{kClickMarkRow, Always, CloseBox::No, RunMarkClick},
+    // The graph cursor at a clicked point.
+    CommandRow{kClickGraph, Always, CloseBox::No, RunGraphClick},
+};
+
+// Hotkeys, toolbar icons and clicks that give the code of a menu item.
+constexpr CommandCode MenuCodeOf(CommandCode code) {
+  switch (code) {
+    case hotkey::F4: return kCommandNewObject;
+    case kClickObjectText: return kCommandChangeObject;
+    case kClickInterval: return kCommandChangeInterval;
+    case hotkey::F3: return kCommandOpen;
+    case hotkey::F2: return kCommandSave;
+    case hotkey::F8: return kCommandDelete;
+    case hotkey::F5: return kCommandDrawGraphs;
+    case hotkey::F6: return kCommandZoom;
+    case hotkey::F7: return kCommandClearGraph;
+    case hotkey::F9: return kCommandCoordinates;
+    case kScanF10: return MenuCommand(3, 0);
+    case hotkey::AltC: return kCommandCalculator;
+    default: return code;
+  }
+}
+
+}  // namespace
+
+const CommandRow* FindCommand(CommandCode code) {
+  code = MenuCodeOf(code);
+  for (const CommandRow& row : kCommandTable) {
+    if (row.Code == code) return &row;
+  }
+  return nullptr;
+}
+
+MenuFacts MenuFactsOf(const App& app) {
+  MenuFacts facts;
+  const ObjectSlots& slots = app.Slots;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const GraphObject* object = slots.Object(slot);
+    if (object == nullptr) continue;
+    ObjectFacts& o = facts.Slots[slot - 1].emplace();
+    o.Kind = object->KindCode();
+    o.Marked = object->Marked;
+    o.Plotted = object->Plotted;
+    // FIXME: the sample's Nature, Source and GraphType and the polyline's
+    // Closure are read here once those kinds exist; until then no slot can
+    // hold one and the defaults never matter.
+  }
+  facts.CurrentSlot = slots.CurrentSlot;
+  facts.Marked = slots.Marked;
+  return facts;
+}
+
+bool IsCommandEnabled(const App& app, CommandCode code) {
+  const CommandRow* row = FindCommand(code);
+  if (row == nullptr) return false;
+  return row->Enabled(MenuFactsOf(app));
+}
+
+void DispatchCommand(App& app, CommandCode code, int x, int y) {
+  const CommandRow* row = FindCommand(code);
+  if (row == nullptr || row->Run == nullptr) return;
+  row->Run(app, code, IntPoint{x, y});
+}
+
+void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box) {
+  const CommandRow* row = FindCommand(code);
+  if (row == nullptr) return;
+  switch (row->Close) {
+    case CloseBox::Yes:
+      CloseWindowsDownTo(app, box);
+      RemoveTitleHighlight(app);
+      break;
+    case CloseBox::Box: CloseWindowsDownTo(app, box); break;
+    case CloseBox::No: break;
+  }
+  if (row->Run != nullptr) row->Run(app, code, IntPoint{x, y});
+}
+
+namespace {
+
+template <FactsTest Test>
+bool OnApp(const App& app) {
+  return Test(MenuFactsOf(app));
+}
+
+template <std::size_t... I>
+constexpr std::array<EnableTest, sizeof...(I)> AppTests(std::index_sequence<I...>) {
+  return {&OnApp<kCommandTable[I].Enabled>...};
+}
+
+// The App-facing test of every row, in table order.
+constexpr auto kAppTests = AppTests(std::make_index_sequence<kCommandTable.size()>());
+
+}  // namespace
+
+MainMenus MenuState::AttachedMainMenus() {
+  MainMenus menus = BuildMainMenus();
+  for (int m = 0; m < kMenuCount; ++m) {
+    for (int row = 0; row <= menus[m].Last; ++row) {
+      const CommandCode code = MenuCommand(m, row);
+      for (std::size_t i = 0; i < kCommandTable.size(); ++i) {
+        // Items that are always open keep no test, so drawing them reads
+        // nothing.
+        if (kCommandTable[i].Code == code && kCommandTable[i].Enabled != &Always) {
+          menus[m].Items[row].Test = kAppTests[i];
+        }
+      }
+    }
+  }
+  return menus;
+}
+
+}  // namespace velk

@@ -1,0 +1,127 @@
+#include "shell/menu_texts.h"
+
+#include "platform/cp852.h"
+
+namespace velk {
+
+MenuList MakeMenuList(std::initializer_list<std::string_view> utf8Items, std::uint16_t width) {
+  MenuList list;
+  std::size_t i = 0;
+  for (std::string_view text : utf8Items) {
+    if (i == list.Items.size()) break;
+    list.Items[i++].Text.Assign(ToCp852(text));
+  }
+  list.Width = width;
+  list.Last = static_cast<std::uint16_t>(i == 0 ? 0 : i - 1);
+  return list;
+}
+
+MenuList MenuBarTitles() {
+  return MakeMenuList({" Obiekt ", " Wykres", "Działania", "  Całki", "  Opcje", "  Stat.", "  Inne"},
+                      80);
+}
+
+MainMenus BuildMainMenus() {
+  return {
+      MakeMenuList({"Nowy obiekt      F4", "Zmień obiekt       ", "Zmień...           ",
+                    "Otwórz           F3", "Zapisz           F2", "Zapisz jako...     ",
+                    "Usuń             F8", "Wybór              ", "Okrąg              "},
+                   152),
+      MakeMenuList({"Utwórz       F5", "Powiększ     F6", "Wyczyść      F7", "Współrzędne  F9"}, 120),
+      MakeMenuList({"Działania arytmetyczne   ►", "Styczna                   ",
+                    "Ukł. nierówn. G(x,y)>=0   ", "Ukł. nierówn. y(x)>=0     ",
+                    "Wartość G(x,y)            ", "Odległość do punktu       ",
+                    "Przekształcenie łamanej  ►"},
+                   210),
+      MakeMenuList({"Całka                 F10", "Pole powierzchni         ",
+                    "Długość łuku             ", "Długość łamanej          ",
+                    "Obrót krzywej, oś Ox     ", "Obrót krzywej, oś Oy     ",
+                    "Pole powierzchni p.p.    ", "Pole pow. wielokąta      ",
+                    "Obrót łamanej, oś Ox     ", "Obrót łamanej, oś Oy     "},
+                   198),
+      MakeMenuList({"Ustanowić typ      ►", "Ustanowić skalę    ►", "Liczba punktów      ",
+                    "Typ współrzędnych  ►"},
+                   160),
+      MakeMenuList({"Typ wykresu      ►", "Tabl. częstości  ", "Info stat.       ", "Kryt. Pearsona   "},
+                   144),
+      MakeMenuList({"Pomoc       Ctrl-F1", "Kalkulator         ", "Wyjście            "}, 152),
+  };
+}
+
+void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
+                     std::optional<ObjectKind> currentKind) {
+  auto& items = menus[0].Items;
+  switch (newObjectKind) {
+    case ObjectKind::SampleObject: items[0].Text.Assign(ToCp852("Nowa próba       F4")); break;
+    case ObjectKind::PolylineObject: items[0].Text.Assign(ToCp852("Nowa łamana      F4")); break;
+    default: items[0].Text.Assign(ToCp852("Nowa funkcja     F4")); break;
+  }
+  std::string_view change = "Zmień obiekt       ";
+  std::string_view changeMore = "Zmień...           ";
+  if (currentKind) {
+    switch (*currentKind) {
+      case ObjectKind::SampleObject:
+        change = "Zmień próbę        ";
+        changeMore = "L-ba odc. przedz.  ";
+        break;
+      case ObjectKind::PolylineObject:
+        change = "Zmień łamaną       ";
+        changeMore = "Zmień...           ";
+        break;
+      case ObjectKind::TableObject:
+        change = "Zmień funkcję      ";
+        changeMore = "Zmień stopień      ";
+        break;
+      default:
+        change = "Zmień funkcję      ";
+        changeMore = "Zmień przedział    ";
+        break;
+    }
+  }
+  items[1].Text.Assign(ToCp852(change));
+  items[2].Text.Assign(ToCp852(changeMore));
+}
+
+MenuList NewObjectKindList() {
+  return MakeMenuList({"typ      y=y(X)   Alt-X", "typ      r=r(F)   Alt-F", "typ y=y(T),x=x(T) Alt-T",
+                       "typ      Stat.    Alt-S", "typ      Tablica  Alt-P", "typ      G(x,y)=0 Alt-G",
+                       "typ      Łamana   Alt-B"},
+                      184);
+}
+
+MenuList ScaleModeList() { return MakeMenuList({"Skala użytk. Alt-U", "Skala auto.  Alt-A"}, 176); }
+
+MenuList CoordinateTypeList() { return MakeMenuList({"Współrz. prost.", "Współrz. bieg."}, 144); }
+
+MenuList FunctionOperationList() {
+  return MakeMenuList({"Działanie    \"+\"", "Działanie    \"-\"", "Działanie    \"*\"",
+                       "Działanie    \"/\""},
+                      136);
+}
+
+MenuList SampleGraphTypeList() { return MakeMenuList({"Kolumnowy   ", "F*(x) dyskretna"}, 168); }
+
+MenuList CircleMethodList() {
+  return MakeMenuList({"(x0,y0) i (x1,y1) z ekranu", "(x0,y0) z ekr., (x1,y1) z kl.",
+                       "(x0,y0) z ekr., R z klaw.", "(x0,y0) z kl., (x1,y1) z ekr.",
+                       "(x0,y0) i (x1,y1) z klawiat.", "(x0,y0) i R z klawiat."},
+                      256);
+}
+
+MenuList DistancePointSourceList() {
+  return MakeMenuList({"Współ. punktu z ekranu", "Współ. punktu z klawiat."}, 216);
+}
+
+MenuList TransformationKindList() {
+  return MakeMenuList({"Deformacja", "Przesunięcie równoległe", "Obrót"}, 216);
+}
+
+MenuList TranslationSourceList() {
+  return MakeMenuList({"Stare, nowe poł. p. z ekr.", "Stare, nowe poł. p. z kl."}, 264);
+}
+
+MenuList RotationAngleSourceList() {
+  return MakeMenuList({"Kąt obrotu z ekranu", "Kąt obrotu z klawiat."}, 216);
+}
+
+}  // namespace velk

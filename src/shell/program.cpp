@@ -1,0 +1,150 @@
+#include "shell/program.h"
+
+#include <memory>
+#include <optional>
+
+#include "objects/workspace_file.h"
+#include "shell/dispatch.h"
+#include "ui/list_select.h"
+#include "shell/main_screen.h"
+#include "ui/menu_titles.h"
+#include "shell/menus.h"
+#include "platform/clock.h"
+#include "platform/script_event_source.h"
+#include "platform/sdl_display.h"
+#include "platform/sdl_event_source.h"
+#include "shell/toolbar.h"
+#include "ui/windows.h"
+
+namespace velk {
+
+namespace {
+
+// A key script played into a window: the script source needs the window's
+// own source to stay alive beside it.
+class ScriptOverWindow final : public EventSource {
+ public:
+  ScriptOverWindow(std::unique_ptr<EventSource> live, KeyScript script, const Framebuffer& screen,
+                   Clock& clock)
+      : Live(std::move(live)), Script(std::move(script), screen, clock, Live.get()) {}
+
+  std::optional<InputEvent> NextEvent(EventRequest request) override {
+    return Script.NextEvent(request);
+  }
+  bool HasMouse() const override { return Live->HasMouse(); }
+  void SetPointerVisible(bool visible) override { Script.SetPointerVisible(visible); }
+
+ private:
+  std::unique_ptr<EventSource> Live;
+  ScriptEventSource Script;
+};
+
+const char* const kWindowTitle = "Velk";
+
+void HighlightTitle(App& app, int title) {
+  const ScreenImage& image = app.MenuTitles.Images[title];
+  if (image.Pixels.empty()) return;
+  const GraphicsStateGuard guard(app.Graphics);
+  app.Graphics.SetViewport(app.Layout.MenuBarView);
+  app.Graphics.PutImage(kMenuTitleWidth * title, 0, image, PutMode::Inverted);
+  app.MenuTitles.Highlighted = title;
+}
+
+// What ends the wait in the menu bar besides the hotkeys: Enter, the
+// clicks on the graph, the slot row and its marks, the menu bar, the
+// interval, the toolbar, the object text and the kind strip.
+KeySet MenuBarKeys() {
+  return MakeKeySet({kCharEnter, kClickGraph, kClickMarkRow, kClickSlotRow, kClickMenuBar,
+                     kClickInterval, kClickToolbar, kClickObjectText, kClickKindStrip});
+}
+
+}  // namespace
+
+PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script) {
+  if (options.Headless) return HeadlessPlatformFor(script);
+  const bool scripted = options.ScriptPath.has_value();
+  const GraphicsMode mode = options.Mode;
+  return [scripted, script, mode](const Framebuffer& screen) {
+    PlatformParts parts;
+    parts.Time = std::make_unique<RealClock>();
+    auto display = std::make_unique<SdlDisplay>(mode, kWindowTitle);
+    auto live = std::make_unique<SdlEventSource>(*display, *parts.Time);
+    parts.Shown = std::move(display);
+    if (scripted) {
+      parts.Events = std::make_unique<ScriptOverWindow>(std::move(live), script, screen, *parts.Time);
+    } else {
+      parts.Events = std::move(live);
+    }
+    return parts;
+  };
+}
+
+void StartUp(App& app) {
+  LoadWorkspace(app.Slots);
+  DrawMainScreen(app);
+  // FIXME: the title screen greets a first start (no workspace file) once
+  // the title picture can be shown.
+}
+
+void RunMainLoop(App& app) {
+  const KeySet barKeys = MenuBarKeys();
+  const KeySet hotkeys = HotkeySet();
+  while (!app.ExitRequested) {
+    UpdateMenuTexts(app);
+    ShowHint(app, JoinLines({"Wybierz potrzebne menu", "klawiszami ←, →", "Enter - potwierdzenie"}));
+
+    ChoiceEvent event;
+    CellCursor cursor = app.Menus.MenuCursor[0];
+    {
+      const GraphicsStateGuard guard(app.Graphics);
+      SetPanelViewport(app, app.Layout.MenuBarView);
+      app.ClickMode = ClickMode::MainScreen;
+      app.HelpContext = 1;
+      app.Graphics.SetColour(app.Colours.BarInk);
+      SelectCell(app, kMenuTitleWidth, kMenuTitleCount - 1, 0, barKeys, hotkeys, cursor, event,
+                 Highlight::Keep);
+    }
+    app.Menus.MenuCursor[0] = {cursor.Column, 0};
+    app.MenuTitles.Highlighted = cursor.Column;
+
+    if (event.Key == kCharEnter || event.Key == kClickMenuBar) {
+      while (PullDown(app, app.Menus.MenuCursor[0].Column) == AfterPullDown::OpenUnderCursor) {
+        HighlightTitle(app, app.Menus.MenuCursor[0].Column);
+      }
+      continue;
+    }
+    RemoveTitleHighlight(app);
+    std::uint8_t key = event.Key;
+    std::uint8_t scan = event.Scan;
+    if (key == kClickToolbar) {
+      const int icon = ToolbarIconAt(app, event.Pointer.Y);
+      if (icon < 0) continue;
+      key = kToolbarCommands[icon];
+      scan = 0;
+      FlashToolbarIcon(app, icon);
+    }
+    DispatchCommand(app, CommandFromKey(0, 0, key, scan), event.Pointer.X, event.Pointer.Y);
+  }
+}
+
+void ShutDown(App& app) {
+  app.Input.EmptyTypeAhead();
+  SaveWorkspace(app.Slots);
+}
+
+int RunProgram(const StartOptions& options) {
+  KeyScript script;
+  if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
+  App app(options.Mode, PlatformFor(options, script));
+  try {
+    StartUp(app);
+    RunMainLoop(app);
+  } catch (const QuitRequested&) {
+    // The window was closed or the script ended: the dialogs have closed
+    // their windows on the way out, and the program ends as after "Wyjście".
+  }
+  ShutDown(app);
+  return 0;
+}
+
+}  // namespace velk

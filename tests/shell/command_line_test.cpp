@@ -1,0 +1,62 @@
+#include "shell/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace velk {
+namespace {
+
+TEST(CommandLine, ModeWordsInAnyCaseLastWins) {
+  const struct {
+    std::vector<std::string> words;
+    GraphicsMode mode;
+  } cases[] = {
+      {{}, GraphicsMode::Vga},
+      {{"herc"}, GraphicsMode::Herc},
+      {{"HERC"}, GraphicsMode::Herc},
+      {{"Cga"}, GraphicsMode::Cga},
+      {{"vga", "ega"}, GraphicsMode::Ega},
+      {{"EGA", "VGA"}, GraphicsMode::Vga},
+  };
+  for (const auto& c : cases) {
+    const StartOptions options = ParseCommandLine(c.words);
+    EXPECT_EQ(options.Mode, c.mode) << ::testing::PrintToString(c.words);
+    EXPECT_TRUE(options.Directories.empty());
+  }
+}
+
+TEST(CommandLine, OtherWordsAreDirectoriesAndOurOptionsAreRecognised) {
+  const StartOptions options =
+      ParseCommandLine({"work", "--headless", "ega", "--script", "keys.txt", "C:\\DATA"});
+  EXPECT_EQ(options.Directories, (std::vector<std::string>{"work", "C:\\DATA"}));
+  EXPECT_TRUE(options.Headless);
+  ASSERT_TRUE(options.ScriptPath.has_value());
+  EXPECT_EQ(*options.ScriptPath, "keys.txt");
+  EXPECT_EQ(options.Mode, GraphicsMode::Ega);
+  EXPECT_TRUE(ParseCommandLine({"--help"}).ShowUsage);
+}
+
+TEST(CommandLine, BadOptionsAreReported) {
+  EXPECT_THROW(ParseCommandLine({"--script"}), std::invalid_argument);
+  EXPECT_THROW(ParseCommandLine({"--frobnicate"}), std::invalid_argument);
+}
+
+TEST(CommandLine, DrivesMapToPlacesOfALinuxUser) {
+  EXPECT_EQ(DirectoryOfWord("C:", "/home/ann"), "/");
+  EXPECT_EQ(DirectoryOfWord("c:\\tmp\\x", "/home/ann"), "/tmp/x");
+  EXPECT_EQ(DirectoryOfWord("H:lekcje", "/home/ann"), "/home/ann/lekcje");
+  EXPECT_EQ(DirectoryOfWord("data/2", "/home/ann"), "data/2");
+}
+
+TEST(CommandLine, ADirectoryThatCannotBeEnteredIsPassedOver) {
+  const auto start = std::filesystem::current_path();
+  const auto target = std::filesystem::temp_directory_path();
+  EnterDirectories({"/no/such/directory/anywhere", target.string(), "/no/such/either"});
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(target));
+  std::filesystem::current_path(start);
+}
+
+}  // namespace
+}  // namespace velk
