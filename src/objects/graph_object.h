@@ -47,6 +47,9 @@ struct BoundFormula {
   void FromImage(const std::uint8_t* in);
 };
 
+// The bound gets a copy of the formula and its value at x = y = 0.
+inline void SetBoundFormula(const Formula& formula, BoundFormula& bound) { bound.Bind(formula); }
+
 // The start values of an extent: beyond anything a formula can return, so
 // the first defined value replaces them.
 inline constexpr Real kExtentStartMin = 4e400L;

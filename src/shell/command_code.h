@@ -3,18 +3,15 @@
 // region ends as one byte naming its command. Hotkeys give their extended scan
 // code, menu items 150 + 10 * menu + row, clicks the code of the region.
 
-#include <bitset>
 #include <cstdint>
 
 #include "platform/keys.h"
 #include "platform/screen_layout.h"
+#include "ui/key_set.h"
 
 namespace velk {
 
 using CommandCode = std::uint8_t;
-
-// A 256-bit set of characters or scan codes, as the list widget takes them.
-using KeySet = std::bitset<256>;
 
 inline constexpr CommandCode kNoCommand = 0;
 inline constexpr int kFirstMenuCommand = 150;

@@ -9,6 +9,7 @@
 #include "shell/about_box.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
+#include "shell/new_object_kind.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/windows.h"
@@ -242,9 +243,11 @@ void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box) {
 
 namespace {
 
+// The menus' tests read the program's state; the list widget hands them the
+// context it was given, which for the menu bar is always the App.
 template <FactsTest Test>
-bool OnApp(const App& app) {
-  return Test(MenuFactsOf(app));
+bool OnApp(const UiContext& ui) {
+  return Test(MenuFactsOf(static_cast<const App&>(ui)));
 }
 
 template <std::size_t... I>
@@ -257,7 +260,7 @@ constexpr auto kAppTests = AppTests(std::make_index_sequence<kCommandTable.size(
 
 }  // namespace
 
-MainMenus MenuState::AttachedMainMenus() {
+MainMenus AttachedMainMenus() {
   MainMenus menus = BuildMainMenus();
   for (int m = 0; m < kMenuCount; ++m) {
     for (int row = 0; row <= menus[m].Last; ++row) {

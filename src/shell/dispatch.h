@@ -9,6 +9,7 @@
 
 #include "shell/command_code.h"
 #include "shell/menu_facts.h"
+#include "shell/menu_texts.h"
 #include "ui/window_stack.h"
 
 namespace velk {
@@ -53,4 +54,6 @@ void DispatchCommand(App& app, CommandCode code, int x, int y);
 // column says.
 void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box);
 
+// BuildMainMenus with each item's enable test of the dispatch table.
+MainMenus AttachedMainMenus();
 }  // namespace velk

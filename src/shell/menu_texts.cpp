@@ -4,18 +4,6 @@
 
 namespace velk {
 
-MenuList MakeMenuList(std::initializer_list<std::string_view> utf8Items, std::uint16_t width) {
-  MenuList list;
-  std::size_t i = 0;
-  for (std::string_view text : utf8Items) {
-    if (i == list.Items.size()) break;
-    list.Items[i++].Text.Assign(ToCp852(text));
-  }
-  list.Width = width;
-  list.Last = static_cast<std::uint16_t>(i == 0 ? 0 : i - 1);
-  return list;
-}
-
 MenuList MenuBarTitles() {
   return MakeMenuList({" Obiekt ", " Wykres", "Działania", "  Całki", "  Opcje", "  Stat.", "  Inne"},
                       80);
@@ -81,17 +69,6 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
   items[1].Text.Assign(ToCp852(change));
   items[2].Text.Assign(ToCp852(changeMore));
 }
-
-MenuList NewObjectKindList() {
-  return MakeMenuList({"typ      y=y(X)   Alt-X", "typ      r=r(F)   Alt-F", "typ y=y(T),x=x(T) Alt-T",
-                       "typ      Stat.    Alt-S", "typ      Tablica  Alt-P", "typ      G(x,y)=0 Alt-G",
-                       "typ      Łamana   Alt-B"},
-                      184);
-}
-
-MenuList ScaleModeList() { return MakeMenuList({"Skala użytk. Alt-U", "Skala auto.  Alt-A"}, 176); }
-
-MenuList CoordinateTypeList() { return MakeMenuList({"Współrz. prost.", "Współrz. bieg."}, 144); }
 
 MenuList FunctionOperationList() {
   return MakeMenuList({"Działanie    \"+\"", "Działanie    \"-\"", "Działanie    \"*\"",

@@ -10,18 +10,15 @@
 #include <string_view>
 
 #include "objects/graph_object.h"
-#include "ui/menu_item.h"
+#include "ui/menu_state.h"
 
 namespace velk {
-
-inline constexpr int kMenuCount = 7;
-using MainMenus = std::array<MenuList, kMenuCount>;
 
 // The seven titles of the menu bar; their tests are always true.
 MenuList MenuBarTitles();
 
 // The seven pull-down menus, without enable tests: the dispatch table
-// attaches them (MenuState::AttachedMainMenus), so the texts stay free of
+// attaches them (AttachedMainMenus), so the texts stay free of
 // state.
 MainMenus BuildMainMenus();
 
@@ -32,9 +29,6 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
 
 // The sub-lists opened by the items marked with the triangle, and by the
 // commands that offer a choice of method.
-MenuList NewObjectKindList();       // "typ      y=y(X)   Alt-X" ...
-MenuList ScaleModeList();           // "Skala użytk. Alt-U", "Skala auto.  Alt-A"
-MenuList CoordinateTypeList();      // "Współrz. prost.", "Współrz. bieg."
 MenuList FunctionOperationList();   // "Działanie    \"+\"" ... for + - * /
 MenuList SampleGraphTypeList();     // rewritten from the sample's nature when shown
 MenuList CircleMethodList();
@@ -42,8 +36,5 @@ MenuList DistancePointSourceList();
 MenuList TransformationKindList();
 MenuList TranslationSourceList();
 MenuList RotationAngleSourceList();
-
-// Builds a list of always-enabled items from UTF-8 texts.
-MenuList MakeMenuList(std::initializer_list<std::string_view> utf8Items, std::uint16_t width);
 
 }  // namespace velk

@@ -135,7 +135,7 @@ void ShutDown(App& app) {
 int RunProgram(const StartOptions& options) {
   KeyScript script;
   if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
-  App app(options.Mode, PlatformFor(options, script));
+  App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
   try {
     StartUp(app);
     RunMainLoop(app);

@@ -1,6 +1,6 @@
 #pragma once
 // The highlighted cell of the list widget. It needs nothing else, so the
-// App can keep the menus' cells without knowing the widget.
+// context can keep the menus' cells without knowing the widget.
 
 namespace velk {
 

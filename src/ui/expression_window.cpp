@@ -27,7 +27,7 @@ std::string TitleOrDefault(std::string_view title) {
 
 bool IsEditingKey(std::string_view label) { return label == "Del" || label == "Bs" || label == "Wpr."; }
 
-void DrawKeypad(App& app, const Keypad& keys) {
+void DrawKeypad(UiContext& app, const Keypad& keys) {
   ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
@@ -59,7 +59,7 @@ void DrawKeypad(App& app, const Keypad& keys) {
 // The edit line from the editor's state: the visible part of the text on
 // EditBack, the untouched initial text on its selection bar, and the
 // cursor "_" drawn in XOR under the edit position.
-void DrawEditLine(App& app, const ExpressionEditor& editor) {
+void DrawEditLine(UiContext& app, const ExpressionEditor& editor) {
   ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.EditLineView);
@@ -83,7 +83,7 @@ void DrawEditLine(App& app, const ExpressionEditor& editor) {
 
 IntRect ExpressionWindowRect(int lineHeight) { return {120, 6 * lineHeight - 15, 425, 15 * lineHeight - 2}; }
 
-ExpressionWindow::ExpressionWindow(App& app, char letter, std::string_view title, const Keypad& labels)
+ExpressionWindow::ExpressionWindow(UiContext& app, char letter, std::string_view title, const Keypad& labels)
     : TheApp(app),
       Labels(labels),
       Window(app, ExpressionWindowRect(app.Layout.LineHeight), app.Colours.DialogBack, TitleOrDefault(title)) {
@@ -103,7 +103,7 @@ ExpressionWindow::ExpressionWindow(App& app, char letter, std::string_view title
 }
 
 std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
-  App& app = window.Owner();
+  UiContext& app = window.Owner();
   ViewKeeper keep(app);
   ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::Expression);
   ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextExpression);
@@ -141,7 +141,7 @@ std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
   }
 }
 
-void ShowLabel(App& app, std::string_view text) {
+void ShowLabel(UiContext& app, std::string_view text) {
   ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.LabelStripView);

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/app.h"
+#include "ui/ui_context.h"
 #include "ui/expression_editor.h"
 #include "ui/keypad.h"
 #include "ui/windows.h"
@@ -31,7 +31,7 @@ class ExpressionWindow {
   // variable key, opens the window with `title` ("Wprowadź wyrażenie" when
   // it is empty), draws the edit-line frame and the keypad. As with every
   // window, the viewport is left on its inside.
-  ExpressionWindow(App& app, char letter, std::string_view title, const Keypad& labels = Keypad());
+  ExpressionWindow(UiContext& app, char letter, std::string_view title, const Keypad& labels = Keypad());
   ExpressionWindow(const ExpressionWindow&) = delete;
   ExpressionWindow& operator=(const ExpressionWindow&) = delete;
 
@@ -39,16 +39,16 @@ class ExpressionWindow {
   // destructor do nothing more.
   void Close() { Window.Close(); }
 
-  App& Owner() { return TheApp; }
+  UiContext& Owner() { return TheApp; }
   const Keypad& Keys() const { return Labels; }
 
  private:
-  App& TheApp;
+  UiContext& TheApp;
   Keypad Labels;
   ScopedWindow Window;
 };
 
-[[nodiscard]] inline ExpressionWindow OpenExpressionWindow(App& app, char letter, std::string_view title) {
+[[nodiscard]] inline ExpressionWindow OpenExpressionWindow(UiContext& app, char letter, std::string_view title) {
   return ExpressionWindow(app, letter, title);
 }
 
@@ -62,6 +62,6 @@ IntRect ExpressionWindowRect(int lineHeight);
 std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text);
 
 // Clears the label strip left of the edit line and writes `text` there.
-void ShowLabel(App& app, std::string_view text);
+void ShowLabel(UiContext& app, std::string_view text);
 
 }  // namespace velk

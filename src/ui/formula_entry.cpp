@@ -11,13 +11,13 @@ namespace velk {
 
 namespace {
 
-void ShowFormulaError(App& app) { Warning(app, ToCp852("    Błąd we wzorze!    "), ""); }
-void ShowBadValue(App& app) { Warning(app, ToCp852("Niedopuszczalna wartość!"), ""); }
+void ShowFormulaError(UiContext& app) { Warning(app, ToCp852("    Błąd we wzorze!    "), ""); }
+void ShowBadValue(UiContext& app) { Warning(app, ToCp852("Niedopuszczalna wartość!"), ""); }
 
 }  // namespace
 
 FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt, Formula& formula, bool checkValue) {
-  App& app = window.Owner();
+  UiContext& app = window.Owner();
   ShowLabel(app, prompt);
   for (;;) {
     const std::uint8_t key = EditExpression(window, formula.Text);
@@ -37,7 +37,6 @@ bool EditFormulaCopy(ExpressionWindow& window, std::string_view prompt, bool che
   return true;
 }
 
-void SetBoundFormula(const Formula& formula, BoundFormula& bound) { bound.Bind(formula); }
 
 bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value) {
   Formula working;
@@ -47,7 +46,7 @@ bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value) 
   return true;
 }
 
-bool EnterNumberInRange(App& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi) {
+bool EnterNumberInRange(UiContext& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi) {
   // Only the caller's window is closed, once: closing again on every retry
   // would take down windows the caller still counts on.
   CloseWindow(app);

@@ -12,8 +12,7 @@
 #include "formula/formula.h"
 #include "formula/pstring.h"
 #include "formula/real.h"
-#include "objects/graph_object.h"
-#include "app/app.h"
+#include "ui/ui_context.h"
 #include "ui/expression_window.h"
 
 namespace velk {
@@ -33,9 +32,6 @@ FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt,
 // EditFormula on a copy; the formula changes only when the copy is accepted.
 bool EditFormulaCopy(ExpressionWindow& window, std::string_view prompt, bool checkValue, Formula& formula);
 
-// The bound gets a copy of the formula and its value at x = y = 0.
-void SetBoundFormula(const Formula& formula, BoundFormula& bound);
-
 inline const PString<255>& FormulaText(const Formula& formula) { return formula.Text; }
 
 // A number typed as a constant expression. The field starts with the value
@@ -47,6 +43,6 @@ bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value);
 // window of its own with `title` until it lies in [lo, hi], showing
 // "Niedopuszczalna wartość!" for one outside and asking again with the
 // previous value. Returns false (value unchanged) when the user gives up.
-bool EnterNumberInRange(App& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi);
+bool EnterNumberInRange(UiContext& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi);
 
 }  // namespace velk

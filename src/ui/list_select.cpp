@@ -41,7 +41,7 @@ std::uint8_t ShiftedScan(std::uint8_t scan) {
   }
 }
 
-void ApplyCursorKey(App& app, CellCursor& cursor, std::uint8_t scan) {
+void ApplyCursorKey(UiContext& app, CellCursor& cursor, std::uint8_t scan) {
   switch (scan) {
     case kScanRight: ++cursor.Column; break;
     case kScanLeft: --cursor.Column; break;
@@ -75,7 +75,7 @@ void Wrap(int& value, int last) {
 }
 
 // The data editor's buttons act on a click before the widget returns.
-void ApplyEditorButton(const App& app, CellCursor& cursor, ChoiceEvent& event) {
+void ApplyEditorButton(const UiContext& app, CellCursor& cursor, ChoiceEvent& event) {
   const EditorButtonsLayout& b = app.Layout.EditorWindow;
   const IntPoint p = event.Pointer;
   if (b.Save.Contains(p)) event.Scan = kScanF1 + 1;       // as F2
@@ -90,15 +90,7 @@ void ApplyEditorButton(const App& app, CellCursor& cursor, ChoiceEvent& event) {
 
 }  // namespace
 
-KeySet MakeKeySet(std::initializer_list<int> codes) {
-  KeySet set;
-  for (int code : codes) {
-    if (code >= 0 && code < 256) set.set(static_cast<std::size_t>(code));
-  }
-  return set;
-}
-
-void ReadChoiceEvent(App& app, CellCursor& cursor, ChoiceEvent& event) {
+void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event) {
   const WaitResult result = app.Input.WaitEvent();
   if (result.FromMouse) {
     event.Key = static_cast<std::uint8_t>(result.Code);
@@ -113,7 +105,7 @@ void ReadChoiceEvent(App& app, CellCursor& cursor, ChoiceEvent& event) {
   ApplyCursorKey(app, cursor, event.Scan);
 }
 
-void SelectCell(App& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
+void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
                 const KeySet& scans, CellCursor& cursor, ChoiceEvent& event, Highlight after) {
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
@@ -154,7 +146,7 @@ void SelectCell(App& app, int cellWidth, int lastColumn, int lastRow, const KeyS
   }
 }
 
-std::uint8_t RegionOfClick(const App& app, int x, int y) {
+std::uint8_t RegionOfClick(const UiContext& app, int x, int y) {
   const ScreenLayout& l = app.Layout;
   const IntPoint p{x, y};
   if (app.ClickMode == ClickMode::List && app.Graphics.GetViewport().Rect.Contains(p)) return kClickInList;
@@ -181,7 +173,7 @@ std::uint8_t RegionOfClick(const App& app, int x, int y) {
   return 0;
 }
 
-WindowId DrawListBox(App& app, int x, int y, const MenuList& list) {
+WindowId DrawListBox(UiContext& app, int x, int y, const MenuList& list) {
   const int lh = app.Layout.LineHeight;
   const IntRect box{x, y, x + list.Width + 9, y + (list.Last + 1) * lh + 2};
   const WindowId id = OpenWindow(app, box, app.Colours.BarBack, {});
@@ -200,7 +192,7 @@ WindowId DrawListBox(App& app, int x, int y, const MenuList& list) {
   return id;
 }
 
-std::uint8_t ChooseFromList(App& app, int x, int y, const MenuList& list, int& choice) {
+std::uint8_t ChooseFromList(UiContext& app, int x, int y, const MenuList& list, int& choice) {
   ScopedWindow box(app, DrawListBox(app, x, y, list));
   CellCursor cursor{0, choice};
   ChoiceEvent event;

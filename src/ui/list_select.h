@@ -9,16 +9,14 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "app/app.h"
+#include "ui/ui_context.h"
 #include "ui/cell_cursor.h"
-#include "shell/command_code.h"
+#include "ui/key_set.h"
 #include "ui/menu_item.h"
 #include "ui/window_stack.h"
 
 namespace velk {
 
-// The sets of characters and scan codes are KeySets (ui/command_code.h).
-KeySet MakeKeySet(std::initializer_list<int> codes);
 
 // One event as the widget reads it, and what it returns.
 struct ChoiceEvent {
@@ -35,9 +33,9 @@ enum class Highlight { Remove, Keep };
 // Waits for one event and applies the cursor keys to the cursor: arrows
 // by one, PgUp/PgDn (and with Ctrl) by PageStepY rows, Ctrl-←/→ by
 // PageStepX columns; with Shift the arrows act as Ctrl-←/→ and PgUp/PgDn.
-// F1 and Ctrl-F1 show help through the App's hooks, the mouse pointer
+// F1 and Ctrl-F1 show help through the context's hooks, the mouse pointer
 // hidden meanwhile.
-void ReadChoiceEvent(App& app, CellCursor& cursor, ChoiceEvent& event);
+void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event);
 
 // Runs the widget on cells cellWidth x LineHeight, cell (c, r) at
 // (cellWidth c, LineHeight r) of the current viewport, columns 0 to
@@ -47,24 +45,24 @@ void ReadChoiceEvent(App& app, CellCursor& cursor, ChoiceEvent& event);
 // the click code of RegionOfClick; the cursor wraps at the grid's edges.
 // In the data editor's variant clicks keep the key 1, the cursor does not
 // wrap, and the editor's buttons act before the widget returns.
-void SelectCell(App& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
+void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
                 const KeySet& scans, CellCursor& cursor, ChoiceEvent& event,
                 Highlight after = Highlight::Remove);
 
 // The click code of a screen point, by the regions of the main screen and
 // those the ClickMode enables; 0 for a point in none of them.
-std::uint8_t RegionOfClick(const App& app, int x, int y);
+std::uint8_t RegionOfClick(const UiContext& app, int x, int y);
 
 // Opens a saved window without title under a list's items, in BarBack,
 // and writes them, each in BarInk or, when its test fails, DisabledInk.
 // The viewport is left on the box's inside.
-WindowId DrawListBox(App& app, int x, int y, const MenuList& list);
+WindowId DrawListBox(UiContext& app, int x, int y, const MenuList& list);
 
 // Shows the list at (x, y) and lets the user choose, starting on row
 // `choice`; `choice` returns the row. Then closes the list and the window
 // beneath it (the pull-down it was opened from) and takes the highlight
 // off the menu-bar title. Returns 13 or 16 (a click in the list) for a
 // choice and 27 for Esc.
-std::uint8_t ChooseFromList(App& app, int x, int y, const MenuList& list, int& choice);
+std::uint8_t ChooseFromList(UiContext& app, int x, int y, const MenuList& list, int& choice);
 
 }  // namespace velk

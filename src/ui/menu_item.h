@@ -4,23 +4,24 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "formula/pstring.h"
 
 namespace velk {
 
-class App;
+class UiContext;
 
 // Decides whether an item may be chosen now; it reads the program's state
 // and changes nothing. A null test means "always".
-using EnableTest = bool (*)(const App&);
+using EnableTest = bool (*)(const UiContext&);
 
 struct MenuItem {
   PString<30> Text;  // code page 852
   EnableTest Test = nullptr;
 
-  bool IsEnabled(const App& app) const { return Test == nullptr || Test(app); }
+  bool IsEnabled(const UiContext& ui) const { return Test == nullptr || Test(ui); }
 };
 
 inline constexpr int kMenuListCapacity = 10;
@@ -30,5 +31,8 @@ struct MenuList {
   std::uint16_t Width = 0;  // box width in pixels
   std::uint16_t Last = 0;   // index of the last item in use
 };
+
+// Builds a list of always-enabled items from UTF-8 texts.
+MenuList MakeMenuList(std::initializer_list<std::string_view> utf8Items, std::uint16_t width);
 
 }  // namespace velk

@@ -1,26 +1,28 @@
 #pragma once
-// What the menus keep between uses: the seven pull-down menus (their texts
-// follow the current slot), the row each reopens on, and which one is open.
+// What the menus keep between uses: the seven pull-down menus under the menu
+// bar (their texts follow the current slot), the row each reopens on, and
+// which one is open. The shell puts the menus in; the list widget only
+// reads them.
 
 #include <array>
 #include <optional>
 
 #include "ui/cell_cursor.h"
-#include "shell/menu_texts.h"
+#include "ui/menu_item.h"
 
 namespace velk {
 
+inline constexpr int kMenuCount = 7;
+using MainMenus = std::array<MenuList, kMenuCount>;
+
 struct MenuState {
   // The menus with their enable tests attached.
-  MainMenus Menus = AttachedMainMenus();
+  MainMenus Menus{};
   // Entry 0 is the menu bar's cursor (its column the highlighted title),
   // entry m + 1 that of menu m, so each pull-down reopens on its last row.
   std::array<CellCursor, kMenuCount + 1> MenuCursor{};
   // The pull-down on screen, while one is.
   std::optional<int> OpenMenu;
-
-  // BuildMainMenus with each item's enable test of the dispatch table.
-  static MainMenus AttachedMainMenus();
 };
 
 }  // namespace velk

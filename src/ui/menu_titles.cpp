@@ -1,10 +1,10 @@
 #include "ui/menu_titles.h"
 
-#include "app/app.h"
+#include "ui/ui_context.h"
 
 namespace velk {
 
-void SaveTitleImages(App& app) {
+void SaveTitleImages(UiContext& app) {
   GraphicsStateGuard guard(app.Graphics);
   app.Graphics.SetViewport(app.Layout.MenuBarView);
   const int lh = app.Layout.LineHeight;
@@ -15,7 +15,7 @@ void SaveTitleImages(App& app) {
   app.MenuTitles.Highlighted = -1;
 }
 
-void RemoveTitleHighlight(App& app) {
+void RemoveTitleHighlight(UiContext& app) {
   TitleImages& titles = app.MenuTitles;
   if (titles.Highlighted < 0 || titles.Highlighted >= kMenuTitleCount) return;
   const int index = titles.Highlighted;

@@ -8,7 +8,7 @@
 
 namespace velk {
 
-class App;
+class UiContext;
 
 inline constexpr int kMenuTitleCount = 7;
 inline constexpr int kMenuTitleWidth = 80;
@@ -22,9 +22,9 @@ struct TitleImages {
 };
 
 // Saves the seven cells as they are on the screen now; none is highlighted.
-void SaveTitleImages(App& app);
+void SaveTitleImages(UiContext& app);
 // Puts the highlighted title's saved cell back; the drawing state is left
 // as it was.
-void RemoveTitleHighlight(App& app);
+void RemoveTitleHighlight(UiContext& app);
 
 }  // namespace velk

@@ -15,7 +15,7 @@ constexpr int kBoxWidth = 160;
 std::string Labelled(std::string_view label, Real value) { return std::string(label) + FormatReal(value); }
 
 // Opens the box, writes one row each from row 1, column 1, and waits.
-void ShowRows(App& app, int x, int y, int height, std::string_view title,
+void ShowRows(UiContext& app, int x, int y, int height, std::string_view title,
               std::initializer_list<std::string> rows) {
   ScopedWindow box(app, {x, y, x + kBoxWidth, y + height}, app.Colours.ResultBack, title);
   const int savedColour = app.Graphics.Colour();
@@ -28,26 +28,26 @@ void ShowRows(App& app, int x, int y, int height, std::string_view title,
 
 }  // namespace
 
-void ShowIntervalResult(App& app, int x, int y, std::string_view title, Real a, Real b, char letter,
+void ShowIntervalResult(UiContext& app, int x, int y, std::string_view title, Real a, Real b, char letter,
                         Real value) {
   const int lh = app.Layout.LineHeight;
   ShowRows(app, x, y, 5 * lh + 5, title,
            {Labelled("a=", a), Labelled("b=", b), Labelled(std::string{letter, '='}, value)});
 }
 
-void ShowIntervalAreaResult(App& app, int x, int y, std::string_view title, Real a, Real b, Real s,
+void ShowIntervalAreaResult(UiContext& app, int x, int y, std::string_view title, Real a, Real b, Real s,
                             char letter, Real value) {
   const int lh = app.Layout.LineHeight;
   ShowRows(app, x, y, 6 * lh + 5, title,
            {Labelled("a=", a), Labelled("b=", b), Labelled("S=", s), Labelled(std::string{letter, '='}, value)});
 }
 
-void ShowPolylineRotationResult(App& app, int x, int y, Real area, Real volume) {
+void ShowPolylineRotationResult(UiContext& app, int x, int y, Real area, Real volume) {
   const int lh = app.Layout.LineHeight;
   ShowRows(app, x, y, 5 * lh + 5, ToCp852("Obrót łamanej"), {Labelled("S=", area), Labelled("V=", volume)});
 }
 
-void ShowAnswer(App& app, int x, int y, Real value) {
+void ShowAnswer(UiContext& app, int x, int y, Real value) {
   const int lh = app.Layout.LineHeight;
   ScopedWindow box(app, {x, y, x + kBoxWidth, y + 3 * lh}, app.Colours.ResultBack, ToCp852("Odpowiedź:"));
   Graphics& g = app.Graphics;

@@ -7,20 +7,20 @@
 #include <string_view>
 
 #include "formula/real.h"
-#include "app/app.h"
+#include "ui/ui_context.h"
 
 namespace velk {
 
 // "a=" a, "b=" b and `letter` "=" value, one a row. The title is code page
 // 852 bytes; letter is one character, as "S" or "L".
-void ShowIntervalResult(App& app, int x, int y, std::string_view title, Real a, Real b, char letter,
+void ShowIntervalResult(UiContext& app, int x, int y, std::string_view title, Real a, Real b, char letter,
                         Real value);
 // As above with "S=" s between the interval and the value.
-void ShowIntervalAreaResult(App& app, int x, int y, std::string_view title, Real a, Real b, Real s,
+void ShowIntervalAreaResult(UiContext& app, int x, int y, std::string_view title, Real a, Real b, Real s,
                             char letter, Real value);
 // "Obrót łamanej": "S=" area and "V=" volume.
-void ShowPolylineRotationResult(App& app, int x, int y, Real area, Real volume);
+void ShowPolylineRotationResult(UiContext& app, int x, int y, Real area, Real volume);
 // "Odpowiedź:" with the value alone.
-void ShowAnswer(App& app, int x, int y, Real value);
+void ShowAnswer(UiContext& app, int x, int y, Real value);
 
 }  // namespace velk

@@ -33,7 +33,7 @@ void InvertArea(Graphics& graphics, int x1, int y1, int x2, int y2) {
   graphics.PutImage(x1, y1, image, PutMode::Inverted);
 }
 
-void DrawTitleBar(App& app, std::string_view title, TitleBar bar) {
+void DrawTitleBar(UiContext& app, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
   const int w = app.ViewW;
   const int bandBottom = bar == TitleBar::Tall ? kTallTitleBarHeight - 1 : kTitleBarHeight - 1;
@@ -53,7 +53,7 @@ void DrawTitleBar(App& app, std::string_view title, TitleBar bar) {
   g.DrawText(left + 8, 5, title);
 }
 
-WindowId Open(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+WindowId Open(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
   const Viewport inForce = g.GetViewport();
   g.SetViewport(FullScreen(g));
@@ -65,14 +65,14 @@ WindowId Open(App& app, const IntRect& rect, int back, std::string_view title, T
 
 }  // namespace
 
-void SetPanelViewport(App& app, const IntRect& rect) {
+void SetPanelViewport(UiContext& app, const IntRect& rect) {
   if (rect.IsEmpty()) return;
   app.Graphics.SetViewport(rect, Clipping::On);
   app.ViewW = rect.X2 - rect.X1;
   app.ViewH = rect.Y2 - rect.Y1;
 }
 
-void DrawFrame(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
   DrawingSettingsGuard guard(g);
   app.ViewW = rect.X2 - rect.X1;
@@ -106,7 +106,7 @@ void DrawFrame(App& app, const IntRect& rect, int back, std::string_view title, 
   app.ViewH -= barHeight;
 }
 
-void DrawWindow(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+void DrawWindow(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
   g.SetViewport(FullScreen(g));
   InvertArea(g, rect.X2 + 3, rect.Y1 + 5, rect.X2 + 7, rect.Y2 + 2);
@@ -114,15 +114,15 @@ void DrawWindow(App& app, const IntRect& rect, int back, std::string_view title,
   DrawFrame(app, rect, back, title, bar);
 }
 
-WindowId OpenWindow(App& app, const IntRect& rect, int back, std::string_view title) {
+WindowId OpenWindow(UiContext& app, const IntRect& rect, int back, std::string_view title) {
   return Open(app, rect, back, title, TitleBar::Normal);
 }
 
-WindowId OpenTallWindow(App& app, const IntRect& rect, int back, std::string_view title) {
+WindowId OpenTallWindow(UiContext& app, const IntRect& rect, int back, std::string_view title) {
   return Open(app, rect, back, title, TitleBar::Tall);
 }
 
-void CloseWindow(App& app) {
+void CloseWindow(UiContext& app) {
   std::optional<SavedWindow> top = app.Windows.Pop();
   if (!top) return;
   Graphics& g = app.Graphics;
@@ -131,7 +131,7 @@ void CloseWindow(App& app) {
   SetPanelViewport(app, top->SavedView.Rect);
 }
 
-void CloseWindowsDownTo(App& app, WindowId id) {
+void CloseWindowsDownTo(UiContext& app, WindowId id) {
   if (!app.Windows.Contains(id)) return;
   while (!app.Windows.Empty()) {
     const WindowId top = app.Windows.Top().Id;
@@ -140,7 +140,7 @@ void CloseWindowsDownTo(App& app, WindowId id) {
   }
 }
 
-ScopedWindow::ScopedWindow(App& app, const IntRect& rect, int back, std::string_view title, TitleBar bar)
+ScopedWindow::ScopedWindow(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar)
     : Owner(app),
       Window(bar == TitleBar::Tall ? OpenTallWindow(app, rect, back, title) : OpenWindow(app, rect, back, title)) {}
 
@@ -150,7 +150,7 @@ void ScopedWindow::Close() {
   Window = 0;
 }
 
-void WriteText(App& app, int column, int row, std::string_view text) {
+void WriteText(UiContext& app, int column, int row, std::string_view text) {
   Graphics& g = app.Graphics;
   const TextSettings savedText = g.GetTextSettings();
   g.SetTextStyle(TextFont::Bitmap, 1);
@@ -184,7 +184,7 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines) {
   return joined;
 }
 
-void ShowHint(App& app, std::string_view text) {
+void ShowHint(UiContext& app, std::string_view text) {
   const int lh = app.Layout.LineHeight;
   if (lh < 10 || !app.Layout.HasStatusPanel) return;
   const ViewKeeper keep(app);
@@ -199,13 +199,13 @@ void ShowHint(App& app, std::string_view text) {
   WriteText(app, 0, 0, text);
 }
 
-void WaitKeyPrompt(App& app) {
+void WaitKeyPrompt(UiContext& app) {
   ShowHint(app, ToCp852("Naciśnij Enter lub Esc"));
   ShownMouse pointer(app.Input);
   app.Input.WaitEvent();
 }
 
-void Warning(App& app, std::string_view line1, std::string_view line2) {
+void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
   const int lh = app.Layout.LineHeight;
   const IntRect rect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
   ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
@@ -221,12 +221,12 @@ void Warning(App& app, std::string_view line1, std::string_view line2) {
   WaitKeyPrompt(app);
 }
 
-void Warning(App& app, std::string_view line1, std::string_view line2, bool& ok) {
+void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok) {
   ok = false;
   Warning(app, line1, line2);
 }
 
-WindowId HelpWindow(App& app, std::string_view title) {
+WindowId HelpWindow(UiContext& app, std::string_view title) {
   const HelpWindowLayout& layout = app.Layout.HelpWindow;
   const WindowId id = OpenWindow(app, layout.Window, app.Colours.HelpBack, title);
   Graphics& g = app.Graphics;

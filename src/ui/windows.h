@@ -20,7 +20,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/app.h"
+#include "ui/ui_context.h"
 #include "platform/geometry_types.h"
 #include "ui/window_stack.h"
 
@@ -33,13 +33,13 @@ inline constexpr FillPattern kTitleBarPattern{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55
 
 // Sets the viewport, with clipping, and ViewW, ViewH. Nothing changes for an
 // empty rectangle.
-void SetPanelViewport(App& app, const IntRect& rect);
+void SetPanelViewport(UiContext& app, const IntRect& rect);
 
 // Puts back the drawing state, the viewport and ViewW, ViewH when it goes
 // out of scope, for drawing code that moves to a panel's viewport.
 class ViewKeeper {
  public:
-  explicit ViewKeeper(App& app) : Owner(app), Saved(app.Graphics), W(app.ViewW), H(app.ViewH) {}
+  explicit ViewKeeper(UiContext& app) : Owner(app), Saved(app.Graphics), W(app.ViewW), H(app.ViewH) {}
   ~ViewKeeper() {
     Owner.ViewW = W;
     Owner.ViewH = H;
@@ -48,7 +48,7 @@ class ViewKeeper {
   ViewKeeper& operator=(const ViewKeeper&) = delete;
 
  private:
-  App& Owner;
+  UiContext& Owner;
   GraphicsStateGuard Saved;
   int W, H;
 };
@@ -58,32 +58,32 @@ class ViewKeeper {
 // `back`; with a title a checkered title bar with the title in a white box.
 // Leaves the viewport on the window's inside (below the title bar) and
 // ViewW, ViewH its size; colour, fill and text settings stay as they were.
-void DrawFrame(App& app, const IntRect& rect, int back, std::string_view title,
+void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view title,
                TitleBar bar = TitleBar::Normal);
 // DrawFrame with a shadow: the strips right of and below the window are
 // inverted first.
-void DrawWindow(App& app, const IntRect& rect, int back, std::string_view title,
+void DrawWindow(UiContext& app, const IntRect& rect, int back, std::string_view title,
                 TitleBar bar = TitleBar::Normal);
 
 // Saves (x1-2, y1-2)-(x2+7, y2+7) and the viewport in force, then
 // DrawWindow.
-WindowId OpenWindow(App& app, const IntRect& rect, int back, std::string_view title);
+WindowId OpenWindow(UiContext& app, const IntRect& rect, int back, std::string_view title);
 // OpenWindow with the 26-pixel title bar of the data editor.
-WindowId OpenTallWindow(App& app, const IntRect& rect, int back, std::string_view title);
+WindowId OpenTallWindow(UiContext& app, const IntRect& rect, int back, std::string_view title);
 // Closes the top window: its saved area goes back in copy mode and its
 // saved viewport is set again with clipping on (ViewW, ViewH following it).
 // Nothing happens when no window is open.
-void CloseWindow(App& app);
+void CloseWindow(UiContext& app);
 
 // Holds one open window and closes it when it goes out of scope, unless it
 // was closed before (some lists close the window beneath them). Windows
 // opened above it and still open are closed first.
 class ScopedWindow {
  public:
-  ScopedWindow(App& app, const IntRect& rect, int back, std::string_view title,
+  ScopedWindow(UiContext& app, const IntRect& rect, int back, std::string_view title,
                TitleBar bar = TitleBar::Normal);
   // Takes over a window already open, as HelpWindow gives one.
-  ScopedWindow(App& app, WindowId open) : Owner(app), Window(open) {}
+  ScopedWindow(UiContext& app, WindowId open) : Owner(app), Window(open) {}
   ~ScopedWindow() { Close(); }
   ScopedWindow(const ScopedWindow&) = delete;
   ScopedWindow& operator=(const ScopedWindow&) = delete;
@@ -92,13 +92,13 @@ class ScopedWindow {
   WindowId Id() const { return Window; }
 
  private:
-  App& Owner;
+  UiContext& Owner;
   WindowId Window;
 };
 
 // Closes windows from the top down to the window `id`, that one included;
 // nothing when it is no longer open.
-void CloseWindowsDownTo(App& app, WindowId id);
+void CloseWindowsDownTo(UiContext& app, WindowId id);
 
 // The mouse pointer shown, or hidden, for the life of a scope.
 class ShownMouse {
@@ -126,7 +126,7 @@ class HiddenMouse {
 // characters at x = 8 column, y = LineHeight row + 2, in the current
 // colour and the bitmap font. The character 13 starts the next row at
 // column 0; a row wraps after ViewW div 8 columns.
-void WriteText(App& app, int column, int row, std::string_view text);
+void WriteText(UiContext& app, int column, int row, std::string_view text);
 
 // Lines of a hint or message joined by the character 13 (UTF-8 in,
 // code page 852 out).
@@ -135,22 +135,22 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines);
 // Clears the top of the "Status" panel (5 lines on EGA and Hercules, 9 on
 // VGA) and writes the text there; nothing on CGA, which has no status
 // panel. The drawing state and ViewW, ViewH are left as they were.
-void ShowHint(App& app, std::string_view text);
+void ShowHint(UiContext& app, std::string_view text);
 
 // Shows "Naciśnij Enter lub Esc" as the hint and waits, with the mouse
 // pointer shown, for a key or a button press.
-void WaitKeyPrompt(App& app);
+void WaitKeyPrompt(UiContext& app);
 
 // The "Uwaga!" box: both lines centred, then WaitKeyPrompt and the box
 // closes. Its width follows the first line; a longer second line is cut at
 // the box's edge.
-void Warning(App& app, std::string_view line1, std::string_view line2);
+void Warning(UiContext& app, std::string_view line1, std::string_view line2);
 // As above, and clears the caller's flag.
-void Warning(App& app, std::string_view line1, std::string_view line2, bool& ok);
+void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok);
 
 // Opens the paged window of the help viewer and the file chooser with the
 // title, and draws its bottom strip with the close, next-page and
 // previous-page buttons. The viewport is left on its inside.
-WindowId HelpWindow(App& app, std::string_view title);
+WindowId HelpWindow(UiContext& app, std::string_view title);
 
 }  // namespace velk

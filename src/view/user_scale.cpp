@@ -4,12 +4,13 @@
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
-#include "shell/menu_texts.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
 #include "view/scale_status.h"
 
 namespace velk {
+
+MenuList ScaleModeList() { return MakeMenuList({"Skala użytk. Alt-U", "Skala auto.  Alt-A"}, 176); }
 
 namespace {
 

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "ui/menu_item.h"
 #include "view/plot_window.h"
 
 namespace velk {
@@ -29,6 +30,9 @@ UserScaleOutcome EditUserScale(App& app, PlotWindow& window);
 // automatic), so the caller knows whether to rebuild the graph window.
 UserScaleOutcome SetScaleMode(App& app, PlotWindow& window, bool automatic,
                               std::string_view currentFileName);
+
+// The list of "Ustanowić skalę": "Skala użytk. Alt-U", "Skala auto.  Alt-A".
+MenuList ScaleModeList();
 
 // "Ustanowić skalę": the list "Skala użytk. Alt-U" / "Skala auto.  Alt-A"
 // below the options menu with the current mode preselected, then

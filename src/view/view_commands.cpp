@@ -6,9 +6,6 @@
 #include "objects/object_slots.h"
 #include "app/app.h"
 #include "ui/list_select.h"
-#include "shell/main_screen.h"
-#include "shell/menu_texts.h"
-#include "shell/menus.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/formula_entry.h"
@@ -148,19 +145,7 @@ void SetNumberOfPoints(App& app) {
   DrawScaleStatus(app, app.PlotWindow, app.CurrentFileName.View());
 }
 
-void SetNewObjectKind(App& app, ObjectKind kind) {
-  app.Slots.NewObjectKind = kind;
-  DrawKindStrip(app);
-  UpdateMenuTexts(app);
-}
-
-void ChooseNewObjectKind(App& app) {
-  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextNewObjectKind);
-  int choice = static_cast<int>(app.Slots.NewObjectKind);
-  const std::uint8_t key = ChooseFromList(app, 400, 3 * app.Layout.LineHeight - 3, NewObjectKindList(), choice);
-  if (key == kCharEsc || choice < 0 || choice >= kObjectKindCount) return;
-  SetNewObjectKind(app, static_cast<ObjectKind>(choice));
-}
+MenuList CoordinateTypeList() { return MakeMenuList({"Współrz. prost.", "Współrz. bieg."}, 144); }
 
 void SetCoordinateType(App& app) {
   const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextCoordinateType);

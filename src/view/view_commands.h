@@ -1,21 +1,21 @@
 #pragma once
-// The commands that change what the graph window shows or how new objects
-// and the cursor behave: draw the marked objects (F5), zoom (F6), clear
-// (F7), the number of sampling points, the kind of new objects and the
-// coordinate type of the cursor; and ClearGraph and Replot, with which
+// The commands that change what the graph window shows or how objects are
+// sampled and the cursor reads out: draw the marked objects (F5), zoom (F6),
+// clear (F7), the number of sampling points and the coordinate type of the
+// cursor; and ClearGraph and Replot, with which
 // every command that changes an object or the scale rebuilds the picture.
 
 #include <optional>
 
 #include "objects/graph_object.h"
 #include "platform/geometry_types.h"
+#include "ui/menu_item.h"
 #include "view/plot_window.h"
 
 namespace velk {
 
 class App;
 
-inline constexpr std::uint8_t kHelpContextNewObjectKind = 10;
 inline constexpr std::uint8_t kHelpContextCoordinateType = 19;
 inline constexpr int kMinNumberOfPoints = 10;
 inline constexpr int kMaxNumberOfPoints = 500;
@@ -49,13 +49,8 @@ void Zoom(App& app);
 // only when they are changed or plotted again.
 void SetNumberOfPoints(App& app);
 
-// The kind of new objects, then the kind strip and the menu texts that
-// follow it.
-void SetNewObjectKind(App& app, ObjectKind kind);
-// "Ustanowić typ      ►": the list of the seven kinds, the current one
-// preselected; Esc changes nothing.
-void ChooseNewObjectKind(App& app);
-
+// The list of "Typ współrzędnych": "Współrz. prost.", "Współrz. bieg.".
+MenuList CoordinateTypeList();
 // "Typ współrzędnych  ►": rectangular or polar readout of the cursor; Esc
 // changes nothing.
 void SetCoordinateType(App& app);

@@ -152,5 +152,15 @@ TEST(GraphObjectExtent, AnEndlessIntervalFromADamagedFileStillEnds) {
   EXPECT_EQ(f.MinY, 0.0L);
 }
 
+TEST(SetBoundFormula, KeepsTheFormulaAndItsValue) {
+  Formula formula;
+  ASSERT_TRUE(TranslateText("PI/2", formula));
+  BoundFormula bound;
+  SetBoundFormula(formula, bound);
+  EXPECT_EQ(bound.Definition.Text.Str(), "PI/2");
+  EXPECT_EQ(bound.Definition.Code, formula.Code);
+  EXPECT_NEAR(bound.Value, 1.5707963267948966L, 1e-15L);
+}
+
 }  // namespace
 }  // namespace velk

@@ -46,7 +46,8 @@ class MenuSession : public ::testing::Test {
     Program = std::make_unique<App>(
         GraphicsMode::Vga, testing::WatchedPlatformFor(std::move(events), [this](const Framebuffer& frame, std::size_t) {
           Frames.push_back(frame);
-        }));
+        }),
+        AttachedMainMenus());
     StartUp(*Program);
     EXPECT_THROW(RunMainLoop(*Program), QuitRequested);
     return *Program;

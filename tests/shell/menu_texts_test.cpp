@@ -1,4 +1,7 @@
 #include "shell/menu_texts.h"
+#include "shell/new_object_kind.h"
+#include "view/user_scale.h"
+#include "view/view_commands.h"
 
 #include <gtest/gtest.h>
 

@@ -223,7 +223,7 @@ TEST(PullDown, HelpTopicsNumberTheItemsFromTheLeft) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, "Down Down F1 Esc");
   int topic = -1;
   int context = -1;
-  app.ShowContextHelp = [&](App& a, int rowNumber) {
+  app.ShowContextHelp = [&](UiContext& a, int rowNumber) {
     topic = MenuItemHelpTopic(a.Menus, rowNumber);
     context = a.HelpContext;
   };
@@ -232,6 +232,7 @@ TEST(PullDown, HelpTopicsNumberTheItemsFromTheLeft) {
   EXPECT_EQ(context, kHelpContextMenuItem);
   EXPECT_EQ(topic, 9 + 4 + 7 + 3);  // menus 0 to 2, then row 2 of menu 3
   MenuState state;
+  state.Menus = AttachedMainMenus();
   state.OpenMenu = 6;
   EXPECT_EQ(MenuItemHelpTopic(state, 3), 41);
   state.OpenMenu.reset();

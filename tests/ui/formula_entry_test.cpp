@@ -171,16 +171,6 @@ TEST(EditFormulaCopy, AnAcceptedEditIsWrittenBack) {
   EXPECT_EQ(EvaluateFormula(3, 0, formula), 6);
 }
 
-TEST(SetBoundFormula, KeepsTheFormulaAndItsValue) {
-  Formula formula;
-  ASSERT_TRUE(TranslateText("PI/2", formula));
-  BoundFormula bound;
-  SetBoundFormula(formula, bound);
-  EXPECT_EQ(bound.Definition.Text.Str(), "PI/2");
-  EXPECT_EQ(bound.Definition.Code, formula.Code);
-  EXPECT_NEAR(bound.Value, 1.5707963267948966L, 1e-15L);
-}
-
 struct RangeOutcome {
   bool Ok;
   Real Value;

@@ -19,17 +19,18 @@
 #include "platform/display.h"
 #include "platform/key_script.h"
 #include "platform/script_event_source.h"
+#include "shell/dispatch.h"
 
 namespace velk::testing {
 
 inline App MakeHeadlessApp(GraphicsMode mode, std::string_view script = {}) {
-  return App(mode, HeadlessPlatformFor(ParseKeyScript(script)));
+  return App(mode, HeadlessPlatformFor(ParseKeyScript(script)), AttachedMainMenus());
 }
 
 inline App MakeHeadlessApp(GraphicsMode mode, std::initializer_list<InputEvent> events) {
   KeyScript steps;
   for (const InputEvent& event : events) steps.push_back({event, false, 0});
-  return App(mode, HeadlessPlatformFor(std::move(steps)));
+  return App(mode, HeadlessPlatformFor(std::move(steps)), AttachedMainMenus());
 }
 
 // Hands out events one by one and lets the test look at the screen each
@@ -66,7 +67,7 @@ inline PlatformFactory WatchedPlatformFor(std::vector<InputEvent> events, Watchi
 
 inline App MakeWatchedApp(GraphicsMode mode, std::vector<InputEvent> events,
                           WatchingEventSource::Watcher watcher) {
-  return App(mode, WatchedPlatformFor(std::move(events), std::move(watcher)));
+  return App(mode, WatchedPlatformFor(std::move(events), std::move(watcher)), AttachedMainMenus());
 }
 
 // A key script source (! steps, clicks and snapshots as the program meets
@@ -95,7 +96,7 @@ struct ObservedApp {
           parts.Shown = std::make_unique<NullDisplay>();
           parts.Events = std::make_unique<ObservingEventSource>(parsed, screen, *parts.Time, OnWait);
           return parts;
-        }) {}
+        }, AttachedMainMenus()) {}
 
   std::function<void()> OnWait;
   App TheApp;

@@ -159,14 +159,14 @@ TEST(SelectCell, F1ShowsHelpForTheRowAndReturnsToTheSameHighlightedCell) {
   std::vector<int> topics;
   std::vector<bool> pointerShown;
   std::vector<std::uint8_t> highlighted;
-  app.ShowContextHelp = [&](App& a, int row) {
+  app.ShowContextHelp = [&](UiContext& a, int row) {
     highlighted = a.Screen.Pixels;
     topics.push_back(row);
     pointerShown.push_back(a.Input.MouseVisible());
     // The help viewer opens its own window and closes it again.
     ScopedWindow help(a, a.Layout.HelpWindow.Window, a.Colours.HelpBack, ToCp852("Pomoc"));
   };
-  app.ShowHelpContents = [&](App& a) {
+  app.ShowHelpContents = [&](UiContext& a) {
     topics.push_back(-1);
     EXPECT_TRUE(a.Screen.Pixels == highlighted);
   };
@@ -297,7 +297,7 @@ MenuList ThreeItems() {
   list.Items[0].Text.Assign(ToCp852("Pierwszy"));
   list.Items[1].Text.Assign(ToCp852("Drugi"));
   list.Items[2].Text.Assign(ToCp852("Trzeci"));
-  list.Items[2].Test = [](const App&) { return false; };
+  list.Items[2].Test = [](const UiContext&) { return false; };
   list.Width = 96;
   list.Last = 2;
   return list;

@@ -52,7 +52,7 @@ MenuList SampleMenu() {
   MenuList list;
   const char* items[] = {"Utwórz       F5", "Powiększ     F6", "Wyczyść      F7", "Współrzędne  F9"};
   for (int i = 0; i < 4; ++i) list.Items[i].Text.Assign(ToCp852(items[i]));
-  list.Items[2].Test = [](const App&) { return false; };
+  list.Items[2].Test = [](const UiContext&) { return false; };
   list.Width = 120;
   list.Last = 3;
   return list;

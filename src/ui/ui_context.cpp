@@ -1,4 +1,4 @@
-#include "app/app.h"
+#include "ui/ui_context.h"
 
 #include <stdexcept>
 #include <utility>
@@ -26,7 +26,7 @@ EdgeColourTable MakeEdgeColours(std::uint8_t darkEdge) {
 }
 
 PlatformFactory HeadlessPlatformFor(KeyScript script) {
-  // The factory may be called more than once (one App after another), so
+  // The factory may be called more than once (one context after another), so
   // each call gets its own copy of the script.
   return [script = std::move(script)](const Framebuffer& screen) {
     PlatformParts parts;
@@ -37,7 +37,7 @@ PlatformFactory HeadlessPlatformFor(KeyScript script) {
   };
 }
 
-App::App(GraphicsMode mode, const PlatformFactory& makePlatform)
+UiContext::UiContext(GraphicsMode mode, const PlatformFactory& makePlatform)
     : Screen(mode),
       Graphics(Screen),
       Platform(Checked(makePlatform(Screen))),
