@@ -1,0 +1,265 @@
+#include "platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+// As many links as the kernel follows in one path before it gives up.
+constexpr int kMaxLinkDepth = 40;
+constexpr int kTemporaryNames = 8;
+constexpr int kKeptCopyNames = 1000;
+// Only the permission bits are carried over: a set-user-ID bit on a file
+// this program writes would be a gift to whoever planted it.
+constexpr mode_t kCopiedModeBits = 0777;
+
+std::string Reason(int error) { return std::strerror(error); }
+
+// Closes the descriptor when the scope ends, whatever path it takes.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : Fd(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (Fd >= 0) ::close(Fd);
+  }
+  int Get() const { return Fd; }
+  bool Valid() const { return Fd >= 0; }
+  // Hands the descriptor on; this object no longer closes it.
+  int Release() {
+    const int fd = Fd;
+    Fd = -1;
+    return fd;
+  }
+  // Closes now, so that the caller sees an error of the close itself.
+  int Close() {
+    const int result = ::close(Fd);
+    Fd = -1;
+    return result;
+  }
+
+ private:
+  int Fd;
+};
+
+int OpenRetrying(const char* path, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(path, flags, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// Writes all of `bytes`; false with errno set when the system refuses.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// Opens `path` for reading only when it is a regular file; a FIFO or a
+// device is not even opened, and the open cannot block should one be put
+// there between the look and the open.
+int OpenRegularForReading(const fs::path& path, struct stat& info) {
+  if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  FileDescriptor fd(OpenRetrying(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (!fd.Valid() || ::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+  return fd.Release();
+}
+
+// The directory entry the write goes to: the target itself, or the file
+// its chain of links ends at (which need not exist yet). Relative links
+// are taken from the directory of the link.
+bool ResolveLinks(const fs::path& target, fs::path& resolved, std::string& error) {
+  fs::path current = target;
+  for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
+    struct stat info;
+    if (::lstat(current.c_str(), &info) != 0) {
+      if (errno == ENOENT) {
+        resolved = current;
+        return true;
+      }
+      error = "cannot look at " + current.string() + ": " + Reason(errno);
+      return false;
+    }
+    if (!S_ISLNK(info.st_mode)) {
+      resolved = current;
+      return true;
+    }
+    std::vector<char> buffer(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : 255) + 1);
+    const ssize_t length = ::readlink(current.c_str(), buffer.data(), buffer.size());
+    if (length < 0) {
+      error = "cannot read the link " + current.string() + ": " + Reason(errno);
+      return false;
+    }
+    if (static_cast<std::size_t>(length) >= buffer.size()) {
+      // The link changed while it was read; look at it again.
+      continue;
+    }
+    const fs::path link(std::string(buffer.data(), static_cast<std::size_t>(length)));
+    current = link.is_absolute() ? link : current.parent_path() / link;
+  }
+  error = "cannot write " + target.string() + ": " + Reason(ELOOP);
+  return false;
+}
+
+fs::path DirectoryOf(const fs::path& file) {
+  const fs::path parent = file.parent_path();
+  return parent.empty() ? fs::path(".") : parent;
+}
+
+// Makes a rename or a new file in the directory last through a power cut.
+// Some file systems cannot flush a directory; the data is flushed anyway.
+void FlushDirectory(const fs::path& directory) {
+  FileDescriptor fd(OpenRetrying(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.Valid()) ::fsync(fd.Get());
+}
+
+// Exclusive creation never follows a link and never opens a file that is
+// already there: a name planted in a shared directory fails with EEXIST.
+int CreateExclusive(const fs::path& path, mode_t mode) {
+  return OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+}
+
+}  // namespace
+
+FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+  FileWriteResult result;
+  fs::path file;
+  if (!ResolveLinks(target, file, result.Error)) return result;
+
+  struct stat old;
+  const bool replacing = ::lstat(file.c_str(), &old) == 0;
+  if (replacing && !S_ISREG(old.st_mode)) {
+    result.Error = "cannot write " + target.string() + ": it is not a regular file";
+    return result;
+  }
+
+  const fs::path directory = DirectoryOf(file);
+  const std::string stem = (directory / file.filename()).string() + ".new-" + std::to_string(::getpid()) + "-";
+  fs::path temporary;
+  int created = -1;
+  for (int i = 0; i < kTemporaryNames && created < 0; ++i) {
+    temporary = stem + std::to_string(i);
+    // A new file gets the mode every new file of the user gets; a replaced
+    // one its old mode below, once the file is ours alone.
+    created = CreateExclusive(temporary, replacing ? 0600 : 0666);
+    if (created < 0 && errno != EEXIST) {
+      result.Error = "cannot create a file in " + directory.string() + " to save " + target.string() +
+                     ": " + Reason(errno);
+      return result;
+    }
+  }
+  if (created < 0) {
+    result.Error = "cannot save " + target.string() + ": every temporary name beside it is taken (" +
+                   stem + "0 to " + std::to_string(kTemporaryNames - 1) + ")";
+    return result;
+  }
+
+  FileDescriptor fd(created);
+  auto fail = [&](const std::string& what) {
+    const int error = errno;
+    if (fd.Valid()) fd.Close();
+    ::unlink(temporary.c_str());
+    result.Error = what + ": " + Reason(error);
+    return result;
+  };
+  if (replacing) {
+    // Best effort: an ordinary user cannot give a file away, and the file
+    // then belongs to whoever saves it, as with any editor's save.
+    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+      [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old.st_uid, old.st_gid);
+    }
+    if (::fchmod(fd.Get(), old.st_mode & kCopiedModeBits) != 0) {
+      return fail("cannot give the saved " + target.string() + " its mode");
+    }
+  }
+  if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + target.string());
+  if (::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
+  if (fd.Close() != 0) return fail("cannot write " + target.string());
+  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace " + target.string());
+  FlushDirectory(directory);
+  result.Ok = true;
+  return result;
+}
+
+std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
+  struct stat info;
+  FileDescriptor fd(OpenRegularForReading(path, info));
+  if (!fd.Valid()) return std::nullopt;
+  if (static_cast<std::uintmax_t>(info.st_size) > maxBytes) return std::nullopt;
+  // The size may change while the file is read: read until its end, but
+  // never more than one byte past the limit.
+  std::string contents;
+  std::size_t used = 0;
+  contents.resize(std::min<std::size_t>(static_cast<std::size_t>(info.st_size), maxBytes) + 1);
+  while (true) {
+    if (used == contents.size()) {
+      if (used > maxBytes) return std::nullopt;
+      contents.resize(std::min(maxBytes + 1, contents.size() * 2));
+    }
+    const ssize_t got = ::read(fd.Get(), contents.data() + used, contents.size() - used);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (got == 0) break;
+    used += static_cast<std::size_t>(got);
+  }
+  if (used > maxBytes) return std::nullopt;
+  contents.resize(used);
+  return contents;
+}
+
+std::optional<fs::path> KeepDamagedCopy(const fs::path& path) {
+  struct stat info;
+  FileDescriptor source(OpenRegularForReading(path, info));
+  if (!source.Valid()) return std::nullopt;
+  for (int i = 0; i < kKeptCopyNames; ++i) {
+    const fs::path copy = path.string() + ".bak" + (i == 0 ? std::string() : std::to_string(i));
+    FileDescriptor fd(CreateExclusive(copy, 0600));
+    if (!fd.Valid()) {
+      if (errno == EEXIST) continue;
+      return std::nullopt;
+    }
+    bool ok = ::fchmod(fd.Get(), info.st_mode & kCopiedModeBits) == 0;
+    char buffer[65536];
+    while (ok) {
+      const ssize_t got = ::read(source.Get(), buffer, sizeof buffer);
+      if (got < 0 && errno == EINTR) continue;
+      if (got <= 0) {
+        ok = got == 0;
+        break;
+      }
+      ok = WriteAll(fd.Get(), std::string_view(buffer, static_cast<std::size_t>(got)));
+    }
+    ok = ok && ::fsync(fd.Get()) == 0;
+    ok = fd.Close() == 0 && ok;
+    if (!ok) {
+      ::unlink(copy.c_str());
+      return std::nullopt;
+    }
+    FlushDirectory(DirectoryOf(copy));
+    return copy;
+  }
+  return std::nullopt;
+}
+
+}  // namespace velk

@@ -1,0 +1,246 @@
+#include "platform/safe_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+std::string Contents(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void Write(const fs::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << bytes;
+}
+
+mode_t ModeOf(const fs::path& path) {
+  struct stat info;
+  EXPECT_EQ(::lstat(path.c_str(), &info), 0) << path;
+  return info.st_mode & 07777;
+}
+
+// The names WriteFileReplacing may try beside `file`, as its header gives
+// them.
+std::vector<fs::path> TemporaryNames(const fs::path& file) {
+  std::vector<fs::path> names;
+  for (int i = 0; i < 8; ++i) {
+    names.push_back(file.string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(i));
+  }
+  return names;
+}
+
+class SafeFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Dir = fs::temp_directory_path() /
+          ("velk-safe-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+  }
+  void TearDown() override { fs::remove_all(Dir); }
+
+  // Every entry of the directory, to see that nothing was left behind.
+  std::vector<std::string> Entries(const fs::path& directory) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path Dir;
+};
+
+TEST_F(SafeFile, WritesANewFileWithTheUsersModeAndLeavesNothingElse) {
+  const mode_t mask = ::umask(022);
+  const FileWriteResult result = WriteFileReplacing(Dir / "new.dsk", std::string("a\0b", 3));
+  ::umask(mask);
+  ASSERT_TRUE(result.Ok) << result.Error;
+  EXPECT_TRUE(result.Error.empty());
+  EXPECT_EQ(Contents(Dir / "new.dsk"), std::string("a\0b", 3));
+  EXPECT_EQ(ModeOf(Dir / "new.dsk"), 0644u);
+  EXPECT_EQ(Entries(Dir), std::vector<std::string>{"new.dsk"});
+}
+
+TEST_F(SafeFile, AReplacedFileKeepsItsMode) {
+  for (const mode_t mode : {0600u, 0640u, 0444u, 0755u}) {
+    const fs::path file = Dir / "kept.dsk";
+    Write(file, "old contents, longer than the new");
+    ASSERT_EQ(::chmod(file.c_str(), mode), 0);
+    const FileWriteResult result = WriteFileReplacing(file, "new");
+    ASSERT_TRUE(result.Ok) << result.Error;
+    EXPECT_EQ(Contents(file), "new");
+    EXPECT_EQ(ModeOf(file), mode) << std::oct << mode;
+    fs::remove(file);
+  }
+}
+
+TEST_F(SafeFile, ASymlinkedTargetIsUpdatedThroughTheLink) {
+  // The link lies in one directory and points, relatively, into another:
+  // the file is replaced where it is, and the link stays a link.
+  fs::create_directories(Dir / "elsewhere");
+  fs::create_directories(Dir / "here");
+  const fs::path real = Dir / "elsewhere" / "real.dsk";
+  Write(real, "old");
+  ASSERT_EQ(::chmod(real.c_str(), 0600), 0);
+  fs::create_symlink("../elsewhere/real.dsk", Dir / "here" / "VELK1.DSK");
+  fs::create_symlink("VELK1.DSK", Dir / "here" / "second-link");
+
+  const FileWriteResult result = WriteFileReplacing(Dir / "here" / "second-link", "new");
+  ASSERT_TRUE(result.Ok) << result.Error;
+  EXPECT_TRUE(fs::is_symlink(Dir / "here" / "VELK1.DSK"));
+  EXPECT_TRUE(fs::is_symlink(Dir / "here" / "second-link"));
+  EXPECT_EQ(Contents(real), "new");
+  EXPECT_EQ(ModeOf(real), 0600u);
+  EXPECT_EQ(Entries(Dir / "elsewhere"), std::vector<std::string>{"real.dsk"});
+  EXPECT_EQ(Entries(Dir / "here"), (std::vector<std::string>{"VELK1.DSK", "second-link"}));
+
+  // A link to a file not there yet makes that file.
+  fs::create_symlink("../elsewhere/later.dsk", Dir / "here" / "dangling");
+  ASSERT_TRUE(WriteFileReplacing(Dir / "here" / "dangling", "later").Ok);
+  EXPECT_EQ(Contents(Dir / "elsewhere" / "later.dsk"), "later");
+  EXPECT_TRUE(fs::is_symlink(Dir / "here" / "dangling"));
+}
+
+TEST_F(SafeFile, LinksPlantedAtTheTemporaryNamesAreNeverFollowed) {
+  const fs::path target = Dir / "VELK1.DSK";
+  const fs::path victim = Dir / "victim";
+  Write(target, "the user's workspace");
+  Write(victim, "someone else's file");
+  const std::vector<fs::path> names = TemporaryNames(target);
+  for (const fs::path& name : names) fs::create_symlink(victim, name);
+
+  // Every name taken: the save fails, says so, and touches nothing.
+  const FileWriteResult refused = WriteFileReplacing(target, "new");
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_NE(refused.Error.find("VELK1.DSK"), std::string::npos) << refused.Error;
+  EXPECT_EQ(Contents(target), "the user's workspace");
+  EXPECT_EQ(Contents(victim), "someone else's file");
+  for (const fs::path& name : names) EXPECT_TRUE(fs::is_symlink(name)) << name;
+
+  // One name free, the last one tried: the save goes through it, and the
+  // planted links still point at an untouched victim.
+  fs::remove(names.back());
+  const FileWriteResult saved = WriteFileReplacing(target, "new");
+  ASSERT_TRUE(saved.Ok) << saved.Error;
+  EXPECT_EQ(Contents(target), "new");
+  EXPECT_FALSE(fs::is_symlink(target));
+  EXPECT_EQ(Contents(victim), "someone else's file");
+  for (std::size_t i = 0; i + 1 < names.size(); ++i) EXPECT_TRUE(fs::is_symlink(names[i]));
+  EXPECT_FALSE(fs::exists(fs::symlink_status(names.back())));
+}
+
+TEST_F(SafeFile, FailuresLeaveTheOldFileAndNoTemporary) {
+  const fs::path directory = Dir / "blocked.dsk";
+  fs::create_directory(directory);
+  const FileWriteResult overDirectory = WriteFileReplacing(directory, "x");
+  EXPECT_FALSE(overDirectory.Ok);
+  EXPECT_NE(overDirectory.Error.find("not a regular file"), std::string::npos) << overDirectory.Error;
+  EXPECT_TRUE(fs::is_directory(directory));
+
+  ASSERT_EQ(::mkfifo((Dir / "fifo.dsk").c_str(), 0600), 0);
+  EXPECT_FALSE(WriteFileReplacing(Dir / "fifo.dsk", "x").Ok);
+  EXPECT_TRUE(fs::is_fifo(Dir / "fifo.dsk"));
+
+  const FileWriteResult noDirectory = WriteFileReplacing(Dir / "no-such-dir" / "x.dsk", "x");
+  EXPECT_FALSE(noDirectory.Ok);
+  EXPECT_NE(noDirectory.Error.find("No such file or directory"), std::string::npos) << noDirectory.Error;
+
+  fs::create_symlink("loop-b", Dir / "loop-a");
+  fs::create_symlink("loop-a", Dir / "loop-b");
+  EXPECT_FALSE(WriteFileReplacing(Dir / "loop-a", "x").Ok);
+
+  EXPECT_EQ(Entries(Dir), (std::vector<std::string>{"blocked.dsk", "fifo.dsk", "loop-a", "loop-b"}));
+}
+
+TEST_F(SafeFile, ReadsRegularFilesWithinTheLimit) {
+  Write(Dir / "ten", "0123456789");
+  EXPECT_EQ(ReadRegularFile(Dir / "ten", 10), "0123456789");
+  EXPECT_EQ(ReadRegularFile(Dir / "ten", 9), std::nullopt);
+  Write(Dir / "empty", "");
+  EXPECT_EQ(ReadRegularFile(Dir / "empty", 10), "");
+  fs::create_symlink("ten", Dir / "link");
+  EXPECT_EQ(ReadRegularFile(Dir / "link", 100), "0123456789");
+  EXPECT_EQ(ReadRegularFile(Dir / "missing", 100), std::nullopt);
+}
+
+TEST_F(SafeFile, AFifoADirectoryOrADeviceIsRefusedAtOnce) {
+  const fs::path fifo = Dir / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(Dir / "directory");
+  fs::create_symlink(fifo, Dir / "link-to-fifo");
+
+  // Run where a blocking open could be seen: the FIFO has no writer, so an
+  // open that waits for one would never return. Opening the writing end
+  // afterwards frees such a reader, so the test ends either way.
+  auto refused = std::async(std::launch::async, [&] {
+    return !ReadRegularFile(fifo, 100) && !ReadRegularFile(Dir / "link-to-fifo", 100) &&
+           !KeepDamagedCopy(fifo) && !ReadRegularFile(Dir / "directory", 100) &&
+           !KeepDamagedCopy(Dir / "directory") && !ReadRegularFile("/dev/zero", 100) &&
+           !KeepDamagedCopy("/dev/null");
+  });
+  const bool done = refused.wait_for(5s) == std::future_status::ready;
+  if (!done) {
+    for (int i = 0; i < 4 && refused.wait_for(0s) != std::future_status::ready; ++i) {
+      const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      std::this_thread::sleep_for(100ms);
+    }
+  }
+  EXPECT_TRUE(done) << "a read blocked on the FIFO";
+  EXPECT_TRUE(refused.get());
+  EXPECT_FALSE(fs::exists(Dir / "fifo.bak"));
+  EXPECT_FALSE(fs::exists(Dir / "directory.bak"));
+}
+
+TEST_F(SafeFile, KeptCopiesAreWholeNumberedAndNeverOverwrite) {
+  const fs::path damaged = Dir / "VELK1.DSK";
+  const std::string bytes = std::string("\0\xff\x03\x01", 4) + std::string(100000, '\x7f') + "end";
+  Write(damaged, bytes);
+  ASSERT_EQ(::chmod(damaged.c_str(), 0600), 0);
+
+  const auto first = KeepDamagedCopy(damaged);
+  ASSERT_TRUE(first);
+  EXPECT_EQ(*first, Dir / "VELK1.DSK.bak");
+  EXPECT_EQ(Contents(*first), bytes);
+  EXPECT_EQ(ModeOf(*first), 0600u);
+  EXPECT_EQ(Contents(damaged), bytes) << "the original stays where it was";
+
+  // The next keep takes the next number; a link planted at a free name is
+  // passed over, and what it points at stays as it was.
+  Write(Dir / "victim", "someone else's file");
+  fs::create_symlink(Dir / "victim", Dir / "VELK1.DSK.bak1");
+  Write(damaged, "second damage");
+  const auto second = KeepDamagedCopy(damaged);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(*second, Dir / "VELK1.DSK.bak2");
+  EXPECT_EQ(Contents(*second), "second damage");
+  EXPECT_EQ(Contents(Dir / "VELK1.DSK.bak"), bytes);
+  EXPECT_EQ(Contents(Dir / "victim"), "someone else's file");
+  EXPECT_TRUE(fs::is_symlink(Dir / "VELK1.DSK.bak1"));
+
+  EXPECT_EQ(KeepDamagedCopy(Dir / "missing"), std::nullopt);
+  EXPECT_EQ(KeepDamagedCopy(Dir / "no-such-dir" / "x"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace velk
