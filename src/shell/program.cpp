@@ -1,10 +1,13 @@
 #include "shell/program.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <optional>
 
 #include "objects/workspace_file.h"
 #include "shell/dispatch.h"
+#include "shell/help_setup.h"
 #include "ui/list_select.h"
 #include "shell/main_screen.h"
 #include "ui/menu_titles.h"
@@ -135,7 +138,12 @@ void ShutDown(App& app) {
 int RunProgram(const StartOptions& options) {
   KeyScript script;
   if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
+  std::error_code noDirectory;
+  const std::optional<std::filesystem::path> helpPath =
+      FindHelpFile(std::filesystem::current_path(noDirectory), ProgramDirectory());
+  HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
+  InstallHelp(app, help);
   try {
     StartUp(app);
     RunMainLoop(app);
