@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "objects/workspace_file.h"
+#include "print/screen_dump.h"
 #include "shell/dispatch.h"
 #include "shell/help_setup.h"
 #include "ui/list_select.h"
@@ -144,6 +145,9 @@ int RunProgram(const StartOptions& options) {
   HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
   InstallHelp(app, help);
+  // The print-screen key dumps the screen whenever input is read, between
+  // the program's own drawing steps.
+  app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
   try {
     StartUp(app);
     RunMainLoop(app);
