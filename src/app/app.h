@@ -35,6 +35,8 @@ class App : public UiContext {
   // The object file last opened or saved under a chosen name; empty at
   // start. Shown in the status panel and used by "Zapisz".
   PString<255> CurrentFileName;
+  // The operator list's item chosen last in "Działania arytmetyczne".
+  int LastFunctionOperation = 0;
 };
 
 }  // namespace velk

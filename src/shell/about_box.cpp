@@ -27,6 +27,20 @@ constexpr std::array<CreditLine, 4> kCredits{{
 
 }  // namespace
 
+void DrawLargeLogo(App& app, int left) {
+  const GraphicsStateGuard guard(app.Graphics);
+  Graphics& g = app.Graphics;
+  g.SetTextStyle(TextFont::Bitmap, 2);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  for (int i = 0; i < static_cast<int>(kLogo.size()); ++i) {
+    const std::string_view letter = kLogo.substr(static_cast<std::size_t>(i), 1);
+    g.SetColour(app.Colours.ResultInk);
+    g.DrawText(left + 35 * i + 1, 10 + 1, letter);
+    g.SetColour(ObjectSlots::SlotColour[i]);
+    g.DrawText(left + 35 * i, 10, letter);
+  }
+}
+
 void ShowAboutBox(App& app) {
   const int lh = app.Layout.LineHeight;
   const bool narrowColours = app.Graphics.MaxColour() < 15;
@@ -36,16 +50,7 @@ void ShowAboutBox(App& app) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     Graphics& g = app.Graphics;
-    g.SetTextStyle(TextFont::Bitmap, 2);
-    g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-    for (int i = 1; i <= static_cast<int>(kLogo.size()); ++i) {
-      const std::string_view letter = kLogo.substr(i - 1, 1);
-      g.SetColour(app.Colours.ResultInk);
-      g.DrawText(45 + 35 * i + 1, 10 + 1, letter);
-      g.SetColour(ObjectSlots::SlotColour[i - 1]);
-      g.DrawText(45 + 35 * i, 10, letter);
-    }
-    g.SetTextStyle(TextFont::Bitmap, 1);
+    DrawLargeLogo(app, 45 + 35);
     g.SetColour(app.Colours.ResultInk);
     for (const CreditLine& line : kCredits) WriteText(app, 1, line.Row, ToCp852(line.Text));
   }

@@ -17,12 +17,15 @@ struct StartOptions {
   std::vector<std::string> Directories;
   bool Headless = false;
   std::optional<std::string> ScriptPath;
+  // The title screen greets a first start in a directory; a key script
+  // replays a session and goes without it unless asked with --title.
+  bool TitleWithScript = false;
   bool ShowUsage = false;
 };
 
 // "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
 // winning; --headless, --script FILE and --help are ours; any other word is
-// a directory. Throws std::invalid_argument for an option that lacks its
+// a directory; --title shows the title screen in a script run too. Throws std::invalid_argument for an option that lacks its
 // value or that we do not know.
 StartOptions ParseCommandLine(const std::vector<std::string>& words);
 

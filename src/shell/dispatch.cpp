@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "analysis/calculator.h"
+#include "analysis/function_operations.h"
 #include "objects/object_commands.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
@@ -41,6 +43,8 @@ void RunKindList(App& app, CommandCode, IntPoint) { ChooseNewObjectKind(app); }
 void RunNumberOfPoints(App& app, CommandCode, IntPoint) { SetNumberOfPoints(app); }
 void RunCoordinateType(App& app, CommandCode, IntPoint) { SetCoordinateType(app); }
 void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
+void RunFunctionOperations(App& app, CommandCode, IntPoint) { FunctionOperationsCommand(app); }
+void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -104,7 +108,7 @@ constexpr std::array kCommandTable{
     CommandRow{162, Always, CloseBox::Yes, RunClearGraph},
     CommandRow{163, Always, CloseBox::Yes, RunCoordinates},
     // "Działania"
-    CommandRow{170, TwoMarkedYx, CloseBox::No, nullptr},  // FIXME: operations between functions
+    CommandRow{170, TwoMarkedYx, CloseBox::No, RunFunctionOperations},
     CommandRow{171, CurrentIsYx, CloseBox::Yes, nullptr},  // FIXME: tangent
     CommandRow{172, ImplicitMarkedAndPlotted, CloseBox::Yes, nullptr},  // FIXME: inequalities G(x,y)
     CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, nullptr},        // FIXME: inequalities y(x)
@@ -134,7 +138,7 @@ constexpr std::array kCommandTable{
     CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
     // "  Inne"
     CommandRow{210, Always, CloseBox::Yes, RunHelpContents},
-    CommandRow{211, Always, CloseBox::Yes, nullptr},  // FIXME: calculator
+    CommandRow{211, Always, CloseBox::Yes, RunCalculator},
     CommandRow{212, Always, CloseBox::No, RunExit},
     CommandRow{213, Always, CloseBox::No, RunAboutBox},
     // The kind for new objects: Alt-X, Alt-F, Alt-T, Alt-S, Alt-P, Alt-G,

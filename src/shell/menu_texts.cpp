@@ -70,12 +70,6 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
   items[2].Text.Assign(ToCp852(changeMore));
 }
 
-MenuList FunctionOperationList() {
-  return MakeMenuList({"Działanie    \"+\"", "Działanie    \"-\"", "Działanie    \"*\"",
-                       "Działanie    \"/\""},
-                      136);
-}
-
 MenuList SampleGraphTypeList() { return MakeMenuList({"Kolumnowy   ", "F*(x) dyskretna"}, 168); }
 
 MenuList CircleMethodList() {

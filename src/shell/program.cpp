@@ -1,10 +1,16 @@
 #include "shell/program.h"
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <optional>
 
 #include "objects/workspace_file.h"
+#include "print/screen_dump.h"
 #include "shell/dispatch.h"
+#include "shell/help_setup.h"
+#include "shell/program_files.h"
+#include "shell/title_screen.h"
 #include "ui/list_select.h"
 #include "shell/main_screen.h"
 #include "ui/menu_titles.h"
@@ -79,11 +85,12 @@ PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script
   };
 }
 
-void StartUp(App& app) {
+void StartUp(App& app, TitleScreen title, const std::filesystem::path& pictureDirectory) {
+  std::error_code error;
+  const bool firstStart = !std::filesystem::exists(kWorkspaceFileName, error);
   LoadWorkspace(app.Slots);
   DrawMainScreen(app);
-  // FIXME: the title screen greets a first start (no workspace file) once
-  // the title picture can be shown.
+  if (title == TitleScreen::OnFirstStart && firstStart) ShowTitle(app, pictureDirectory);
 }
 
 void RunMainLoop(App& app) {
@@ -135,9 +142,22 @@ void ShutDown(App& app) {
 int RunProgram(const StartOptions& options) {
   KeyScript script;
   if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
+  std::error_code noDirectory;
+  const std::filesystem::path workingDirectory = std::filesystem::current_path(noDirectory);
+  const std::optional<std::filesystem::path> helpPath =
+      FindProgramFile(kHelpFileName, workingDirectory, ProgramDirectory());
+  HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
+  InstallHelp(app, help);
+  // The print-screen key dumps the screen whenever input is read, between
+  // the program's own drawing steps.
+  app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
   try {
-    StartUp(app);
+    const std::optional<std::filesystem::path> picture =
+        FindProgramFile(kTitlePictureName, workingDirectory, ProgramDirectory());
+    const bool greet = !options.ScriptPath || options.TitleWithScript;
+    StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
+            picture ? picture->parent_path() : std::filesystem::path());
     RunMainLoop(app);
   } catch (const QuitRequested&) {
     // The window was closed or the script ended: the dialogs have closed

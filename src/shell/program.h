@@ -2,6 +2,8 @@
 // The program's life: start-up in its fixed order, the main loop in the
 // menu bar, and the shutdown that stores the workspace.
 
+#include <filesystem>
+
 #include "app/app.h"
 #include "shell/command_line.h"
 
@@ -11,8 +13,14 @@ namespace velk {
 // events, a key script, or a script over the window.
 PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script);
 
-// Loads the workspace and draws the main screen.
-void StartUp(App& app);
+// Whether the title screen greets a start in a directory without a
+// workspace file.
+enum class TitleScreen { Skip, OnFirstStart };
+
+// Loads the workspace and draws the main screen; on a first start in the
+// directory, with OnFirstStart, shows the title screen with the picture from
+// `pictureDirectory`.
+void StartUp(App& app, TitleScreen title = TitleScreen::Skip, const std::filesystem::path& pictureDirectory = {});
 
 // Waits in the menu bar and runs the commands until "Wyjście".
 void RunMainLoop(App& app);

@@ -1,3 +1,4 @@
+#include "analysis/function_operations.h"
 #include "shell/menu_texts.h"
 #include "shell/new_object_kind.h"
 #include "view/user_scale.h"

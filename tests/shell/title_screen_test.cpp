@@ -1,0 +1,103 @@
+#include "shell/title_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "objects/workspace_file.h"
+#include "shell/program.h"
+#include "ui/headless_app.h"
+#include "ui/pcx_picture.h"
+
+namespace velk {
+namespace {
+
+using testing::ObservedApp;
+
+// A directory of its own for the test, current while it lives.
+class ScratchDirectory {
+ public:
+  ScratchDirectory()
+      : Path(std::filesystem::temp_directory_path() /
+             ("velk-title-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        Previous(std::filesystem::current_path()) {
+    std::filesystem::create_directories(Path);
+    std::filesystem::current_path(Path);
+  }
+  ~ScratchDirectory() {
+    std::filesystem::current_path(Previous);
+    std::filesystem::remove_all(Path);
+  }
+  std::filesystem::path Path;
+
+ private:
+  std::filesystem::path Previous;
+};
+
+void WritePicture(const std::filesystem::path& dir, int planes) {
+  PcxPicture picture;
+  picture.Width = 320;
+  picture.Height = 132;
+  picture.Pixels.assign(320 * 132, 10);
+  std::string bytes = EncodePcx(picture);
+  bytes[65] = static_cast<char>(planes);
+  std::ofstream(dir / std::string(kTitlePictureName), std::ios::binary) << bytes;
+}
+
+// The screen while the title waits for its key.
+std::vector<std::uint8_t> TitleShown(const std::filesystem::path& pictureDirectory, GraphicsMode mode = GraphicsMode::Vga) {
+  ObservedApp test("Enter", mode);
+  std::vector<std::uint8_t> shown;
+  test.OnWait = [&] { shown = test.TheApp.Screen.Pixels; };
+  const std::vector<std::uint8_t> before = test.TheApp.Screen.Pixels;
+  ShowTitle(test.TheApp, pictureDirectory);
+  EXPECT_TRUE(test.TheApp.Windows.Empty());
+  // The window's place is as it was (the status panel keeps its prompt).
+  const Framebuffer& screen = test.TheApp.Screen;
+  int changed = 0;
+  for (int y = 0; y < 300 && y < screen.Height; ++y)
+    for (int x = 60; x < 420; ++x) changed += screen.At(x, y) != before[static_cast<std::size_t>(y) * screen.Width + x];
+  EXPECT_EQ(changed, 0);
+  return shown;
+}
+
+TEST(ShowTitle, ThePictureOrTheTextTitle) {
+  const ScratchDirectory dir;
+  const std::vector<std::uint8_t> text = TitleShown({});
+  WritePicture(dir.Path, 4);
+  const std::vector<std::uint8_t> pictured = TitleShown(dir.Path);
+  // The picture lies at (80, 9 lh) with lh = 14 on VGA.
+  EXPECT_EQ(pictured[(9 * 14 + 50) * 640 + 200], 10);
+  EXPECT_NE(text, pictured);
+  // A picture of one plane is refused: the text title instead.
+  WritePicture(dir.Path, 1);
+  EXPECT_EQ(TitleShown(dir.Path), text);
+}
+
+TEST(ShowTitle, TwoColourScreensShowTheTextTitle) {
+  const ScratchDirectory dir;
+  WritePicture(dir.Path, 4);
+  EXPECT_EQ(TitleShown(dir.Path, GraphicsMode::Cga), TitleShown({}, GraphicsMode::Cga));
+}
+
+TEST(StartUp, TheTitleGreetsOnlyAStartWithoutAWorkspace) {
+  const ScratchDirectory dir;
+  {
+    ObservedApp first("Enter");
+    int waits = 0;
+    first.OnWait = [&] { ++waits; };
+    StartUp(first.TheApp, TitleScreen::OnFirstStart);
+    EXPECT_EQ(waits, 1);
+    SaveWorkspace(first.TheApp.Slots);
+  }
+  ObservedApp again("");
+  StartUp(again.TheApp, TitleScreen::OnFirstStart);  // no wait: the script is empty
+  EXPECT_TRUE(again.TheApp.Windows.Empty());
+}
+
+}  // namespace
+}  // namespace velk
