@@ -18,8 +18,8 @@ inline constexpr Real kDerivativeStep = 0.0001L;
 // is not defined.
 Real CentralDifference(const Formula& definition, Real x);
 
-// CentralDifference of the object's formula. Keys typed ahead are dropped
-// first: the result window that follows waits for a fresh key.
+// CentralDifference of the object's formula, the type-ahead buffer emptied
+// first.
 Real CentralDerivative(App& app, Real x, const GraphObject& object);
 
 }  // namespace velk

@@ -49,6 +49,8 @@ std::string Labelled(std::string_view utf8Label, Real value) { return ToCp852(ut
 
 // The option list at (420, 10 lh), the first item highlighted; Esc counts
 // as "Wyjście". The list is closed again before the option runs.
+// ChooseFromList would also close the window beneath, the pull-down it is
+// opened from; this command runs with its pull-down closed already.
 TangentOption ChooseOption(App& app) {
   ShowHint(app, JoinLines({"Wybierz opcję", "klawiszami ↑, ↓", "Enter - potwierdzenie", "Esc - wyjście"}));
   app.HelpContext = kHelpContextTangent;
