@@ -168,6 +168,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"zero increment", "X*X", R"s("1" Enter Enter "0" Enter Enter Esc)s", "Zbyt małe dX", false},
         FailureCase{"second point undefined", "SQRT(X)", R"s("0.05" Enter Enter "-0.1" Enter Enter Esc)s",
                     "Nie można obliczyć funkcji w tym punkcie", false},
+        // -7.7e99 to 7.7e99: the difference has no value to show.
+        FailureCase{"difference of 1e100 or more", "EXP(230)*X/ABS(X)", R"s("-0.05" Enter Enter Enter Enter Esc)s",
+                    "Niedopuszczalna wartość!", false},
         // x - h = -0.00005 lies outside the square root's domain.
         FailureCase{"derivative undefined", "SQRT(X)", R"s("0.00005" Enter Down Enter Enter Esc)s",
                     "Nie można obliczyć pochodnej", false}),
