@@ -5,6 +5,8 @@
 
 #include "analysis/calculator.h"
 #include "analysis/function_operations.h"
+#include "analysis/inequality_roots_command.h"
+#include "analysis/tangent_command.h"
 #include "objects/object_commands.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
@@ -45,6 +47,8 @@ void RunCoordinateType(App& app, CommandCode, IntPoint) { SetCoordinateType(app)
 void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
 void RunFunctionOperations(App& app, CommandCode, IntPoint) { FunctionOperationsCommand(app); }
 void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
+void RunTangent(App& app, CommandCode, IntPoint) { TangentCommand(app); }
+void RunInequalityRoots(App& app, CommandCode, IntPoint) { InequalityRootsCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -109,9 +113,9 @@ constexpr std::array kCommandTable{
     CommandRow{163, Always, CloseBox::Yes, RunCoordinates},
     // "Działania"
     CommandRow{170, TwoMarkedYx, CloseBox::No, RunFunctionOperations},
-    CommandRow{171, CurrentIsYx, CloseBox::Yes, nullptr},  // FIXME: tangent
+    CommandRow{171, CurrentIsYx, CloseBox::Yes, RunTangent},
     CommandRow{172, ImplicitMarkedAndPlotted, CloseBox::Yes, nullptr},  // FIXME: inequalities G(x,y)
-    CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, nullptr},        // FIXME: inequalities y(x)
+    CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, RunInequalityRoots},
     CommandRow{174, CurrentIsImplicit, CloseBox::Yes, nullptr},         // FIXME: value of G(x,y)
     CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
     CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, nullptr},  // FIXME: polyline transformations

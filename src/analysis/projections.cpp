@@ -1,0 +1,55 @@
+#include "analysis/projections.h"
+
+#include "app/app.h"
+#include "formula/formula.h"
+#include "ui/windows.h"
+#include "view/plot_window.h"
+
+namespace velk {
+namespace {
+
+constexpr int kStrokedLabelSize = 5;
+constexpr int kLabelRight = 3;
+constexpr int kLabelUp = 15;
+
+void DrawGuides(App& app, const ScreenMapping& map, ProjectionPoint p, ProjectionLabels labels) {
+  Graphics& g = app.Graphics;
+  const int column = map.X(p.X);
+  const int row = map.Y(p.Y);
+  const int axisColumn = map.X(0);
+  const int axisRow = map.Y(0);
+  g.Line(column, row, column, axisRow);
+  g.Line(column, row, axisColumn, row);
+  g.DrawText(axisColumn + kLabelRight, row - kLabelUp, labels.Y);
+  g.DrawText(column + kLabelRight, axisRow - kLabelUp, labels.X);
+}
+
+}  // namespace
+
+bool ProjectionPoint::IsPoint() const { return X < ResultLimit && Y < ResultLimit; }
+
+void DrawProjections(App& app, ProjectionPoint point, ProjectionPoint previous, ProjectionLabels labels,
+                     ProjectionLabels previousLabels) {
+  Graphics& g = app.Graphics;
+  SetPanelViewport(app, app.Layout.GraphView);
+  const int savedColour = g.Colour();
+  const WriteMode savedMode = g.GetWriteMode();
+  const LineSettings savedLine = g.GetLineSettings();
+  const TextSettings savedText = g.GetTextSettings();
+  g.SetColour(app.Colours.SlotFrame);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetTextStyle(TextFont::Stroked, kStrokedLabelSize);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+
+  const ScreenMapping map{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  if (previous.IsPoint()) DrawGuides(app, map, previous, previousLabels);
+  DrawGuides(app, map, point, labels);
+
+  g.SetTextSettings(savedText);
+  g.SetLineStyle(savedLine.Style, savedLine.Pattern);
+  g.SetWriteMode(savedMode);
+  g.SetColour(savedColour);
+}
+
+}  // namespace velk
