@@ -51,6 +51,9 @@ UiContext::UiContext(GraphicsMode mode, const PlatformFactory& makePlatform)
   }
   ViewW = Graphics.MaxX();
   ViewH = Graphics.MaxY();
+  FilePlace.Drives = SystemDrives();
+  FilePlace.CurrentDrive = 'W';
+  FilePlace.Directory = DriveOfLetter(FilePlace.Drives, 'W').value_or(Drive{'C', "/"}).Place;
 }
 
 }  // namespace velk

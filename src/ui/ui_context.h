@@ -8,11 +8,13 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
 #include "platform/clock.h"
 #include "platform/display.h"
+#include "platform/drive_map.h"
 #include "platform/event_source.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
@@ -57,6 +59,16 @@ struct FileChooserRegions {
   IntRect DriveLine;  // kClickFileDrive
   IntRect List;       // kClickFileList
   IntRect OkButton;   // kClickFileOk
+};
+
+// Where the file chooser browses, kept from one choice to the next: its
+// drives, the one shown as current and the directory it lists. Browsing
+// never changes the program's own current directory, where the workspace
+// and the temporary files stay.
+struct FileChooserPlace {
+  DriveList Drives;
+  char CurrentDrive = 'W';
+  std::filesystem::path Directory;  // absolute, lexically normal
 };
 
 // What the program reads its input from and shows its screen on. The parts
@@ -109,6 +121,8 @@ class UiContext {
   std::uint8_t PageStepX = 8;
   std::uint8_t PageStepY = 9;
   FileChooserRegions FileChooser;
+  // Starts on W:, the working directory of the start.
+  FileChooserPlace FilePlace;
   TitleImages MenuTitles;
   // The menu bar's menus, cursors and open menu; the shell fills the menus.
   MenuState Menus;

@@ -1,0 +1,56 @@
+#include "platform/drive_map.h"
+
+#include <gtest/gtest.h>
+
+namespace velk {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(DriveMap, RootHomeAndTheWorkingDirectory) {
+  EXPECT_EQ(MakeDriveList("/home/anna/", "/home/anna/lekcje/./x/.."),
+            (DriveList{{'C', "/"}, {'H', "/home/anna"}, {'W', "/home/anna/lekcje"}}));
+  // Without a home there is no H:; a working directory that cannot be told
+  // stands for the root.
+  EXPECT_EQ(MakeDriveList("", ""), (DriveList{{'C', "/"}, {'W', "/"}}));
+  EXPECT_EQ(MakeDriveList("relative", "/srv"), (DriveList{{'C', "/"}, {'W', "/srv"}}));
+}
+
+TEST(DriveMap, LettersInEitherCase) {
+  const DriveList drives = MakeDriveList("/home/anna", "/srv/work");
+  EXPECT_EQ(DriveOfLetter(drives, 'h')->Place, "/home/anna");
+  EXPECT_EQ(DriveOfLetter(drives, 'W')->Place, "/srv/work");
+  EXPECT_FALSE(DriveOfLetter(drives, 'a').has_value());
+}
+
+TEST(DriveMap, OnlyDrivesWhosePlacesExistAreListed) {
+  const DriveList drives = ExistingDrives(MakeDriveList("/no/such/home", "/"));
+  EXPECT_EQ(drives, (DriveList{{'C', "/"}, {'W', "/"}}));
+}
+
+TEST(DriveMap, ADirectoryIsShownOnTheDeepestDriveHoldingIt) {
+  const DriveList drives = MakeDriveList("/home/anna", "/home/anna/lekcje");
+  const struct {
+    const char* Directory;
+    char Current;
+    char Shown;
+  } cases[] = {
+      {"/home/anna/lekcje/2024", 'C', 'W'},
+      {"/home/anna/lekcje", 'H', 'W'},
+      {"/home/anna/other", 'W', 'H'},
+      {"/home/annabel", 'H', 'C'},  // a name that only begins like the place
+      {"/etc", 'W', 'C'},
+      {"/", 'H', 'C'},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DriveOfDirectory(drives, c.Directory, c.Current), c.Shown) << c.Directory;
+  }
+  // Two drives of one place: the current one stays.
+  const DriveList same = MakeDriveList("/home/anna", "/home/anna");
+  EXPECT_EQ(DriveOfDirectory(same, "/home/anna/x", 'W'), 'W');
+  EXPECT_EQ(DriveOfDirectory(same, "/home/anna/x", 'H'), 'H');
+  EXPECT_EQ(DriveOfDirectory(same, "/home/anna/x", 'C'), 'H');
+}
+
+}  // namespace
+}  // namespace velk
