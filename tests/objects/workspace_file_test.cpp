@@ -62,7 +62,7 @@ TEST_F(WorkspaceFile, OneFunctionInSlotOneGivesHeaderAndOneBlock) {
   ObjectSlots slots;
   slots.Put(1, Function("sin(x)", 11, true));
   const std::string path = PathOf("VELK1.DSK");
-  ASSERT_TRUE(WriteObjectFile(slots, path));
+  ASSERT_TRUE(WriteObjectFile(slots, path).Ok);
 
   const Bytes bytes = ReadAll(path);
   ASSERT_EQ(bytes.size(), 12u + 2474u);
@@ -83,7 +83,7 @@ TEST_F(WorkspaceFile, EmptySlotsWriteZeroPairs) {
   slots.Put(2, Function("X", 5, false));
   slots.Put(4, Function("X^2", 4, true));
   const std::string path = PathOf("two.dsk");
-  ASSERT_TRUE(WriteObjectFile(slots, path));
+  ASSERT_TRUE(WriteObjectFile(slots, path).Ok);
   const Bytes bytes = ReadAll(path);
   ASSERT_EQ(bytes.size(), 12u + 2u * 2474u);
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 12), (Bytes{0, 255, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0}));
@@ -95,7 +95,7 @@ TEST_F(WorkspaceFile, ReadsObjectsBackMarkedAsStoredAndNotPlotted) {
   written.Put(4, Function("x^2", 4, false));
   written.Object(2)->Plotted = true;
   const std::string path = PathOf("round.dsk");
-  ASSERT_TRUE(WriteObjectFile(written, path));
+  ASSERT_TRUE(WriteObjectFile(written, path).Ok);
 
   ObjectSlots read;
   read.Put(1, Function("X", 11, false));  // a slot the file does not name
@@ -117,7 +117,7 @@ TEST_F(WorkspaceFile, MalformedFilesNeverChangeWhatWasNotRead) {
   good.Put(1, Function("X+1", 11, true));
   good.Put(3, Function("X+3", 10, true));
   const std::string goodPath = PathOf("good.dsk");
-  ASSERT_TRUE(WriteObjectFile(good, goodPath));
+  ASSERT_TRUE(WriteObjectFile(good, goodPath).Ok);
   const Bytes image = ReadAll(goodPath);
 
   auto with = [&](auto change) {
@@ -151,7 +151,7 @@ TEST_F(WorkspaceFile, MalformedFilesNeverChangeWhatWasNotRead) {
     EXPECT_EQ(slots.Object(3)->Definition.Text.View(), "X*7") << c.name << ": a slot is replaced only by a whole object";
   }
   ObjectSlots slots;
-  EXPECT_EQ(ReadObjectFile(slots, PathOf("missing.dsk")), ObjectFileRead::NotRecognised);
+  EXPECT_EQ(ReadObjectFile(slots, PathOf("missing.dsk")), ObjectFileRead::Missing);
 }
 
 TEST_F(WorkspaceFile, AFailedSaveKeepsThePreviousFile) {
@@ -160,9 +160,9 @@ TEST_F(WorkspaceFile, AFailedSaveKeepsThePreviousFile) {
   // A directory where the file should be: the rename over it fails.
   const fs::path blocked = Dir / "blocked.dsk";
   fs::create_directory(blocked);
-  EXPECT_FALSE(WriteObjectFile(slots, blocked.string()));
+  EXPECT_FALSE(WriteObjectFile(slots, blocked.string()).Ok);
   EXPECT_TRUE(fs::is_directory(blocked));
-  EXPECT_FALSE(WriteObjectFile(slots, (Dir / "no-such-dir" / "x.dsk").string()));
+  EXPECT_FALSE(WriteObjectFile(slots, (Dir / "no-such-dir" / "x.dsk").string()).Ok);
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Dir)) ++entries;
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
