@@ -214,6 +214,24 @@ TEST(NothingLost, ASaveInAReadOnlyDirectoryFailsWithAMessage) {
   EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good) << "the file stays as it was";
 }
 
+TEST(NothingLost, ASaveCutShortAsOnAFullDiskFailsWithAMessage) {
+  const Bytes good = ThreeObjectWorkspace();
+  ProgramDirectory dir("full-disk");
+  dir.WriteBytes("VELK1.DSK", good);
+  ProgramDirectory::Options options;
+  // Files of at most 4 kB, and the write past it refused instead of the
+  // process killed: the workspace of four functions no longer fits.
+  options.Prefix = "sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'";
+  const ProgramRun run = dir.Run("F4 \"x^2\" Enter Enter Enter\n", "", options);
+  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+  EXPECT_TRUE(Contains(run.Stderr, "the workspace was not saved")) << run.Stderr;
+  EXPECT_TRUE(Contains(run.Stderr, "File too large")) << run.Stderr;
+  EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
+  for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
+    EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+  }
+}
+
 TEST(NothingLost, AWorkspaceThatCannotBeReadIsNotSavedOver) {
   const auto asNobody = UnprivilegedPrefix();
   if (!asNobody) GTEST_SKIP() << "no unprivileged user can run the program here";
