@@ -30,7 +30,8 @@ int main(int argc, char** argv) {
   } catch (const DisplayError& error) {
     std::cerr << "velk: cannot open the program's window: " << error.what() << "\n";
   } catch (const ScriptError& error) {
-    std::cerr << "velk: key script " << options.ScriptPath.value_or("") << ", " << error.what() << "\n";
+    std::cerr << "velk: key script " << EscapedForMessage(options.ScriptPath.value_or("")) << ", "
+              << error.what() << "\n";
   } catch (const std::exception& error) {
     // A snapshot that cannot be written, a script file that cannot be read.
     std::cerr << "velk: " << error.what() << "\n";

@@ -1,11 +1,8 @@
 #include "objects/workspace_file.h"
 
-#include <unistd.h>
-
+#include <algorithm>
 #include <array>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include "objects/yx_function.h"
@@ -14,11 +11,9 @@ namespace velk {
 
 namespace {
 
-using Header = std::array<std::uint8_t, kObjectFileHeaderSize>;
+namespace fs = std::filesystem;
 
-std::string TemporaryNameFor(const std::string& path) {
-  return path + ".new-" + std::to_string(::getpid());
-}
+using Header = std::array<std::uint8_t, kObjectFileHeaderSize>;
 
 // A pair names a slot 1..5 and a kind 0..6, or is (any kind, 0) for an
 // empty slot. Anything else cannot come from this program.
@@ -32,6 +27,12 @@ bool HeaderIsPlausible(const Header& header) {
   return true;
 }
 
+bool Exists(const fs::path& path) {
+  std::error_code error;
+  // Through links: a link to nothing is no file yet.
+  return fs::status(path, error).type() != fs::file_type::not_found;
+}
+
 }  // namespace
 
 std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
@@ -41,7 +42,8 @@ std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
       object = std::make_unique<YxFunction>(file);
       break;
     default:
-      // FIXME: the other kinds' stored forms are read once those kinds exist.
+      // A kind this program cannot read: the record is refused, and with it
+      // the rest of the file, whose place is lost.
       return nullptr;
   }
   if (!file) return nullptr;
@@ -49,60 +51,67 @@ std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
   return object;
 }
 
-bool WriteObjectFile(const ObjectSlots& slots, const std::string& path) {
-  const std::string temporary = TemporaryNameFor(path);
-  bool ok = true;
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    Header header{};
-    file.write(reinterpret_cast<const char*>(header.data()), header.size());
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-      const GraphObject* object = slots.Object(slot);
-      if (object == nullptr) continue;
-      object->Store(file);
-      header[2 + 2 * (slot - 1)] = static_cast<std::uint8_t>(object->KindCode());
-      header[3 + 2 * (slot - 1)] = static_cast<std::uint8_t>(slot);
-    }
-    header[0] = 0;
-    header[1] = 255;
-    file.seekp(0);
-    file.write(reinterpret_cast<const char*>(header.data()), header.size());
-    file.flush();
-    ok = static_cast<bool>(file);
-    file.close();
-    ok = ok && !file.fail();
+std::string ObjectFileImage(const ObjectSlots& slots) {
+  std::ostringstream file(std::ios::binary);
+  Header header{};
+  file.write(reinterpret_cast<const char*>(header.data()), header.size());
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    const GraphObject* object = slots.Object(slot);
+    if (object == nullptr) continue;
+    object->Store(file);
+    header[2 + 2 * (slot - 1)] = static_cast<std::uint8_t>(object->KindCode());
+    header[3 + 2 * (slot - 1)] = static_cast<std::uint8_t>(slot);
   }
-  std::error_code error;
-  if (ok) {
-    std::filesystem::rename(temporary, path, error);
-    ok = !error;
-  }
-  if (!ok) std::filesystem::remove(temporary, error);
-  return ok;
+  header[0] = 0;
+  header[1] = 255;
+  std::string image = std::move(file).str();
+  std::copy(header.begin(), header.end(), image.begin());
+  return image;
 }
 
-ObjectFileRead ReadObjectFile(ObjectSlots& slots, const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return ObjectFileRead::NotRecognised;
+FileWriteResult WriteObjectFile(const ObjectSlots& slots, const fs::path& path) {
+  return WriteFileReplacing(path, ObjectFileImage(slots));
+}
+
+ObjectFileRead ReadObjectImage(ObjectSlots& slots, std::string_view bytes) {
   Header header{};
-  if (!file.read(reinterpret_cast<char*>(header.data()), header.size()) ||
-      !HeaderIsPlausible(header)) {
-    return ObjectFileRead::NotRecognised;
-  }
+  if (bytes.size() < header.size()) return ObjectFileRead::NotRecognised;
+  std::copy(bytes.begin(), bytes.begin() + header.size(), header.begin());
+  if (!HeaderIsPlausible(header)) return ObjectFileRead::NotRecognised;
+  std::istringstream file(std::string(bytes.substr(header.size())), std::ios::binary);
+  std::array<bool, kSlotCount + 1> filled{};
+  ObjectFileRead result = ObjectFileRead::Read;
   for (int i = 0; i < kSlotCount; ++i) {
     const int slot = header[3 + 2 * i];
     if (slot == 0) continue;
     auto object = LoadObject(static_cast<ObjectKind>(header[2 + 2 * i]), file);
     // Without this object's size the rest of the file cannot be found.
     if (!object) return ObjectFileRead::Failed;
+    // A slot named twice: the later object wins, as it always has, but the
+    // earlier one is not in the slots, so the file was not read whole.
+    if (filled[slot]) result = ObjectFileRead::Failed;
+    filled[slot] = true;
     slots.Put(slot, std::move(object));
   }
-  return ObjectFileRead::Read;
+  if (file.peek() != std::char_traits<char>::eof()) return ObjectFileRead::Failed;
+  return result;
 }
 
-void SaveWorkspace(const ObjectSlots& slots) { WriteObjectFile(slots, kWorkspaceFileName); }
+ObjectFileRead ReadObjectFile(ObjectSlots& slots, const fs::path& path) {
+  const auto bytes = ReadRegularFile(path, kMaxObjectFileBytes);
+  if (!bytes) return Exists(path) ? ObjectFileRead::Unreadable : ObjectFileRead::Missing;
+  return ReadObjectImage(slots, *bytes);
+}
 
-void LoadWorkspace(ObjectSlots& slots) { ReadObjectFile(slots, kWorkspaceFileName); }
+ObjectFileLoad ReadObjectFileKeepingDamaged(ObjectSlots& slots, const fs::path& path) {
+  ObjectFileLoad load;
+  load.Outcome = ReadObjectFile(slots, path);
+  if (load.Damaged()) load.KeptCopy = KeepDamagedCopy(path);
+  return load;
+}
+
+FileWriteResult SaveWorkspace(const ObjectSlots& slots) { return WriteObjectFile(slots, kWorkspaceFileName); }
+
+ObjectFileLoad LoadWorkspace(ObjectSlots& slots) { return ReadObjectFileKeepingDamaged(slots, kWorkspaceFileName); }
 
 }  // namespace velk

@@ -1,5 +1,7 @@
 #include "platform/input.h"
 
+#include "platform/stop_signals.h"
+
 namespace velk {
 
 Input::Input(EventSource& source, Display& display, const Framebuffer& screen, Clock& clock)
@@ -7,6 +9,7 @@ Input::Input(EventSource& source, Display& display, const Framebuffer& screen, C
       Shown(display),
       Screen(screen),
       Time(clock),
+      StopSignalsSeen(StopSignalCount()),
       HasMouse(source.HasMouse()),
       LastPresentMs(clock.NowMs()) {}
 
@@ -41,8 +44,21 @@ void Input::Process(const InputEvent& event) {
   }
 }
 
+void Input::NoteStopSignals() {
+  const int count = StopSignalCount();
+  if (count == StopSignalsSeen) return;
+  StopSignalsSeen = count;
+  Quit = true;
+}
+
+void Input::ForgetQuit() {
+  NoteStopSignals();
+  Quit = false;
+}
+
 void Input::Drain(EventRequest request) {
   while (auto event = Source.NextEvent(request)) Process(*event);
+  NoteStopSignals();
 }
 
 void Input::Present() {
@@ -76,6 +92,7 @@ KeyCode Input::ReadKey() {
   if (TakeKey(key)) return key;
   Present();
   while (true) {
+    NoteStopSignals();
     if (Quit) ThrowQuit();
     if (TakeKey(key)) return key;
     if (auto event = Source.NextEvent(EventRequest::Wait)) Process(*event);
@@ -133,6 +150,7 @@ WaitResult Input::WaitEvent() {
   Presses[0].Count = 0;
   Present();
   while (true) {
+    NoteStopSignals();
     if (Quit) ThrowQuit();
     KeyCode key = 0;
     if (TakeKey(key)) return {key, false, Mouse.Position};
@@ -151,6 +169,7 @@ std::uint8_t Input::PollAbort() {
   // One event a poll: a script's ! steps go to one poll each, and the
   // sources hand out what they have gathered one by one anyway.
   if (auto event = Source.NextEvent(EventRequest::AbortPoll)) Process(*event);
+  NoteStopSignals();
   if (Quit) return kCharEsc;
   KeyCode key = 0;
   if (TakeKey(key)) return CharOf(key);

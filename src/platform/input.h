@@ -8,10 +8,11 @@
 // the user is asked for something; a computation that polls for an abort
 // gets the frame presented at most every kPollPresentIntervalMs.
 //
-// When the window is closed or the key script ends, the program is to shut
-// down normally: the waits (WaitEvent, ReadKey) then throw QuitRequested,
-// which unwinds every open dialog to main, and PollAbort reports Esc so
-// that a running computation stops first.
+// When the window is closed, the key script ends or a stop signal arrives
+// (SIGHUP, SIGINT, SIGTERM), the program is to shut down normally: the
+// waits (WaitEvent, ReadKey) then throw QuitRequested, which unwinds every
+// open dialog to main, and PollAbort reports Esc so that a running
+// computation stops first.
 
 #include <cstdint>
 #include <deque>
@@ -112,11 +113,17 @@ class Input {
   // Called whenever the print-screen key is pressed, while the program
   // reads input in any way.
   void SetPrintScreenHandler(std::function<void()> handler) { PrintScreen = std::move(handler); }
-  // The window was closed or the script ended.
+  // The window was closed, the script ended or a stop signal came.
   bool QuitPending() const { return Quit; }
+  // For the last words of a program that is ending: the waits take input
+  // again, so that a message can be read, until the next request to end
+  // (the window closed again, another signal, the script's end).
+  void ForgetQuit();
 
  private:
   void Process(const InputEvent& event);
+  // A stop signal since the last look is a request to end.
+  void NoteStopSignals();
   void Drain(EventRequest request);
   void PresentIfDue();
   bool TakeKey(KeyCode& key);
@@ -131,6 +138,7 @@ class Input {
   std::deque<InputEvent> TypeAhead;  // key events only
   bool LastKeyShift = false;
   bool Quit = false;
+  int StopSignalsSeen;
 
   bool HasMouse;
   int VisibleLevel = -1;  // 0 visible, below 0 hidden

@@ -1,16 +1,21 @@
 #include "platform/key_script.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "platform/keys.h"
+#include "platform/safe_file.h"
 #include "platform/utf8.h"
 
 namespace velk {
 namespace {
+
+// The longest path the system takes.
+constexpr std::size_t kMaxSnapshotPathBytes = 4096;
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -31,11 +36,16 @@ long ParseNumber(std::string_view text, long limit) {
   return value <= limit ? value : -1;
 }
 
-std::string Quoted(std::string_view word) {
-  std::string text(1, '"');
-  text.append(word);
-  text.push_back('"');
-  return text;
+void AppendEscapedByte(std::string& text, unsigned char byte) {
+  static const char kHex[] = "0123456789abcdef";
+  text += "\\x";
+  text.push_back(kHex[byte >> 4]);
+  text.push_back(kHex[byte & 15]);
+}
+
+// A control character would steer the terminal the message is shown on.
+bool IsPrintable(char32_t character) {
+  return character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0);
 }
 
 class Parser {
@@ -116,7 +126,7 @@ class Parser {
   }
 
   void ParseWord(std::string_view word, bool forAbort) {
-    const std::string quoted = Quoted(word);
+    const std::string quoted = QuotedForMessage(word);
     if (StartsWithNoCase(word, "click:") || StartsWithNoCase(word, "rclick:")) {
       const bool right = word[0] == 'r' || word[0] == 'R';
       const std::string_view place = word.substr(right ? 7 : 6);
@@ -139,6 +149,9 @@ class Parser {
     if (StartsWithNoCase(word, "snap:")) {
       if (forAbort) Fail("a snapshot cannot be marked with !");
       if (word.size() == 5) Fail("snap: needs the path of the PNG file");
+      if (word.size() - 5 > kMaxSnapshotPathBytes) {
+        Fail(quoted + ": the path is longer than " + std::to_string(kMaxSnapshotPathBytes) + " bytes");
+      }
       Add(ScriptSnap{std::string(word.substr(5))}, false);
       return;
     }
@@ -188,15 +201,51 @@ class Parser {
 
 }  // namespace
 
+std::string EscapedForMessage(std::string_view text) {
+  std::string escaped;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t start = at;
+    const auto character = DecodeUtf8Char(text, at);
+    if (!character) {
+      AppendEscapedByte(escaped, static_cast<unsigned char>(text[at++]));
+    } else if (!IsPrintable(*character)) {
+      for (std::size_t i = start; i < at; ++i) AppendEscapedByte(escaped, static_cast<unsigned char>(text[i]));
+    } else if (*character == '\\') {
+      escaped += "\\\\";
+    } else {
+      escaped.append(text.substr(start, at - start));
+    }
+  }
+  return escaped;
+}
+
+std::string QuotedForMessage(std::string_view token) {
+  std::size_t at = 0;
+  std::size_t characters = 0;
+  while (at < token.size() && characters < kQuotedTokenLength) {
+    if (!DecodeUtf8Char(token, at)) ++at;
+    ++characters;
+  }
+  std::string text = "\"" + EscapedForMessage(token.substr(0, at)) + "\"";
+  if (at < token.size()) text += "... (" + std::to_string(token.size()) + " bytes)";
+  return text;
+}
+
 KeyScript ParseKeyScript(std::string_view text) { return Parser(text).Run(); }
 
 KeyScript LoadKeyScript(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) throw std::runtime_error("cannot read the key script " + path + ": " + std::strerror(errno));
-  std::ostringstream text;
-  text << file.rdbuf();
-  if (file.bad()) throw std::runtime_error("cannot read the key script " + path);
-  return ParseKeyScript(text.str());
+  const std::string named = "the key script " + EscapedForMessage(path);
+  struct stat info;
+  if (::stat(path.c_str(), &info) != 0) throw std::runtime_error("cannot read " + named + ": " + std::strerror(errno));
+  if (!S_ISREG(info.st_mode)) throw std::runtime_error("cannot read " + named + ": it is not a regular file");
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxKeyScriptBytes) {
+    throw std::runtime_error("cannot read " + named + ": it is longer than " +
+                             std::to_string(kMaxKeyScriptBytes) + " bytes");
+  }
+  const auto text = ReadRegularFile(path, kMaxKeyScriptBytes);
+  if (!text) throw std::runtime_error("cannot read " + named + ": " + std::strerror(errno));
+  return ParseKeyScript(*text);
 }
 
 }  // namespace velk

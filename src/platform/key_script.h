@@ -57,10 +57,25 @@ class ScriptError : public std::runtime_error {
   int Line;
 };
 
+// How much of a token an error message quotes, in characters.
+inline constexpr std::size_t kQuotedTokenLength = 40;
+// No script a person writes comes near it.
+inline constexpr std::size_t kMaxKeyScriptBytes = 16 << 20;
+
 // Throws ScriptError at the first token that does not parse.
 KeyScript ParseKeyScript(std::string_view text);
-// Reads and parses a script file; a file that cannot be read is a
-// std::runtime_error naming it.
+// Reads and parses a script file; a file that cannot be read, or is no
+// regular file (a directory, a FIFO, a device), is a std::runtime_error
+// naming it.
 KeyScript LoadKeyScript(const std::string& path);
+
+// Text from a script or the command line as a message may show it:
+// control characters (a NUL, the escape that starts a terminal's control
+// sequence) and bytes that are not UTF-8 as \xNN, a backslash doubled.
+std::string EscapedForMessage(std::string_view text);
+// A token in quotes for an error message: its first kQuotedTokenLength
+// characters, escaped, and the whole token's length in bytes when it was
+// cut.
+std::string QuotedForMessage(std::string_view token);
 
 }  // namespace velk

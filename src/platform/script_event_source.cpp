@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/snapshot.h"
+#include "platform/stop_signals.h"
 
 namespace velk {
 
@@ -77,9 +78,11 @@ void ScriptEventSource::Pause(int ms) {
     Time.Sleep(ms);
     return;
   }
-  // Keep the window answering while the pause takes real time.
+  // Keep the window answering while the pause takes real time; a stop
+  // signal cuts it short, and the wait that follows sees the signal.
   const std::int64_t end = Time.NowMs() + ms;
-  while (Time.NowMs() < end && !LiveQuitSeen) {
+  const int signals = StopSignalCount();
+  while (Time.NowMs() < end && !LiveQuitSeen && StopSignalCount() == signals) {
     if (LiveQuit(EventRequest::Poll)) LiveQuitSeen = true;
     Time.Sleep(static_cast<int>(std::min<std::int64_t>(10, end - Time.NowMs())));
   }
@@ -101,7 +104,7 @@ std::optional<InputEvent> ScriptEventSource::NextForWait() {
       try {
         SaveSnapshotPng(Screen, snap->Path);
       } catch (const SnapshotError& error) {
-        throw ScriptError(step.Line, error.what());
+        throw ScriptError(step.Line, EscapedForMessage(error.what()));
       }
       continue;
     }

@@ -29,6 +29,9 @@ void InitialWindowSize(int& width, int& height) {
 
 SdlDisplay::SdlDisplay(GraphicsMode mode, const std::string& title)
     : ScreenWidth(GeometryOf(mode).Width), ScreenHeight(GeometryOf(mode).Height) {
+  // The program counts SIGINT and SIGTERM itself (with SIGHUP), and its
+  // waits end the program on them; SDL's own handlers are not wanted.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw DisplayError(std::string("cannot open a window: ") + SDL_GetError());
   }

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include "platform/stop_signals.h"
+
 namespace velk {
 namespace {
 
@@ -14,7 +16,7 @@ std::optional<MouseButton> ButtonOf(Uint8 sdlButton) {
 }  // namespace
 
 SdlEventSource::SdlEventSource(SdlDisplay& display, Clock& clock)
-    : Window(display), Time(clock), LastPumpMs(clock.NowMs()) {}
+    : Window(display), Time(clock), LastPumpMs(clock.NowMs()), StopSignalsSeen(StopSignalCount()) {}
 
 std::optional<InputEvent> SdlEventSource::NextEvent(EventRequest request) {
   if (PendingNext < Pending.size()) return Pending[PendingNext++];
@@ -73,10 +75,15 @@ std::optional<InputEvent> SdlEventSource::Pump(bool wait) {
   while (true) {
     while (SDL_PollEvent(&event) != 0) Translate(event);
     if (!Pending.empty() || !wait) break;
-    if (SDL_WaitEvent(&event) == 0) {
-      // The event system itself failed; ending is all that is left.
-      Pending.push_back(InputEvent::Of(EventKind::Quit));
-      break;
+    // Nothing (a timeout) or an error of the event system, which has
+    // nothing to report either: look for a stop signal and wait again.
+    if (SDL_WaitEventTimeout(&event, kStopSignalLookIntervalMs) == 0) {
+      const int signals = StopSignalCount();
+      if (signals != StopSignalsSeen) {
+        StopSignalsSeen = signals;
+        Pending.push_back(InputEvent::Of(EventKind::Quit));
+      }
+      continue;
     }
     Translate(event);
   }

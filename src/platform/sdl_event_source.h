@@ -18,6 +18,9 @@ namespace velk {
 // How often an abort poll looks at SDL's queue: often enough for Esc to
 // feel immediate, rarely enough to cost nothing per poll.
 inline constexpr int kAbortPumpIntervalMs = 4;
+// How long a wait blocks in SDL before it looks for a stop signal, which
+// does not wake SDL's wait.
+inline constexpr int kStopSignalLookIntervalMs = 50;
 
 class SdlEventSource final : public EventSource {
  public:
@@ -36,6 +39,7 @@ class SdlEventSource final : public EventSource {
   std::vector<InputEvent> Pending;  // translated, not yet handed out
   std::size_t PendingNext = 0;
   std::int64_t LastPumpMs;
+  int StopSignalsSeen;
 };
 
 }  // namespace velk

@@ -1,6 +1,7 @@
 #include "shell/program.h"
 
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <system_error>
 #include <optional>
@@ -19,7 +20,9 @@
 #include "platform/script_event_source.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_event_source.h"
+#include "platform/stop_signals.h"
 #include "shell/toolbar.h"
+#include "platform/cp852.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -64,6 +67,34 @@ KeySet MenuBarKeys() {
                      kClickInterval, kClickToolbar, kClickObjectText, kClickKindStrip});
 }
 
+std::string FileNameOf(const std::filesystem::path& path) { return path.filename().string(); }
+
+// Standard error hears of it too: a batch run has no status panel to look at.
+void ReportWorkspaceAtStart(const ObjectFileLoad& workspace) {
+  if (!workspace.Damaged()) return;
+  std::cerr << "velk: " << kWorkspaceFileName;
+  if (workspace.KeptCopy) {
+    std::cerr << " could not be read whole; it is kept as " << workspace.KeptCopy->string() << "\n";
+  } else {
+    std::cerr << " could not be read whole and no copy of it could be kept; it will not be saved over\n";
+  }
+}
+
+// The box before the window closes. The program was asked to end already,
+// so the input is told to wait once more; what ends that wait (a key, a
+// click, the window closed again, another signal, the script's end) ends
+// the program.
+void TellWorkspaceNotSaved(App& app) {
+  app.Input.ForgetQuit();
+  try {
+    Warning(app, ToCp852("  Nie zapisano pliku " + std::string(kWorkspaceFileName) + "!  "),
+            ToCp852("Obiekty nie zostały zachowane."));
+  } catch (const std::exception&) {
+    // Ending while the box waits, or a script step failing there: the
+    // failure is reported already.
+  }
+}
+
 }  // namespace
 
 PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script) {
@@ -85,20 +116,39 @@ PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script
   };
 }
 
-void StartUp(App& app, TitleScreen title, const std::filesystem::path& pictureDirectory) {
-  std::error_code error;
-  const bool firstStart = !std::filesystem::exists(kWorkspaceFileName, error);
-  LoadWorkspace(app.Slots);
+ObjectFileLoad StartUp(App& app, TitleScreen title, const std::filesystem::path& pictureDirectory) {
+  ObjectFileLoad workspace = LoadWorkspace(app.Slots);
   DrawMainScreen(app);
-  if (title == TitleScreen::OnFirstStart && firstStart) ShowTitle(app, pictureDirectory);
+  if (title == TitleScreen::OnFirstStart && workspace.Outcome == ObjectFileRead::Missing) {
+    try {
+      ShowTitle(app, pictureDirectory);
+    } catch (const QuitRequested&) {
+      // The request to end stays pending, and the main loop's first wait
+      // ends the program; what the load found must reach the shutdown.
+    }
+  }
+  return workspace;
 }
 
-void RunMainLoop(App& app) {
+std::string WorkspaceHint(const ObjectFileLoad& workspace) {
+  if (!workspace.Damaged()) return {};
+  const std::string name = kWorkspaceFileName;
+  if (workspace.KeptCopy) {
+    return JoinLines({name + " uszkodzony:", "kopia w " + FileNameOf(*workspace.KeptCopy)});
+  }
+  const bool unreadable = workspace.Outcome == ObjectFileRead::Unreadable;
+  return JoinLines({name + (unreadable ? " nieczytelny:" : " uszkodzony:"), "nie zostanie zapisany"});
+}
+
+void RunMainLoop(App& app, std::string_view firstHint) {
   const KeySet barKeys = MenuBarKeys();
   const KeySet hotkeys = HotkeySet();
+  const std::string menuHint = JoinLines({"Wybierz potrzebne menu", "klawiszami ←, →", "Enter - potwierdzenie"});
+  bool firstPass = true;
   while (!app.ExitRequested) {
     UpdateMenuTexts(app);
-    ShowHint(app, JoinLines({"Wybierz potrzebne menu", "klawiszami ←, →", "Enter - potwierdzenie"}));
+    ShowHint(app, firstPass && !firstHint.empty() ? std::string(firstHint) + '\r' + menuHint : menuHint);
+    firstPass = false;
 
     ChoiceEvent event;
     CellCursor cursor = app.Menus.MenuCursor[0];
@@ -134,12 +184,27 @@ void RunMainLoop(App& app) {
   }
 }
 
-void ShutDown(App& app) {
+bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace) {
   app.Input.EmptyTypeAhead();
-  SaveWorkspace(app.Slots);
+  // Start-up ended before the workspace was read: there is nothing to
+  // store, and a file there may not have been looked at.
+  if (!workspace) return true;
+  std::string failure;
+  if (!workspace->MayBeReplaced()) {
+    failure = std::string(kWorkspaceFileName) + " could not be read at start and no copy of it was kept";
+  } else if (const FileWriteResult saved = SaveWorkspace(app.Slots); !saved.Ok) {
+    failure = saved.Error;
+  }
+  if (failure.empty()) return true;
+  std::cerr << "velk: the workspace was not saved: " << failure << "\n";
+  TellWorkspaceNotSaved(app);
+  return false;
 }
 
 int RunProgram(const StartOptions& options) {
+  // From here on SIGHUP, SIGINT and SIGTERM end the program through its
+  // shutdown.
+  const StopSignalHandlers stopSignals;
   KeyScript script;
   if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
   std::error_code noDirectory;
@@ -152,19 +217,26 @@ int RunProgram(const StartOptions& options) {
   // The print-screen key dumps the screen whenever input is read, between
   // the program's own drawing steps.
   app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
+  std::optional<ObjectFileLoad> workspace;
   try {
     const std::optional<std::filesystem::path> picture =
         FindProgramFile(kTitlePictureName, workingDirectory, ProgramDirectory());
     const bool greet = !options.ScriptPath || options.TitleWithScript;
-    StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
-            picture ? picture->parent_path() : std::filesystem::path());
-    RunMainLoop(app);
+    workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
+                        picture ? picture->parent_path() : std::filesystem::path());
+    ReportWorkspaceAtStart(*workspace);
+    RunMainLoop(app, WorkspaceHint(*workspace));
   } catch (const QuitRequested&) {
-    // The window was closed or the script ended: the dialogs have closed
-    // their windows on the way out, and the program ends as after "Wyjście".
+    // The window was closed, a stop signal came or the script ended: the
+    // dialogs have closed their windows on the way out, and the program
+    // ends as after "Wyjście".
+  } catch (...) {
+    // A script step that failed: the error ends the run, but the objects
+    // are stored first.
+    ShutDown(app, workspace);
+    throw;
   }
-  ShutDown(app);
-  return 0;
+  return ShutDown(app, workspace) ? 0 : 1;
 }
 
 }  // namespace velk

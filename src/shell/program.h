@@ -3,8 +3,12 @@
 // menu bar, and the shutdown that stores the workspace.
 
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "app/app.h"
+#include "objects/workspace_file.h"
 #include "shell/command_line.h"
 
 namespace velk {
@@ -17,21 +21,33 @@ PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script
 // workspace file.
 enum class TitleScreen { Skip, OnFirstStart };
 
-// Loads the workspace and draws the main screen; on a first start in the
-// directory, with OnFirstStart, shows the title screen with the picture from
+// Loads the workspace (keeping a copy of a file that could not be read
+// whole) and draws the main screen; on a first start in the directory, with
+// OnFirstStart, shows the title screen with the picture from
 // `pictureDirectory`.
-void StartUp(App& app, TitleScreen title = TitleScreen::Skip, const std::filesystem::path& pictureDirectory = {});
+ObjectFileLoad StartUp(App& app, TitleScreen title = TitleScreen::Skip,
+                       const std::filesystem::path& pictureDirectory = {});
 
-// Waits in the menu bar and runs the commands until "Wyjście".
-void RunMainLoop(App& app);
+// What the status panel says at start about a workspace file that could
+// not be read whole (code page 852 lines); empty when all is well.
+std::string WorkspaceHint(const ObjectFileLoad& workspace);
 
-// Empties the type-ahead buffer and stores the workspace. The objects are
-// destroyed with the App.
-void ShutDown(App& app);
+// Waits in the menu bar and runs the commands until "Wyjście". The first
+// pass shows `firstHint` above the menu bar's own hint.
+void RunMainLoop(App& app, std::string_view firstHint = {});
+
+// Empties the type-ahead buffer and stores the workspace, unless the file
+// found at start was not read whole and no copy of it could be kept (or
+// start-up never loaded it). A save that fails, or is withheld, is said on
+// standard error and in a message box, which waits for a key unless the
+// input has nothing more to give. Returns whether the workspace was
+// stored. The objects are destroyed with the App.
+bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace);
 
 // The whole run: start-up, main loop, shutdown, also when the window is
-// closed or the script ends in the middle of a dialog. Returns the exit
-// code. Throws DisplayError when no window can be opened.
+// closed, a stop signal comes (SIGHUP, SIGINT, SIGTERM) or the script ends
+// in the middle of a dialog. Returns the exit code: 1 when the workspace
+// could not be stored. Throws DisplayError when no window can be opened.
 int RunProgram(const StartOptions& options);
 
 }  // namespace velk

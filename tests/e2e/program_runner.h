@@ -34,16 +34,30 @@ class ProgramDirectory {
 
   std::filesystem::path Path(const std::string& name) const { return Dir / name; }
 
+  // How the program is started besides its script and words.
+  struct Options {
+    // Put before the program, as "timeout 20" or a change of user.
+    std::string Prefix;
+    // Without, a window (SDL's dummy driver) is opened.
+    bool Headless = true;
+    // What --script names; the script is written to script.txt.
+    std::string ScriptPath = "script.txt";
+  };
+
   // Writes the script and runs "velk --headless --script" on it with the
   // extra words first.
   ProgramRun Run(const std::string& script, const std::string& words = "") const {
+    return Run(script, words, Options{});
+  }
+  ProgramRun Run(const std::string& script, const std::string& words, const Options& options) const {
     {
       std::ofstream file(Path("script.txt"));
       file << script;
     }
-    const std::string command = "cd '" + Dir.string() + "' && SDL_VIDEODRIVER=dummy '" +
+    const std::string command = "cd '" + Dir.string() + "' && SDL_VIDEODRIVER=dummy " + options.Prefix + " '" +
                                 std::string(VELK_BINARY_DIR) + "/velk' " + words +
-                                " --headless --script script.txt 2> stderr.txt";
+                                (options.Headless ? " --headless" : "") + " --script '" + options.ScriptPath +
+                                "' 2> stderr.txt";
     const int status = std::system(command.c_str());
     ProgramRun run;
     run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

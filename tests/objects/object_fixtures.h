@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "objects/object_slots.h"
+#include "objects/workspace_file.h"
 #include "objects/yx_function.h"
 #include "app/app.h"
 
@@ -26,6 +32,19 @@ inline void PutFunction(App& app, int slot, const char* text = "X", bool marked 
   object->Marked = marked;
   app.Slots.Put(slot, std::move(object));
   UpdateMarkedSet(app.Slots);
+}
+
+// A kind whose loader refuses `following`, the bytes after a header pair's
+// place in a file: the kinds this program cannot read yet refuse
+// everything, and a kind that can be read may still refuse what a y(x)
+// block looks like to it. The record a reader must refuse, whichever kinds
+// exist.
+inline std::optional<ObjectKind> RefusedKindFor(const std::vector<std::uint8_t>& following) {
+  for (int kind = kObjectKindCount - 1; kind >= 1; --kind) {
+    std::istringstream file(std::string(following.begin(), following.end()), std::ios::binary);
+    if (!LoadObject(static_cast<ObjectKind>(kind), file)) return static_cast<ObjectKind>(kind);
+  }
+  return std::nullopt;
 }
 
 }  // namespace velk::testing

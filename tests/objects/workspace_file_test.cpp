@@ -2,12 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <random>
+#include <sstream>
 #include <vector>
 
+#include "objects/object_fixtures.h"
 #include "objects/yx_function.h"
 
 namespace velk {
@@ -62,7 +68,7 @@ TEST_F(WorkspaceFile, OneFunctionInSlotOneGivesHeaderAndOneBlock) {
   ObjectSlots slots;
   slots.Put(1, Function("sin(x)", 11, true));
   const std::string path = PathOf("VELK1.DSK");
-  ASSERT_TRUE(WriteObjectFile(slots, path));
+  ASSERT_TRUE(WriteObjectFile(slots, path).Ok);
 
   const Bytes bytes = ReadAll(path);
   ASSERT_EQ(bytes.size(), 12u + 2474u);
@@ -83,7 +89,7 @@ TEST_F(WorkspaceFile, EmptySlotsWriteZeroPairs) {
   slots.Put(2, Function("X", 5, false));
   slots.Put(4, Function("X^2", 4, true));
   const std::string path = PathOf("two.dsk");
-  ASSERT_TRUE(WriteObjectFile(slots, path));
+  ASSERT_TRUE(WriteObjectFile(slots, path).Ok);
   const Bytes bytes = ReadAll(path);
   ASSERT_EQ(bytes.size(), 12u + 2u * 2474u);
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 12), (Bytes{0, 255, 0, 0, 0, 2, 0, 0, 0, 4, 0, 0}));
@@ -95,7 +101,7 @@ TEST_F(WorkspaceFile, ReadsObjectsBackMarkedAsStoredAndNotPlotted) {
   written.Put(4, Function("x^2", 4, false));
   written.Object(2)->Plotted = true;
   const std::string path = PathOf("round.dsk");
-  ASSERT_TRUE(WriteObjectFile(written, path));
+  ASSERT_TRUE(WriteObjectFile(written, path).Ok);
 
   ObjectSlots read;
   read.Put(1, Function("X", 11, false));  // a slot the file does not name
@@ -117,7 +123,7 @@ TEST_F(WorkspaceFile, MalformedFilesNeverChangeWhatWasNotRead) {
   good.Put(1, Function("X+1", 11, true));
   good.Put(3, Function("X+3", 10, true));
   const std::string goodPath = PathOf("good.dsk");
-  ASSERT_TRUE(WriteObjectFile(good, goodPath));
+  ASSERT_TRUE(WriteObjectFile(good, goodPath).Ok);
   const Bytes image = ReadAll(goodPath);
 
   auto with = [&](auto change) {
@@ -151,7 +157,7 @@ TEST_F(WorkspaceFile, MalformedFilesNeverChangeWhatWasNotRead) {
     EXPECT_EQ(slots.Object(3)->Definition.Text.View(), "X*7") << c.name << ": a slot is replaced only by a whole object";
   }
   ObjectSlots slots;
-  EXPECT_EQ(ReadObjectFile(slots, PathOf("missing.dsk")), ObjectFileRead::NotRecognised);
+  EXPECT_EQ(ReadObjectFile(slots, PathOf("missing.dsk")), ObjectFileRead::Missing);
 }
 
 TEST_F(WorkspaceFile, AFailedSaveKeepsThePreviousFile) {
@@ -160,12 +166,116 @@ TEST_F(WorkspaceFile, AFailedSaveKeepsThePreviousFile) {
   // A directory where the file should be: the rename over it fails.
   const fs::path blocked = Dir / "blocked.dsk";
   fs::create_directory(blocked);
-  EXPECT_FALSE(WriteObjectFile(slots, blocked.string()));
+  EXPECT_FALSE(WriteObjectFile(slots, blocked.string()).Ok);
   EXPECT_TRUE(fs::is_directory(blocked));
-  EXPECT_FALSE(WriteObjectFile(slots, (Dir / "no-such-dir" / "x.dsk").string()));
+  EXPECT_FALSE(WriteObjectFile(slots, (Dir / "no-such-dir" / "x.dsk").string()).Ok);
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(Dir)) ++entries;
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+}
+
+std::vector<std::string> SlotTexts(const ObjectSlots& slots) {
+  std::vector<std::string> texts;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    texts.push_back(slots.IsOccupied(slot) ? std::string(slots.Object(slot)->Definition.Text.View()) : "");
+  }
+  return texts;
+}
+
+TEST_F(WorkspaceFile, AFileNotReadWholeIsKeptByteForByteAndWhatWasReadLoads) {
+  ObjectSlots three;
+  three.Put(1, Function("X+1", 11, true));
+  three.Put(2, Function("X+2", 5, true));
+  three.Put(3, Function("X+3", 10, false));
+  ASSERT_TRUE(WriteObjectFile(three, PathOf("three.dsk")).Ok);
+  const Bytes image = ReadAll(Dir / "three.dsk");
+  const std::size_t record = GraphObject::Block::kSize;
+  ASSERT_EQ(image.size(), 12 + 3 * record);
+
+  const auto refused = testing::RefusedKindFor(Bytes(image.begin() + 12 + record, image.end()));
+  ASSERT_TRUE(refused) << "every kind reads a y(x) block followed by another";
+  auto with = [&](auto change) {
+    Bytes bytes = image;
+    change(bytes);
+    return bytes;
+  };
+  Bytes random(3000);
+  std::mt19937 generator(17);
+  for (auto& byte : random) byte = static_cast<std::uint8_t>(generator());
+  random[0] = 0x5A;
+
+  using Texts = std::vector<std::string>;
+  const struct {
+    const char* name;
+    std::optional<Bytes> bytes;  // none: no file
+    ObjectFileRead outcome;
+    Texts loaded;
+  } cases[] = {
+      {"short by one byte", Bytes(image.begin(), image.end() - 1), ObjectFileRead::Failed,
+       {"X+1", "X+2", "", "", ""}},
+      {"a refused kind in the middle", with([&](Bytes& b) { b[4] = static_cast<std::uint8_t>(*refused); }),
+       ObjectFileRead::Failed, {"X+1", "", "", "", ""}},
+      {"junk appended", with([](Bytes& b) { b.insert(b.end(), {'j', 'u', 'n', 'k'}); }), ObjectFileRead::Failed,
+       {"X+1", "X+2", "X+3", "", ""}},
+      {"a slot named twice", with([](Bytes& b) { b[7] = 1; }), ObjectFileRead::Failed,
+       {"X+3", "X+2", "", "", ""}},
+      {"random bytes", random, ObjectFileRead::NotRecognised, {"", "", "", "", ""}},
+      {"empty", Bytes{}, ObjectFileRead::NotRecognised, {"", "", "", "", ""}},
+      {"intact", image, ObjectFileRead::Read, {"X+1", "X+2", "X+3", "", ""}},
+      {"missing", std::nullopt, ObjectFileRead::Missing, {"", "", "", "", ""}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path path = Dir / "VELK1.DSK";
+    fs::remove(path);
+    fs::remove(Dir / "VELK1.DSK.bak");
+    if (c.bytes) WriteAll(path, *c.bytes);
+    ObjectSlots slots;
+    const ObjectFileLoad load = ReadObjectFileKeepingDamaged(slots, path);
+    EXPECT_EQ(load.Outcome, c.outcome);
+    EXPECT_EQ(SlotTexts(slots), c.loaded);
+    const bool damaged = c.outcome != ObjectFileRead::Read && c.outcome != ObjectFileRead::Missing;
+    EXPECT_EQ(load.Damaged(), damaged);
+    EXPECT_TRUE(load.MayBeReplaced());
+    if (damaged) {
+      ASSERT_TRUE(load.KeptCopy);
+      EXPECT_EQ(*load.KeptCopy, Dir / "VELK1.DSK.bak");
+      EXPECT_EQ(ReadAll(*load.KeptCopy), *c.bytes);
+    } else {
+      EXPECT_FALSE(load.KeptCopy);
+      EXPECT_FALSE(fs::exists(Dir / "VELK1.DSK.bak"));
+    }
+  }
+}
+
+TEST_F(WorkspaceFile, AFifoOrADirectoryIsUnreadableAndMayNotBeReplaced) {
+  const fs::path fifo = Dir / "fifo.dsk";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(Dir / "directory.dsk");
+  for (const fs::path& path : {fifo, Dir / "directory.dsk"}) {
+    SCOPED_TRACE(path.string());
+    ObjectSlots slots;
+    // A FIFO without a writer would block an open that waits; the test
+    // would hang here.
+    const ObjectFileLoad load = ReadObjectFileKeepingDamaged(slots, path);
+    EXPECT_EQ(load.Outcome, ObjectFileRead::Unreadable);
+    EXPECT_TRUE(load.Damaged());
+    EXPECT_FALSE(load.KeptCopy);
+    EXPECT_FALSE(load.MayBeReplaced());
+    EXPECT_FALSE(fs::exists(path.string() + ".bak"));
+  }
+}
+
+TEST_F(WorkspaceFile, TheFileImageIsWhatTheFileHolds) {
+  ObjectSlots slots;
+  slots.Put(2, Function("sin(x)", 5, true));
+  slots.Put(5, Function("x^3", 13, false));
+  ASSERT_TRUE(WriteObjectFile(slots, PathOf("image.dsk")).Ok);
+  const std::string image = ObjectFileImage(slots);
+  EXPECT_EQ(Bytes(image.begin(), image.end()), ReadAll(Dir / "image.dsk"));
+  ObjectSlots again;
+  ASSERT_EQ(ReadObjectImage(again, image), ObjectFileRead::Read);
+  EXPECT_EQ(ObjectFileImage(again), image);
 }
 
 }  // namespace

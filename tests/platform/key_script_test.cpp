@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -113,6 +115,61 @@ TEST(KeyScriptParse, LoadsAFileAndNamesAMissingOne) {
   } catch (const std::runtime_error& error) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
   }
+}
+
+TEST(KeyScriptParse, MessagesQuoteAShortEscapedPartOfAToken) {
+  const std::string huge(3 << 20, 'q');
+  const struct {
+    std::string Token;
+    std::string Quoted;
+  } cases[] = {
+      {"Frob", "\"Frob\""},
+      {std::string("a\0b", 3), "\"a\\x00b\""},
+      {"\x1b[2J\x1b]0;owned\x07", "\"\\x1b[2J\\x1b]0;owned\\x07\""},
+      {"back\\slash", "\"back\\\\slash\""},
+      {"\xc2\x9b" "31m", "\"\\xc2\\x9b31m\""},   // the one-character CSI of some terminals
+      {"\xff\xfe", "\"\\xff\\xfe\""},
+      {"żółw", "\"żółw\""},
+      {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
+      {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"... (41 bytes)"},
+      {huge, "\"" + std::string(40, 'q') + "\"... (3145728 bytes)"},
+      {std::string(39, 'x') + "ż", "\"" + std::string(39, 'x') + "ż\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(QuotedForMessage(c.Token), c.Quoted) << c.Quoted;
+  }
+
+  // As the parser reports them: the line, the quoted token, and nothing of
+  // the token past its quoted part.
+  for (const std::string& token : {std::string("F4\0rest", 7), std::string("\x1b[31mred"), huge}) {
+    try {
+      ParseKeyScript("Enter\n" + token + " Esc\n");
+      ADD_FAILURE() << "parsed " << QuotedForMessage(token);
+    } catch (const ScriptError& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(error.Line, 2);
+      EXPECT_NE(message.find(QuotedForMessage(token)), std::string::npos) << message;
+      EXPECT_LT(message.size(), 200u);
+      for (const char c : message) EXPECT_FALSE(static_cast<unsigned char>(c) < 0x20) << message;
+    }
+  }
+}
+
+TEST(KeyScriptParse, OnlyARegularFileIsAScript) {
+  const auto directory = std::filesystem::temp_directory_path() / ("velk_key_script_dir_" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  const auto fifo = directory / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  // A FIFO without a writer: a read that waited for one would hang here.
+  for (const auto& path : {directory, fifo}) {
+    try {
+      LoadKeyScript(path.string());
+      ADD_FAILURE() << "loaded " << path;
+    } catch (const std::runtime_error& error) {
+      EXPECT_NE(std::string(error.what()).find("not a regular file"), std::string::npos) << error.what();
+    }
+  }
+  std::filesystem::remove_all(directory);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "platform/safe_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -170,6 +173,28 @@ TEST_F(SafeFile, FailuresLeaveTheOldFileAndNoTemporary) {
   EXPECT_FALSE(WriteFileReplacing(Dir / "loop-a", "x").Ok);
 
   EXPECT_EQ(Entries(Dir), (std::vector<std::string>{"blocked.dsk", "fifo.dsk", "loop-a", "loop-b"}));
+}
+
+TEST_F(SafeFile, AWriteThatCannotFinishLeavesTheOldFile) {
+  // A file-size limit makes the write fail part way, as a full disk does.
+  // In a child process, so that the limit stays there.
+  const fs::path target = Dir / "VELK1.DSK";
+  Write(target, "the previous workspace");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    const FileWriteResult result = WriteFileReplacing(target, std::string(4096, 'n'));
+    ::_exit(!result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
+  EXPECT_EQ(Contents(target), "the previous workspace");
+  EXPECT_EQ(Entries(Dir), std::vector<std::string>{"VELK1.DSK"});
 }
 
 TEST_F(SafeFile, ReadsRegularFilesWithinTheLimit) {

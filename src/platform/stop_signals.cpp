@@ -1,0 +1,43 @@
+#include "platform/stop_signals.h"
+
+#include <csignal>
+#include <iterator>
+
+namespace velk {
+namespace {
+
+constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
+static_assert(std::size(kStopSignals) == 3, "one saved action for each signal");
+
+// The one piece of state a signal handler may touch: it cannot reach an
+// object of the program, so the count is a variable of its own.
+volatile std::sig_atomic_t ReceivedCount = 0;
+
+extern "C" void CountStopSignal(int) { ReceivedCount = ReceivedCount + 1; }
+
+}  // namespace
+
+StopSignalHandlers::StopSignalHandlers() : Previous{} {
+  struct sigaction action = {};
+  action.sa_handler = CountStopSignal;
+  // One handler at a time, so that no count is lost between its read and
+  // its write.
+  sigemptyset(&action.sa_mask);
+  for (const int signal : kStopSignals) sigaddset(&action.sa_mask, signal);
+  // System calls the signal interrupts go on: the program looks at the
+  // count at its next wait, not in the middle of a write.
+  action.sa_flags = SA_RESTART;
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &action, &Previous[i]);
+  }
+}
+
+StopSignalHandlers::~StopSignalHandlers() {
+  for (std::size_t i = 0; i < std::size(kStopSignals); ++i) {
+    sigaction(kStopSignals[i], &Previous[i], nullptr);
+  }
+}
+
+int StopSignalCount() { return ReceivedCount; }
+
+}  // namespace velk

@@ -1,0 +1,32 @@
+#pragma once
+// Ending the program from outside: SIGHUP (the terminal was closed, the
+// user logged out), SIGINT (Ctrl-C) and SIGTERM. Each only counts the
+// signal; the program's waits and abort polls see the count change and end
+// the program as "Wyjście" does, so the workspace is saved. No other work
+// is done inside the handler.
+
+#include <signal.h>
+
+#include <array>
+
+namespace velk {
+
+// Installs the handlers for the life of the object and puts the earlier
+// ones back afterwards. One at a time.
+class StopSignalHandlers {
+ public:
+  StopSignalHandlers();
+  ~StopSignalHandlers();
+  StopSignalHandlers(const StopSignalHandlers&) = delete;
+  StopSignalHandlers& operator=(const StopSignalHandlers&) = delete;
+
+ private:
+  // SIGHUP, SIGINT, SIGTERM in this order.
+  std::array<struct sigaction, 3> Previous;
+};
+
+// How many stop signals have arrived since the program started. A reader
+// keeps the count it has seen and compares: a change is a request to end.
+int StopSignalCount();
+
+}  // namespace velk
