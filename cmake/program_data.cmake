@@ -2,7 +2,7 @@
 # the binary file beside the program, in code page 852.
 add_executable(help_compile ${CMAKE_SOURCE_DIR}/tools/help_compile.cpp
                ${CMAKE_SOURCE_DIR}/src/platform/cp852.cpp ${CMAKE_SOURCE_DIR}/src/platform/utf8.cpp
-               ${CMAKE_SOURCE_DIR}/src/ui/help_file.cpp)
+               ${CMAKE_SOURCE_DIR}/src/platform/safe_file.cpp ${CMAKE_SOURCE_DIR}/src/ui/help_file.cpp)
 set_property(TARGET help_compile PROPERTY COMPILE_OPTIONS -Wall -Wextra $<$<BOOL:${VELK_WERROR}>:-Werror>)
 set_property(TARGET help_compile PROPERTY LINK_OPTIONS "")
 target_include_directories(help_compile PRIVATE ${CMAKE_SOURCE_DIR}/src)
