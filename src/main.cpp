@@ -1,6 +1,7 @@
 // velk: formulas, graphs and their analysis for teaching.
 
 #include <exception>
+#include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
@@ -24,7 +25,16 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
-  EnterDirectories(options.Directories);
+  const DirectoryOutcome directories = EnterDirectories(options.Directories);
+  for (const auto& [word, reason] : directories.NotEntered) {
+    std::cerr << "velk: cannot work in " << word << ": " << reason << "; working in "
+              << std::filesystem::current_path().string() << "\n";
+  }
+  if (directories.ReadOnly) {
+    std::cerr << "velk: the directory " << std::filesystem::current_path().string()
+              << " cannot be written: the workspace will not be stored there\n";
+  }
+  options.DirectoryHint = DirectoryHint(directories);
   try {
     return RunProgram(options);
   } catch (const DisplayError& error) {

@@ -1,11 +1,15 @@
 #include "shell/command_line.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+
+#include "platform/cp852.h"
 
 namespace velk {
 
@@ -78,13 +82,30 @@ std::string DirectoryOfWord(const std::string& word, const std::string& home) {
   return word;
 }
 
-void EnterDirectories(const std::vector<std::string>& directories) {
+DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories) {
   const char* homeVar = std::getenv("HOME");
   const std::string home = homeVar ? homeVar : "";
+  DirectoryOutcome outcome;
   for (const auto& word : directories) {
     std::error_code error;
     std::filesystem::current_path(DirectoryOfWord(word, home), error);
+    if (error) outcome.NotEntered.emplace_back(word, error.message());
   }
+  outcome.ReadOnly = ::access(".", W_OK) != 0;
+  return outcome;
+}
+
+std::string DirectoryHint(const DirectoryOutcome& outcome) {
+  std::vector<std::string> lines;
+  for (const auto& [word, reason] : outcome.NotEntered) {
+    const std::string shown = ToCp852(word);
+    lines.push_back(ToCp852("Nie ma katalogu:"));
+    lines.push_back(shown.size() > 24 ? shown.substr(0, 21) + "..." : shown);
+  }
+  if (outcome.ReadOnly) lines.push_back(ToCp852("Katalog bez prawa zapisu"));
+  std::string hint;
+  for (const std::string& line : lines) hint += (hint.empty() ? "" : "\r") + line;
+  return hint;
 }
 
 }  // namespace velk

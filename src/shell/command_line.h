@@ -3,6 +3,7 @@
 // and our own options for running without a window or from a key script.
 
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct StartOptions {
   // replays a session and goes without it unless asked with --title.
   bool TitleWithScript = false;
   bool ShowUsage = false;
+  // Filled at start by EnterDirectories, shown in the status panel.
+  std::string DirectoryHint;
 };
 
 // "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
@@ -36,7 +39,22 @@ std::string UsageText();
 // slash). Other words are used as they stand.
 std::string DirectoryOfWord(const std::string& word, const std::string& home);
 
-// Makes each directory current in turn; those that cannot be are skipped.
-void EnterDirectories(const std::vector<std::string>& directories);
+// What became of the directory words at start.
+struct DirectoryOutcome {
+  // The words that name no directory that could be entered, each with the
+  // reason, in order; the program works on in the directory it was in.
+  std::vector<std::pair<std::string, std::string>> NotEntered;
+  // The directory worked in accepts no new files (the workspace could not
+  // be stored there).
+  bool ReadOnly = false;
+};
+
+// Makes each directory current in turn; those that cannot be are skipped
+// and named in the outcome.
+DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories);
+
+// The status panel's lines about the outcome (code page 852), empty when
+// all went well.
+std::string DirectoryHint(const DirectoryOutcome& outcome);
 
 }  // namespace velk

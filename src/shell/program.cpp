@@ -225,7 +225,11 @@ int RunProgram(const StartOptions& options) {
     workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
                         picture ? picture->parent_path() : std::filesystem::path());
     ReportWorkspaceAtStart(*workspace);
-    RunMainLoop(app, WorkspaceHint(*workspace));
+    std::string firstHint = options.DirectoryHint;
+    if (const std::string damaged = WorkspaceHint(*workspace); !damaged.empty()) {
+      firstHint += (firstHint.empty() ? "" : "\r") + damaged;
+    }
+    RunMainLoop(app, firstHint);
   } catch (const QuitRequested&) {
     // The window was closed, a stop signal came or the script ended: the
     // dialogs have closed their windows on the way out, and the program

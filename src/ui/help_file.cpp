@@ -1,12 +1,14 @@
 #include "ui/help_file.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+
+#include "platform/safe_file.h"
 
 namespace velk {
 namespace {
+
+// Past the last line record any topic can name.
+constexpr std::size_t kHelpMaxFileSize = kHelpRecordSize * (65536 + kHelpMaxTopicLines);
 
 std::uint16_t ReadWord(const std::string& bytes, std::size_t at) {
   return static_cast<std::uint16_t>(static_cast<std::uint8_t>(bytes[at]) |
@@ -64,13 +66,9 @@ std::optional<std::vector<PString<kHelpLineCapacity>>> HelpFile::TopicLines(int 
 }
 
 std::optional<HelpFile> OpenHelp(const std::filesystem::path& path) {
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return HelpFile::FromBytes(std::move(bytes));
+  std::optional<std::string> bytes = ReadRegularFile(path, kHelpMaxFileSize);
+  if (!bytes) return std::nullopt;
+  return HelpFile::FromBytes(std::move(*bytes));
 }
 
 std::string BuildHelpFile(const std::vector<HelpTopicSource>& topics) {

@@ -1,10 +1,8 @@
 #include "ui/pcx_picture.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <system_error>
 
+#include "platform/safe_file.h"
 #include "ui/ui_context.h"
 
 namespace velk {
@@ -15,6 +13,8 @@ constexpr std::uint8_t kManufacturer = 10;
 constexpr int kPlanes = 4;
 // A picture larger than any screen is no title picture.
 constexpr int kMaxSide = 4096;
+// A coded picture of that size cannot be larger.
+constexpr std::size_t kMaxFileSize = kHeaderSize + 2 * static_cast<std::size_t>(kMaxSide) * kMaxSide * kPlanes / 8;
 
 int Word(std::string_view bytes, std::size_t at) {
   return static_cast<std::uint8_t>(bytes[at]) | (static_cast<std::uint8_t>(bytes[at + 1]) << 8);
@@ -112,12 +112,9 @@ std::string PcxFileName(std::string_view name) {
 }
 
 bool ShowPcx(UiContext& app, int x, int y, const std::filesystem::path& directory, std::string_view name) {
-  const std::filesystem::path path = directory / PcxFileName(name);
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const std::optional<PcxPicture> picture = DecodePcx(bytes);
+  const std::optional<std::string> bytes = ReadRegularFile(directory / PcxFileName(name), kMaxFileSize);
+  if (!bytes) return false;
+  const std::optional<PcxPicture> picture = DecodePcx(*bytes);
   if (!picture) return false;
   const int left = x - x % 8;
   Framebuffer& screen = app.Screen;

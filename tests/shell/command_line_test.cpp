@@ -53,9 +53,23 @@ TEST(CommandLine, DrivesMapToPlacesOfALinuxUser) {
 TEST(CommandLine, ADirectoryThatCannotBeEnteredIsPassedOver) {
   const auto start = std::filesystem::current_path();
   const auto target = std::filesystem::temp_directory_path();
-  EnterDirectories({"/no/such/directory/anywhere", target.string(), "/no/such/either"});
+  const DirectoryOutcome outcome = EnterDirectories({"/no/such/directory/anywhere", target.string(), "/no/such/either"});
   EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(target));
   std::filesystem::current_path(start);
+  ASSERT_EQ(outcome.NotEntered.size(), 2u);
+  EXPECT_EQ(outcome.NotEntered[0].first, "/no/such/directory/anywhere");
+  EXPECT_EQ(outcome.NotEntered[1].first, "/no/such/either");
+  EXPECT_FALSE(outcome.NotEntered[0].second.empty());
+}
+
+TEST(DirectoryHint, NamesEachDirectoryNotEnteredAndAReadOnlyOne) {
+  EXPECT_EQ(DirectoryHint({}), "");
+  DirectoryOutcome outcome;
+  outcome.NotEntered = {{"H:/lekcje", "No such file or directory"},
+                        {"/a/very/long/directory/name/past/the/panel", "No such file or directory"}};
+  outcome.ReadOnly = true;
+  EXPECT_EQ(DirectoryHint(outcome), "Nie ma katalogu:\rH:/lekcje\rNie ma katalogu:\r/a/very/long/director...\r"
+                                    "Katalog bez prawa zapisu");
 }
 
 }  // namespace
