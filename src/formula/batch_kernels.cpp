@@ -322,16 +322,12 @@ void CopyArgument(const Real* x, Real* out, std::size_t count, bool plusZero) {
   const LimitBits limit = Limit();
   for (std::size_t i = 0; i < count; ++i) {
     const RealBits b = ReadBits(x + i);
-    const std::uint16_t e = b.SignExponent & kExponentMask;
-    const bool integerBit = (b.Significand & kIntegerBit) != 0;
-    // A normal number below the limit, a denormal or a zero: 0 + x is x but
-    // for -0, and the value is defined.
-    if (e == 0 ? !integerBit : (integerBit && e < limit.Exponent)) {
-      if (plusZero && b.SignExponent == kSignBit && b.Significand == 0) {
-        out[i] = 0;
-      } else {
-        std::memmove(out + i, x + i, 10);
-      }
+    const unsigned e = b.SignExponent & kExponentMask;
+    // A normal number below the limit: 0 + x is x, and it is defined. The
+    // whole 16-byte object is copied (the padding with it), which is one
+    // move instead of the x87 load and store of the value.
+    if (e - 1 < limit.Exponent - 1u && (b.Significand & kIntegerBit) != 0) [[likely]] {
+      std::memcpy(out + i, x + i, sizeof(Real));
       continue;
     }
     const Real v = x[i];

@@ -16,8 +16,9 @@ namespace velk {
 
 namespace {
 
-using evaluation::Function;
 using evaluation::IsFunction;
+using evaluation::Ln10;
+using evaluation::NaturalLog;
 using evaluation::Power;
 
 // Every element pushes at most one value, and a code has at most 255
@@ -125,14 +126,61 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
         top = Power(popSecond(), top);
         break;
       default:
-        if (!IsFunction(op)) break;  // no effect
-        if (depth == 0) return UndefinedValue;
-        top = Function(op, top);
+        if (depth == 0) {
+          if (IsFunction(op)) return UndefinedValue;
+          break;
+        }
+        // The functions as in evaluation::Function, with a return at once
+        // where that gives a NaN.
+        switch (op) {
+          case OpSin: top = RealSin(top); break;
+          case OpCos: top = RealCos(top); break;
+          case OpTg: {
+            const RealSinCosPair p = RealSinCos(top);
+            top = p.Sin / p.Cos;
+            break;
+          }
+          case OpCtg: {
+            const RealSinCosPair p = RealSinCos(top);
+            top = p.Cos / p.Sin;
+            break;
+          }
+          case OpAsin: {
+            const Real q = top / std::sqrt(1 - top * top);
+            if (!std::isfinite(q)) return UndefinedValue;
+            top = RealAtan(q);
+            break;
+          }
+          case OpAcos: {
+            const Real q = top / std::sqrt(1 - top * top);
+            if (!std::isfinite(q)) return UndefinedValue;
+            top = evaluation::kHalfPi - RealAtan(q);
+            break;
+          }
+          case OpAtg:
+            if (!std::isfinite(top)) return UndefinedValue;
+            top = RealAtan(top);
+            break;
+          case OpActg:
+            if (!std::isfinite(top)) return UndefinedValue;
+            top = evaluation::kHalfPi - RealAtan(top);
+            break;
+          case OpExp:
+            if (!std::isfinite(top)) return UndefinedValue;
+            top = RealExp(top);
+            break;
+          case OpLg: top = NaturalLog(top) / Ln10(); break;
+          case OpLn: top = NaturalLog(top); break;
+          case OpAbs: top = std::fabs(top); break;
+          case OpSqrt: top = std::sqrt(top); break;
+          case OpInt: top = std::trunc(top); break;
+          default: break;  // no effect
+        }
         break;
     }
   }
   if (depth != 1) return UndefinedValue;
-  return evaluation::Result(top);
+  return std::fabs(top) < ResultLimit ? top : UndefinedValue;
 }
 
 int SignClass(Real v) {
