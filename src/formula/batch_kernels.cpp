@@ -73,13 +73,15 @@ struct Pattern<Bin<Op, A, B>> {
   static bool Match(const ExpressionTree& tree, std::uint16_t id, Binding& b) {
     const Node& n = tree[id];
     if (n.Kind != NodeKind::Binary || n.Op != Op) return false;
-    const Binding saved = b;
+    // Only the inputs need restoring after a failed try: every constant and
+    // integer slot of a shape is written again by the match that succeeds.
+    const auto saved = b.Inputs;
     if (Pattern<A>::Match(tree, n.Left, b) && Pattern<B>::Match(tree, n.Right, b)) return true;
-    b = saved;
+    b.Inputs = saved;
     // a + b and b + a, a * b and b * a are the same bits (a NaN aside, which
     // is undefined whatever its payload).
     if (IsCommutative(Op) && Pattern<A>::Match(tree, n.Right, b) && Pattern<B>::Match(tree, n.Left, b)) return true;
-    b = saved;
+    b.Inputs = saved;
     return false;
   }
   [[gnu::always_inline]] static Real At(const Real* v, const Real* c, const std::uint16_t* k) {
@@ -168,7 +170,7 @@ void Run(const KernelArgs& args) {
 
 template <class P>
 bool MatchShape(const ExpressionTree& tree, std::uint16_t id, Binding& b) {
-  b = Binding{};
+  b.Inputs.fill(Binding::kUnbound);
   if (!Pattern<P>::Match(tree, id, b)) return false;
   b.InputCount = Pattern<P>::kInputs;
   b.ConstantCount = Pattern<P>::kConstants;
