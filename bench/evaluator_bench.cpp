@@ -1,6 +1,9 @@
 // ns per EvaluateFormula call against muparser (double) and native long
-// double code, over the same points. The last line printed is the geometric
-// mean of our time over muparser's.
+// double code, over the same points, and ns per point of EvaluateFormulaBatch
+// over all of them at once (compiling the formula included in every call;
+// the prepared rows keep one BatchEvaluator). The last lines printed are the
+// geometric means: the single call over native code, the batch over
+// muparser, and the batch over muparser for the formulas without functions.
 
 #include <benchmark/benchmark.h>
 #include <muParser.h>
@@ -24,16 +27,17 @@ struct BenchFormula {
   const char* ours;
   const char* muparser;
   Real (*native)(Real, Real);
+  bool arithmetic;  // no functions
 };
 
 const BenchFormula kFormulas[] = {
-    {"X", "x", [](Real x, Real) { return x; }},
-    {"SIN(X)*X^2+1", "sin(x)*x^2+1", [](Real x, Real) { return std::sin(x) * x * x + 1; }},
+    {"X", "x", [](Real x, Real) { return x; }, true},
+    {"SIN(X)*X^2+1", "sin(x)*x^2+1", [](Real x, Real) { return std::sin(x) * x * x + 1; }, false},
     {"SQRT(ABS(X))/(1+EXP(-X))", "sqrt(abs(x))/(1+exp(-x))",
-     [](Real x, Real) { return std::sqrt(std::fabs(x)) / (1 + std::exp(-x)); }},
-    {"LOG2(X)+LN(X)", "log2(x)+ln(x)", [](Real x, Real) { return std::log2(x) + std::log(x); }},
-    {"(X+1)*(X+2)*(X+3)", "(x+1)*(x+2)*(x+3)", [](Real x, Real) { return (x + 1) * (x + 2) * (x + 3); }},
-    {"X*X+Y*Y-1", "x*x+y*y-1", [](Real x, Real y) { return x * x + y * y - 1; }},
+     [](Real x, Real) { return std::sqrt(std::fabs(x)) / (1 + std::exp(-x)); }, false},
+    {"LOG2(X)+LN(X)", "log2(x)+ln(x)", [](Real x, Real) { return std::log2(x) + std::log(x); }, false},
+    {"(X+1)*(X+2)*(X+3)", "(x+1)*(x+2)*(x+3)", [](Real x, Real) { return (x + 1) * (x + 2) * (x + 3); }, true},
+    {"X*X+Y*Y-1", "x*x+y*y-1", [](Real x, Real y) { return x * x + y * y - 1; }, true},
 };
 constexpr std::size_t kFormulaCount = std::size(kFormulas);
 
@@ -61,6 +65,36 @@ void Ours(benchmark::State& state, std::size_t which) {
     Real v = velk::EvaluateFormula(kPointSet.X[i], kPointSet.Y[i], f);
     benchmark::DoNotOptimize(v);
     i = (i + 1) & (kPoints - 1);
+  }
+}
+
+// One call over all the points; the summary divides by their number.
+void Batch(benchmark::State& state, std::size_t which) {
+  velk::Formula f;
+  if (!velk::TranslateText(kFormulas[which].ours, f)) {
+    state.SkipWithError("does not translate");
+    return;
+  }
+  std::array<Real, kPoints> out{};
+  for (auto _ : state) {
+    velk::EvaluateFormulaBatch(f, kPointSet.X, kPointSet.Y, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+}
+
+void BatchPrepared(benchmark::State& state, std::size_t which) {
+  velk::Formula f;
+  if (!velk::TranslateText(kFormulas[which].ours, f)) {
+    state.SkipWithError("does not translate");
+    return;
+  }
+  const velk::BatchEvaluator evaluator(f);
+  std::array<Real, kPoints> out{};
+  for (auto _ : state) {
+    evaluator.Evaluate(kPointSet.X, kPointSet.Y, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
   }
 }
 
@@ -114,6 +148,9 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kFormulaCount; ++i) {
     const std::string name = kFormulas[i].ours;
     benchmark::RegisterBenchmark(("ours/" + name).c_str(), Ours, i)->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("batch/" + name).c_str(), Batch, i)->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("batch-prepared/" + name).c_str(), BatchPrepared, i)
+        ->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("muparser/" + name).c_str(), Muparser, i)->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("native/" + name).c_str(), Native, i)->Unit(benchmark::kNanosecond);
   }
@@ -124,24 +161,39 @@ int main(int argc, char** argv) {
 
   double logMuparser = 0;
   double logNative = 0;
+  double logBatch = 0;
+  double logBatchArithmetic = 0;
   std::size_t counted = 0;
+  std::size_t countedArithmetic = 0;
   for (std::size_t i = 0; i < kFormulaCount; ++i) {
     const std::string name = kFormulas[i].ours;
     const auto ours = reporter.NsPerCall.find("ours/" + name);
     const auto mu = reporter.NsPerCall.find("muparser/" + name);
     const auto native = reporter.NsPerCall.find("native/" + name);
-    if (ours == reporter.NsPerCall.end() || mu == reporter.NsPerCall.end() ||
-        native == reporter.NsPerCall.end())
-      continue;
-    std::printf("%-26s ours %7.2f ns  muparser %7.2f ns  native %7.2f ns  ours/muparser %.2f  ours/native %.2f\n",
-                name.c_str(), ours->second, mu->second, native->second, ours->second / mu->second,
-                ours->second / native->second);
+    const auto batch = reporter.NsPerCall.find("batch/" + name);
+    const auto prepared = reporter.NsPerCall.find("batch-prepared/" + name);
+    const auto end = reporter.NsPerCall.end();
+    if (ours == end || mu == end || native == end || batch == end || prepared == end) continue;
+    const double batchPerPoint = batch->second / kPoints;
+    const double preparedPerPoint = prepared->second / kPoints;
+    std::printf("%-26s ours %7.2f ns  muparser %7.2f ns  native %7.2f ns  batch %7.2f ns/point"
+                " (prepared %7.2f)  ours/muparser %.2f  ours/native %.2f  batch/muparser %.2f\n",
+                name.c_str(), ours->second, mu->second, native->second, batchPerPoint, preparedPerPoint,
+                ours->second / mu->second, ours->second / native->second, batchPerPoint / mu->second);
     logMuparser += std::log(ours->second / mu->second);
     logNative += std::log(ours->second / native->second);
+    logBatch += std::log(batchPerPoint / mu->second);
+    if (kFormulas[i].arithmetic) {
+      logBatchArithmetic += std::log(batchPerPoint / mu->second);
+      ++countedArithmetic;
+    }
     ++counted;
   }
-  if (counted == 0) return 1;
-  std::printf("evaluator/native ratio: %.3f\n", std::exp(logNative / static_cast<double>(counted)));
-  std::printf("evaluator/muparser ratio: %.3f\n", std::exp(logMuparser / static_cast<double>(counted)));
+  if (counted == 0 || countedArithmetic == 0) return 1;
+  const auto mean = [](double logSum, std::size_t n) { return std::exp(logSum / static_cast<double>(n)); };
+  std::printf("evaluator/muparser ratio: %.3f\n", mean(logMuparser, counted));
+  std::printf("evaluator/native ratio: %.3f\n", mean(logNative, counted));
+  std::printf("batch/muparser ratio: %.3f\n", mean(logBatch, counted));
+  std::printf("batch/muparser arithmetic ratio: %.3f\n", mean(logBatchArithmetic, countedArithmetic));
   return 0;
 }

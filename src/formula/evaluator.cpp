@@ -1,88 +1,29 @@
 // The evaluator: one pass over the postfix code with the top of the value
 // stack held apart from the rest, so that most elements touch one value only.
-//
-// Faults are trapped without the floating-point exception flags, which cost
-// several times a whole evaluation to clear and test. For this opcode set the
-// two are equivalent: an invalid operation gives a NaN, a division by zero or
-// an overflow an infinity, and those propagate through every operation to the
-// result, where the final test finds them. The only operations that can turn
-// an infinity or a NaN back into a finite value are guarded where they stand:
-// a division by an infinity, ATG and ACTG of an infinity, EXP of minus
-// infinity, the power rules (0^b, a^0, e^(b ln|a|) and the unused last
-// squaring of the repeated-squaring loop), and the quotient inside ASIN and
-// ACOS. A code that does not leave exactly one value (only a damaged stored
-// formula can) is undefined, so no faulted value can hide below the top.
+// The effect of each element, and how faults are trapped without the
+// floating-point exception flags, is in evaluation_rules.h, which the batch
+// evaluator shares. A code that does not leave exactly one value (only a
+// damaged stored formula can) is undefined, so no faulted value can hide
+// below the top.
 
 #include <cmath>
 #include <cstddef>
-#include <limits>
-#include <numbers>
 
+#include "formula/evaluation_rules.h"
 #include "formula/formula.h"
-#include "formula/x87_math.h"
 
 namespace velk {
 
 namespace {
 
+using evaluation::IsFunction;
+using evaluation::Ln10;
+using evaluation::NaturalLog;
+using evaluation::Power;
+
 // Every element pushes at most one value, and a code has at most 255
 // elements, so no code can make the evaluator write beyond this stack.
 constexpr std::size_t kStackSize = 256;
-
-constexpr Real kHalfPi = std::numbers::pi_v<Real> / 2;
-constexpr Real kNoValue = std::numeric_limits<Real>::quiet_NaN();
-constexpr Real kLargestWholeExponent = 32767;
-constexpr Real kSmallestRootExponent = 0.001L;
-
-// ln 10 for LG, computed once.
-Real Ln10() {
-  static const Real value = RealLn(10.0L);
-  return value;
-}
-
-// Every LOG with a base evaluates LN of its base at each call; the bases 2
-// and 10 are by far the most common, and their logarithms are kept. Inlined
-// like Power below: a call passes its 80-bit argument through memory, and
-// reloading a just-stored 80-bit value stalls.
-[[gnu::always_inline]] inline Real NaturalLog(Real v) {
-  static const Real ln2 = RealLn(2.0L);
-  if (v == 2) return ln2;
-  if (v == 10) return Ln10();
-  return RealLn(v);
-}
-
-bool IsWhole(Real v) { return std::trunc(v) == v; }
-
-// a^b by the power rules; a NaN where the power has no value or a fault that
-// the trap would catch has occurred.
-[[gnu::always_inline]] inline Real Power(Real a, Real b) {
-  if (!std::isfinite(a) || !std::isfinite(b)) return kNoValue;
-  if (a == 0) return 0;
-  if (b == 0) return 1;
-  if (b > 0 && b < kLargestWholeExponent && IsWhole(b)) {
-    Real r = 1;
-    for (auto n = static_cast<unsigned>(b); n > 0; n /= 2) {
-      if (n % 2 != 0) r *= a;
-      a *= a;
-    }
-    // An overflow of the last squaring is a trapped fault even though its
-    // value is not used; every earlier overflow has reached r already.
-    return std::isfinite(a) ? r : kNoValue;
-  }
-  const Real exponent = b * RealLn(std::fabs(a));
-  if (!std::isfinite(exponent)) return kNoValue;
-  const Real p = RealExp(exponent);
-  if (a > 0) return p;
-  const Real magnitude = std::fabs(b);
-  if (magnitude <= 1 && magnitude >= kSmallestRootExponent) {
-    const Real root = 1 / magnitude;
-    if (IsWhole(root) && std::fmod(root, 2) == 1) return -p;
-  }
-  return kNoValue;
-}
-
-// arctan(v / sqrt(1 - v^2)), shared by ASIN and ACOS.
-Real ArcSineQuotient(Real v) { return v / std::sqrt(1 - v * v); }
 
 }  // namespace
 
@@ -186,10 +127,11 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
         break;
       default:
         if (depth == 0) {
-          if (op >= OpSin && op <= OpInt && op != 69 && op != OpLog && op != OpPi)
-            return UndefinedValue;
+          if (IsFunction(op)) return UndefinedValue;
           break;
         }
+        // The functions as in evaluation::Function, with a return at once
+        // where that gives a NaN.
         switch (op) {
           case OpSin: top = RealSin(top); break;
           case OpCos: top = RealCos(top); break;
@@ -204,15 +146,15 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
             break;
           }
           case OpAsin: {
-            const Real q = ArcSineQuotient(top);
+            const Real q = top / std::sqrt(1 - top * top);
             if (!std::isfinite(q)) return UndefinedValue;
             top = RealAtan(q);
             break;
           }
           case OpAcos: {
-            const Real q = ArcSineQuotient(top);
+            const Real q = top / std::sqrt(1 - top * top);
             if (!std::isfinite(q)) return UndefinedValue;
-            top = kHalfPi - RealAtan(q);
+            top = evaluation::kHalfPi - RealAtan(q);
             break;
           }
           case OpAtg:
@@ -221,7 +163,7 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
             break;
           case OpActg:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = kHalfPi - RealAtan(top);
+            top = evaluation::kHalfPi - RealAtan(top);
             break;
           case OpExp:
             if (!std::isfinite(top)) return UndefinedValue;

@@ -95,3 +95,6 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula);
 int SignClass(Real v);
 
 }  // namespace velk
+
+// Evaluation at many points at once: EvaluateFormulaBatch and BatchEvaluator.
+#include "formula/batch_evaluator.h"  // IWYU pragma: export

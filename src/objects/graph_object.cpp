@@ -1,5 +1,6 @@
 #include "objects/graph_object.h"
 
+#include <array>
 #include <istream>
 #include <ostream>
 
@@ -47,6 +48,10 @@ Real GraphObject::XAt(Real t) const { return t; }
 
 Real GraphObject::YAt(Real t) const { return EvaluateFormula(t, 0, Definition); }
 
+void GraphObject::YAtPoints(std::span<const Real> t, std::span<Real> y) const {
+  for (std::size_t i = 0; i < t.size() && i < y.size(); ++i) y[i] = YAt(t[i]);
+}
+
 ObjectKind GraphObject::KindCode() const { return ObjectKind::YxFunction; }
 
 std::string GraphObject::Caption() const { return "Y(x)=" + Definition.Text.Str(); }
@@ -63,20 +68,36 @@ void GraphObject::SampleExtent(int numberOfPoints) {
   const Real step = (b - a) / (numberOfPoints < 1 ? 1 : numberOfPoints);
   MinX = MinY = kExtentStartMin;
   MaxX = MaxY = kExtentStartMax;
-  for (Real t = a; t <= b; t += step) {
-    const Real x = XAt(t);
-    const Real y = YAt(t);
-    if (IsDefined(x)) {
-      if (x < MinX) MinX = x;
-      if (x > MaxX) MaxX = x;
+  // The parameters t = a, a + step, ... up to b are known before any value
+  // is, so the values of a chunk of them are asked for at once.
+  constexpr std::size_t kChunk = 256;
+  std::array<Real, kChunk> ts;
+  std::array<Real, kChunk> ys;
+  Real t = a;
+  bool more = t <= b;
+  while (more) {
+    std::size_t count = 0;
+    while (more && count < kChunk) {
+      ts[count++] = t;
+      // A step too small to move t (or none at all, for an interval loaded
+      // from a damaged file) would never reach b.
+      const Real next = t + step;
+      more = next != t && next <= b;
+      t = next;
     }
-    if (IsDefined(y)) {
-      if (y < MinY) MinY = y;
-      if (y > MaxY) MaxY = y;
+    YAtPoints(std::span<const Real>(ts.data(), count), std::span<Real>(ys.data(), count));
+    for (std::size_t i = 0; i < count; ++i) {
+      const Real x = XAt(ts[i]);
+      const Real y = ys[i];
+      if (IsDefined(x)) {
+        if (x < MinX) MinX = x;
+        if (x > MaxX) MaxX = x;
+      }
+      if (IsDefined(y)) {
+        if (y < MinY) MinY = y;
+        if (y > MaxY) MaxY = y;
+      }
     }
-    // A step too small to move t (or none at all, for an interval loaded
-    // from a damaged file) would never reach b.
-    if (t + step == t) break;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 
 #include "formula/formula.h"
@@ -112,6 +113,11 @@ class GraphObject {
 
   // The sampling of the default ComputeExtent, over NumberOfPoints steps.
   void SampleExtent(int numberOfPoints);
+
+  // y[i] = YAt(t[i]) for every i (t and y of one size), for callers that
+  // know their parameters before they need the values. Kinds whose YAt
+  // evaluates a formula evaluate it at all the points at once.
+  virtual void YAtPoints(std::span<const Real> t, std::span<Real> y) const;
 
   // The 2474-byte block. Reading ignores the kind tag and the stored
   // Plotted flag: a loaded object is never plotted.

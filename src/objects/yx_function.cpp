@@ -14,4 +14,8 @@ YxFunction::YxFunction(std::istream& file) : GraphObject(kKindTag) { LoadBlock(f
 
 ObjectKind YxFunction::KindCode() const { return ObjectKind::YxFunction; }
 
+void YxFunction::YAtPoints(std::span<const Real> t, std::span<Real> y) const {
+  EvaluateFormulaBatch(Definition, t, 0, y);
+}
+
 }  // namespace velk

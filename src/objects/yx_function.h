@@ -19,6 +19,8 @@ class YxFunction : public GraphObject {
   explicit YxFunction(std::istream& file);
 
   ObjectKind KindCode() const override;
+  // The formula at all the points at once: YAt's values, bit for bit.
+  void YAtPoints(std::span<const Real> t, std::span<Real> y) const override;
 };
 
 }  // namespace velk

@@ -354,10 +354,12 @@ ScreenImage Graphics::GetImage(int x1, int y1, int x2, int y2) const {
   const IntRect r = IntRect{x1, y1, x2, y2}.Normalized().Translated(Current.View.Rect.X1, Current.View.Rect.Y1);
   ScreenImage image{r.Width(), r.Height(), {}};
   image.Pixels.resize(static_cast<std::size_t>(image.Width) * image.Height);
-  const IntRect screen = ScreenRectOf(Buffer);
-  std::size_t i = 0;
-  for (int y = r.Y1; y <= r.Y2; ++y) {
-    for (int x = r.X1; x <= r.X2; ++x) image.Pixels[i++] = screen.Contains(x, y) ? Buffer.At(x, y) : 0;
+  // Row by row: the part on the screen is copied, the rest stays 0.
+  const IntRect onScreen = r.Intersected(ScreenRectOf(Buffer));
+  if (onScreen.IsEmpty()) return image;
+  for (int y = onScreen.Y1; y <= onScreen.Y2; ++y) {
+    std::uint8_t* target = image.Pixels.data() + static_cast<std::size_t>(y - r.Y1) * image.Width + (onScreen.X1 - r.X1);
+    std::memcpy(target, &Buffer.At(onScreen.X1, y), static_cast<std::size_t>(onScreen.Width()));
   }
   return image;
 }

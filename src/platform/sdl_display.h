@@ -17,10 +17,13 @@ struct SDL_Texture;
 
 namespace velk {
 
+struct SdlLibrary;
+
 class SdlDisplay final : public Display {
  public:
-  // Opens the window for the mode's screen size. Throws DisplayError when
-  // SDL cannot start or no window can be opened.
+  // Opens the window for the mode's screen size, loading SDL first if no
+  // window has yet. Throws DisplayError when SDL cannot be loaded or
+  // started, or no window can be opened.
   SdlDisplay(GraphicsMode mode, const std::string& title);
   ~SdlDisplay() override;
   SdlDisplay(const SdlDisplay&) = delete;
@@ -36,12 +39,15 @@ class SdlDisplay final : public Display {
   void SetPointerVisible(bool visible);
 
   std::uint32_t WindowId() const;
+  // The SDL functions, for the window's events.
+  const SdlLibrary& Functions() const { return Library; }
 
  private:
   // Where the 4:3 picture lies in an output of this size.
   IntRect PictureRect(int outputWidth, int outputHeight) const;
   void Release();
 
+  const SdlLibrary& Library;
   SDL_Window* Window = nullptr;
   SDL_Renderer* Renderer = nullptr;
   SDL_Texture* Texture = nullptr;

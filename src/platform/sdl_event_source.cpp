@@ -1,6 +1,6 @@
 #include "platform/sdl_event_source.h"
 
-#include <SDL.h>
+#include "platform/sdl_library.h"
 
 #include "platform/stop_signals.h"
 
@@ -71,13 +71,14 @@ void SdlEventSource::Translate(const SDL_Event& event) {
 std::optional<InputEvent> SdlEventSource::Pump(bool wait) {
   Pending.clear();
   PendingNext = 0;
+  const SdlLibrary& sdl = Window.Functions();
   SDL_Event event;
   while (true) {
-    while (SDL_PollEvent(&event) != 0) Translate(event);
+    while (sdl.PollEvent(&event) != 0) Translate(event);
     if (!Pending.empty() || !wait) break;
     // Nothing (a timeout) or an error of the event system, which has
     // nothing to report either: look for a stop signal and wait again.
-    if (SDL_WaitEventTimeout(&event, kStopSignalLookIntervalMs) == 0) {
+    if (sdl.WaitEventTimeout(&event, kStopSignalLookIntervalMs) == 0) {
       const int signals = StopSignalCount();
       if (signals != StopSignalsSeen) {
         StopSignalsSeen = signals;

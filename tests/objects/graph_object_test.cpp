@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <sstream>
 #include <string>
@@ -150,6 +151,44 @@ TEST(GraphObjectExtent, AnEndlessIntervalFromADamagedFileStillEnds) {
   f.IntervalEnd.Value = std::numeric_limits<Real>::infinity();
   f.SampleExtent(100);
   EXPECT_EQ(f.MinY, 0.0L);
+}
+
+// The extent from parameters sampled in chunks is the one a point-by-point
+// walk over the same parameters finds, across chunk boundaries and poles.
+TEST(GraphObjectExtent, ManyPointsGiveThePointByPointExtent) {
+  for (const char* text : {"1/(X-0.3)", "SIN(5*X)*X^2", "SQRT(1-X*X)"}) {
+    for (int points : {255, 256, 1000}) {
+      YxFunction f = MakeFunction(text, "-1", "1.5");
+      f.SampleExtent(points);
+      Real minY = 4e400L;
+      Real maxY = -4e400L;
+      const Real step = (f.IntervalEnd.Value - f.IntervalStart.Value) / points;
+      for (Real t = f.IntervalStart.Value; t <= f.IntervalEnd.Value; t += step) {
+        const Real y = EvaluateFormula(t, 0, f.Definition);
+        if (IsDefined(y)) {
+          minY = std::min(minY, y);
+          maxY = std::max(maxY, y);
+        }
+      }
+      EXPECT_EQ(f.MinY, minY) << text << " over " << points;
+      EXPECT_EQ(f.MaxY, maxY) << text << " over " << points;
+    }
+  }
+}
+
+// A kind with a curve of its own (here y = 2t) gets its own values into the
+// extent without knowing of the points-at-once operation.
+TEST(GraphObjectExtent, AKindWithItsOwnYAtKeepsIt) {
+  class Doubled : public YxFunction {
+   public:
+    using YxFunction::YxFunction;
+    Real YAt(Real t) const override { return 2 * t; }
+    void YAtPoints(std::span<const Real> t, std::span<Real> y) const override { GraphObject::YAtPoints(t, y); }
+  };
+  Doubled f(MakeFormula("X"), MakeFormula("-1"), MakeFormula("3"), 11);
+  f.SampleExtent(4);
+  EXPECT_EQ(f.MinY, -2.0L);
+  EXPECT_EQ(f.MaxY, 6.0L);
 }
 
 TEST(SetBoundFormula, KeepsTheFormulaAndItsValue) {

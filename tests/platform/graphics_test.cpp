@@ -320,6 +320,25 @@ TEST(GraphicsTest, GetAndPutImageRoundTripAFullWindowArea) {
   EXPECT_EQ(fb.Pixels, before);
 }
 
+// An area that runs off the screen keeps the pixels on it, row by row in
+// their places, and 0 for the rest.
+TEST(GraphicsTest, GetImageOfAnAreaPastTheEdgesIsZeroBeyondThem) {
+  Framebuffer fb(GraphicsMode::Vga);
+  Graphics g(fb);
+  PaintNoise(fb);
+  const ScreenImage image = g.GetImage(636, -2, 643, 1);  // 8 x 4, 4 x 2 of it on the screen
+  ASSERT_EQ(image.Width, 8);
+  ASSERT_EQ(image.Height, 4);
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 8; ++column) {
+      const int x = 636 + column, y = -2 + row;
+      const std::uint8_t expected = (x < 640 && y >= 0) ? fb.At(x, y) : 0;
+      EXPECT_EQ(image.Pixels[static_cast<std::size_t>(row) * 8 + column], expected) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(g.GetImage(700, 10, 710, 20).Pixels, std::vector<std::uint8_t>(11 * 11, 0));
+}
+
 TEST(GraphicsTest, PutImageInvertedAndClipped) {
   for (GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Cga}) {
     Framebuffer fb(mode);
