@@ -5,6 +5,8 @@
 // shell take it by reference; main builds one with a window, every test its
 // own headless one.
 
+#include <filesystem>
+
 #include "formula/pstring.h"
 #include "objects/object_slots.h"
 #include "ui/ui_context.h"
@@ -33,8 +35,11 @@ class App : public UiContext {
   velk::CoordinateType CoordinateType = velk::CoordinateType::Rectangular;
   velk::CursorLineMode CursorLineMode = velk::CursorLineMode::Plain;
   // The object file last opened or saved under a chosen name; empty at
-  // start. Shown in the status panel and used by "Zapisz".
+  // start. The name as the status panel shows it (code page 852), and the
+  // path on disk, byte for byte, that "Zapisz" writes to; SetCurrentFile
+  // sets both.
   PString<255> CurrentFileName;
+  std::filesystem::path CurrentFilePath;
   // The operator list's item chosen last in "Działania arytmetyczne".
   int LastFunctionOperation = 0;
 };

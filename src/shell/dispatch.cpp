@@ -8,6 +8,7 @@
 #include "analysis/inequality_roots_command.h"
 #include "analysis/tangent_command.h"
 #include "objects/object_commands.h"
+#include "objects/object_file.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
 #include "shell/about_box.h"
@@ -32,6 +33,9 @@ void RunNewObject(App& app, CommandCode, IntPoint) { NewObject(app); }
 void RunChangeObject(App& app, CommandCode, IntPoint) { ChangeObject(app); }
 void RunChangeInterval(App& app, CommandCode, IntPoint) { ChangeInterval(app); }
 void RunDeleteObject(App& app, CommandCode, IntPoint) { DeleteObject(app); }
+void RunOpenObjects(App& app, CommandCode, IntPoint) { OpenObjects(app); }
+void RunSaveObjects(App& app, CommandCode, IntPoint) { SaveObjects(app, SaveName::Current); }
+void RunSaveObjectsAs(App& app, CommandCode, IntPoint) { SaveObjects(app, SaveName::Ask); }
 void RunHelpContents(App& app, CommandCode, IntPoint) {
   if (app.ShowHelpContents) app.ShowHelpContents(app);
 }
@@ -100,9 +104,9 @@ constexpr std::array kCommandTable{
     CommandRow{150, AnySlotEmpty, CloseBox::Yes, RunNewObject},
     CommandRow{151, CurrentOccupied, CloseBox::Yes, RunChangeObject},
     CommandRow{152, CanChangeInterval, CloseBox::Yes, RunChangeInterval},
-    CommandRow{153, Always, CloseBox::Yes, nullptr},  // FIXME: open object file
-    CommandRow{154, Always, CloseBox::No, nullptr},   // FIXME: save
-    CommandRow{155, Always, CloseBox::No, nullptr},   // FIXME: save as
+    CommandRow{153, Always, CloseBox::Yes, RunOpenObjects},
+    CommandRow{154, Always, CloseBox::No, RunSaveObjects},
+    CommandRow{155, Always, CloseBox::No, RunSaveObjectsAs},
     CommandRow{156, CurrentOccupied, CloseBox::Yes, RunDeleteObject},
     CommandRow{157, Always, CloseBox::Yes, RunChooseSlots},
     CommandRow{158, AnySlotEmpty, CloseBox::Yes, nullptr},  // FIXME: circle construction

@@ -199,6 +199,7 @@ TEST_F(FileChooser, TheExtraEntryTakesANameAsTyped) {
       {"Enter \"ac\" Left \"b\" Enter", Dir / "abc"},
       {"Enter \"abxc\" Left Left Del Enter", Dir / "abc"},
       {"Enter \"a b\" Enter", Dir / "ab"},                // a blank is no character of a name
+      {"Enter \"a-name-longer-than-the-field.dat\" Enter", Dir / "a-name-longer-than-the-field.dat"},
       {"Enter \"n.dat\" rclick:10,10 Esc", {}},          // the right button is Esc there too
   };
   for (const auto& c : cases) EXPECT_EQ(Choose(c.Script), c.Chosen) << c.Script;
