@@ -61,11 +61,44 @@ bool SolveLinearSystem(AugmentedMatrix& m, std::span<Real> a, int degree) {
   return true;
 }
 
+namespace {
+
+// The sum of the squared differences between the points and the
+// polynomial, by plain Horner's rule (no limit: this judges the fit).
+Real ResidualSquares(std::span<const TablePoint> points, std::span<const Real> a, int degree) {
+  Real sum = 0;
+  for (const TablePoint& p : points) {
+    Real v = a[degree];
+    for (int j = degree - 1; j >= 0; --j) v = p.X * v + a[j];
+    const Real r = p.Y - v;
+    sum += r * r;
+  }
+  return sum;
+}
+
+// How far a fit may fall behind the mean and still count as one: rounding
+// of the sums, relative to the size of the values.
+constexpr Real kResidualTolerance = 1e-12L;
+
+}  // namespace
+
 bool FitLeastSquares(std::span<const TablePoint> points, int degree, std::span<Real> a) {
-  if (degree < 0 || static_cast<std::size_t>(degree) >= a.size()) return false;
+  if (degree < 0 || static_cast<std::size_t>(degree) >= a.size() || points.empty()) return false;
   AugmentedMatrix m = NormalEquations(points, degree);
   std::vector<Real> solution(static_cast<std::size_t>(degree) + 1, 0);
   if (!SolveLinearSystem(m, solution, degree)) return false;
+  if (degree > 0) {
+    Real mean = 0;
+    Real squares = 0;
+    for (const TablePoint& p : points) {
+      mean += p.Y;
+      squares += p.Y * p.Y;
+    }
+    mean /= static_cast<Real>(points.size());
+    const Real meanResidual = ResidualSquares(points, std::span<const Real>(&mean, 1), 0);
+    const Real residual = ResidualSquares(points, solution, degree);
+    if (!(residual <= meanResidual + kResidualTolerance * (squares + meanResidual))) return false;
+  }
   for (int j = 0; j <= degree; ++j) a[j] = solution[j];
   return true;
 }

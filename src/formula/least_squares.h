@@ -38,7 +38,12 @@ bool SolveLinearSystem(AugmentedMatrix& m, std::span<Real> a, int degree);
 
 // The least-squares polynomial of degree d through the points into
 // a[0 .. d]; false (a unchanged) when the system cannot be solved into
-// finite coefficients. Needs d + 1 <= a.size().
+// finite coefficients, or when the solution fits the points worse than
+// their mean does. The mean is the fit of degree 0, and a fit of any degree
+// is at least as good in exact arithmetic, so a worse one is what rounding
+// left of a system too ill-conditioned for the number type (X very close
+// together, or far from 0 for the degree): no polynomial to show anyone.
+// Needs d + 1 <= a.size().
 bool FitLeastSquares(std::span<const TablePoint> points, int degree, std::span<Real> a);
 
 // a[0] + a[1] x + ... + a[d] x^d by Horner's rule; UndefinedValue as soon

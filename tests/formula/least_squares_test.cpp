@@ -68,6 +68,12 @@ TEST(FitLeastSquares, IllConditionedFitsGiveFiniteCoefficientsOrNone) {
       for (Real c : a) EXPECT_EQ(c, 42);
     }
   }
+  // X 1e-12 apart around 1: rounding leaves a line that fits worse than
+  // the mean, which is refused.
+  const std::vector<TablePoint> close{{1, 0}, {1 + 1e-12L, 1}, {1 + 2e-12L, 3}};
+  Coefficients b{};
+  EXPECT_FALSE(FitLeastSquares(close, 1, b));
+  EXPECT_TRUE(FitLeastSquares(close, 0, b));
   // Powers of large X overflow the sums: no coefficients at all.
   const std::vector<TablePoint> huge{{1e1300L, 1}, {2e1300L, 2}, {3e1300L, 3}};
   Coefficients a{};
