@@ -8,6 +8,7 @@
 #include "analysis/inequality_roots_command.h"
 #include "analysis/tangent_command.h"
 #include "analysis/polyline_commands.h"
+#include "geometry/transform_command.h"
 #include "objects/object_commands.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
@@ -52,6 +53,7 @@ void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
 void RunTangent(App& app, CommandCode, IntPoint) { TangentCommand(app); }
 void RunInequalityRoots(App& app, CommandCode, IntPoint) { InequalityRootsCommand(app); }
 void RunPolylineLength(App& app, CommandCode, IntPoint) { PolylineLengthCommand(app); }
+void RunTransformPolyline(App& app, CommandCode, IntPoint) { TransformPolylineCommand(app); }
 void RunPolygonArea(App& app, CommandCode, IntPoint) { PolygonAreaCommand(app); }
 void RunRevolvePolylines(App& app, CommandCode code, IntPoint) {
   RevolvePolylinesCommand(app, code == MenuCommand(3, 8) ? PolylineAxis::X : PolylineAxis::Y);
@@ -125,7 +127,7 @@ constexpr std::array kCommandTable{
     CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, RunInequalityRoots},
     CommandRow{174, CurrentIsImplicit, CloseBox::Yes, nullptr},         // FIXME: value of G(x,y)
     CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
-    CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, nullptr},  // FIXME: polyline transformations
+    CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, RunTransformPolyline},
     // "  Całki"
     CommandRow{180, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: integral
     CommandRow{181, TwoMarkedFx, CloseBox::No, nullptr},        // FIXME: area between
