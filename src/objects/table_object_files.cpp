@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <system_error>
 
 #include "formula/entry_checks.h"
 #include "formula/formula.h"
+#include "platform/safe_file.h"
 
 namespace velk {
 
@@ -37,17 +36,7 @@ std::vector<TablePoint> SortedDistinctX(std::vector<TablePoint> points) {
 }
 
 std::optional<std::string> ReadDataText(const std::string& path) {
-  std::error_code error;
-  // Only a regular file is opened: a FIFO or a device would block the
-  // program or never end.
-  if (!std::filesystem::is_regular_file(path, error) || error) return std::nullopt;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxDataFileBytes) return std::nullopt;
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return std::nullopt;
-  std::string bytes(std::istreambuf_iterator<char>(file), {});
-  if (file.bad() || bytes.size() > kMaxDataFileBytes) return std::nullopt;
-  return bytes;
+  return ReadRegularFile(path, kMaxDataFileBytes);
 }
 
 std::string MakeTempFileName(std::string_view extension) {
@@ -70,11 +59,7 @@ std::string MakeTempFileName(std::string_view extension) {
 }
 
 bool WriteTempFile(const std::string& path, std::string_view bytes) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  if (!file) return false;
-  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  file.close();
-  return !file.fail();
+  return WriteFileReplacing(path, bytes).Ok;
 }
 
 }  // namespace velk

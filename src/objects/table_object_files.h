@@ -33,7 +33,7 @@ std::vector<TablePoint> SortedDistinctX(std::vector<TablePoint> points);
 
 // The whole of a regular file, or nullopt for anything else (a missing
 // file, a directory, a FIFO, a device, one larger than kMaxDataFileBytes)
-// and for a read error.
+// and for a read error; it never blocks.
 std::optional<std::string> ReadDataText(const std::string& path);
 
 // A name for an object's temporary file: the time of day as hours,
@@ -44,7 +44,9 @@ std::optional<std::string> ReadDataText(const std::string& path);
 // that the object never takes a file that is not its own.
 std::string MakeTempFileName(std::string_view extension);
 
-// Replaces the file by the bytes; false when it could not be written.
+// Replaces the file by the bytes through a temporary file beside it, so
+// that nothing but the whole text ever stands under the name; false when it
+// could not be written.
 bool WriteTempFile(const std::string& path, std::string_view bytes);
 
 }  // namespace velk
