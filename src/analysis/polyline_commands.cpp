@@ -101,7 +101,9 @@ void DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis
   }
 }
 
-void DrawSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
+}  // namespace
+
+void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
   const std::span<const TablePoint> v = polyline.Vertices();
   const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
   const GraphicsStateGuard guard(app.Graphics);
@@ -111,8 +113,6 @@ void DrawSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
     if (polyline.IsClosed() && !v.empty()) DrawCrossSections(app, mapping, axis, v.back(), v.front(), arc);
   }
 }
-
-}  // namespace
 
 void PolylineLengthCommand(App& app) {
   PolylineObject* polyline = CurrentPolyline(app);
@@ -181,7 +181,7 @@ void PolygonAreaCommand(App& app) {
 }
 
 void RevolvePolyline(App& app, PolylineAxis axis, PolylineObject& polyline) {
-  if (polyline.Plotted) DrawSolid(app, axis, polyline);
+  if (polyline.Plotted) DrawRevolvedSolid(app, axis, polyline);
   const SolidMeasures solid = RevolvedSolid(polyline.Vertices(), polyline.IsClosed(), axis);
   if (RefuseUndefined(app, {solid.Surface, solid.Volume})) return;
   ShowPolylineRotationResult(app, kResultBoxX, kResultBoxLines * app.Layout.LineHeight, solid.Surface,

@@ -26,6 +26,11 @@ void RevolvePolylinesCommand(App& app, PolylineAxis axis);
 // lateral surface in the box "Obrót łamanej".
 void RevolvePolyline(App& app, PolylineAxis axis, PolylineObject& polyline);
 
+// The solid as a family of elliptic cross-sections about 6 pixels apart:
+// first the one arc of every section in SolidInk2, then the other in
+// SolidInk, so that the front arcs lie over the back ones.
+void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline);
+
 // Vertical strokes every fourth pixel column between the segment and the
 // x axis, in the drawing state in force (the area command sets XOR).
 void HatchTrapezoid(App& app, const TablePoint& p, const TablePoint& q);
