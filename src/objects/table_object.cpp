@@ -14,16 +14,10 @@
 
 namespace velk {
 
-namespace {
-
-// A full path longer than the record's text would be cut into the name of
-// some other file; the bare name in the current directory is used then.
 PString<255> StoredFileName(const std::string& path) {
   if (path.size() <= PString<255>::kCapacity) return PString<255>(path);
   return PString<255>(std::filesystem::path(path).filename().string());
 }
-
-}  // namespace
 
 TableObject::TableObject(std::uint16_t count, const Formula& formula, std::uint8_t colour)
     : TableObject(kKindTag, count, formula, colour, ".APR") {}
@@ -160,12 +154,16 @@ void TableObject::FitPolynomial(int numberOfPoints) {
   }
 }
 
-bool TableObject::WriteOwnTempFile(std::string_view bytes) {
+bool TableObject::TakeOwnTempFileName() {
+  if (WroteTempFile) return true;
   std::error_code error;
-  if (!WroteTempFile && (std::filesystem::exists(TempFileName.Str(), error) || error)) {
-    TempFileName = StoredFileName(MakeTempFileName(TempExtension));
-  }
-  if (!WriteTempFile(TempFileName.Str(), bytes)) return false;
+  if (!std::filesystem::exists(TempFileName.Str(), error) && !error) return true;
+  TempFileName = StoredFileName(MakeTempFileName(TempExtension));
+  return !std::filesystem::exists(TempFileName.Str(), error) && !error;
+}
+
+bool TableObject::WriteOwnTempFile(std::string_view bytes) {
+  if (!TakeOwnTempFileName() || !WriteTempFile(TempFileName.Str(), bytes)) return false;
   WroteTempFile = true;
   return true;
 }

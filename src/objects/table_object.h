@@ -75,7 +75,9 @@ class TableObject : public GraphObject {
   // The input dialog; sets HasData when a table was accepted.
   bool EditDefinition(App& app) override;
 
-  // 14: the data editor on the table's lines.
+  // 14: the data editor on the table's lines ("X Y" a line, 31
+  // characters) with the temporary file as its file; the text written is
+  // then read as a data file, once.
   virtual bool EnterTableFromKeyboard(App& app);
   // 15: points marked on the graph with the cursor until Esc.
   virtual bool EnterPointsOnScreen(App& app);
@@ -134,8 +136,13 @@ class TableObject : public GraphObject {
   // The coefficient bytes of the record as read (zero for a new object).
   std::array<std::uint8_t, 10 * (kMaxDegree + 1)> CoefficientBytes{};
 
-  // Makes sure TempFileName names this object's own file before it is
-  // written, and writes it; true when written.
+  // "Tablica z pliku": a data file picked with the file chooser.
+  bool EnterTableFromFile(App& app);
+
+  // Makes sure TempFileName names this object's own file, or one that does
+  // not exist yet, before the object writes it.
+  bool TakeOwnTempFileName();
+  // Writes the temporary file; true when written.
   bool WriteOwnTempFile(std::string_view bytes);
 
  private:
@@ -150,5 +157,10 @@ class TableObject : public GraphObject {
 
 // "Tablica z klawiatury", "Tablica z pliku", "Tablica z ekranu".
 MenuList TableInputList();
+
+// A file's name as the record holds it: the full path, or the bare name
+// when the path is longer than the record's 255 characters (cut, it would
+// name some other file).
+PString<255> StoredFileName(const std::string& path);
 
 }  // namespace velk

@@ -3,6 +3,8 @@
 // polyline, and the reader's message.
 
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
@@ -12,6 +14,9 @@
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/screen_layout.h"
+#include "ui/data_editor.h"
+#include "ui/data_lines.h"
+#include "ui/file_chooser.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
@@ -86,18 +91,33 @@ bool TableObject::ChooseTableInput(App& app) {
   bool ok = false;
   switch (choice) {
     case 0: ok = EnterTableFromKeyboard(app); break;
-    case 1:
-      // FIXME: the file chooser gives the data file's name once it exists.
-      break;
+    case 1: ok = EnterTableFromFile(app); break;
     default: ok = EnterPointsOnScreen(app); break;
   }
   if (!ok) SourceFileName = previousSource;
   return ok;
 }
 
-bool TableObject::EnterTableFromKeyboard(App&) {
-  // FIXME: the data editor runs on the table's lines once it exists.
-  return false;
+bool TableObject::EnterTableFromKeyboard(App& app) {
+  DataLines lines;
+  if (HasData) {
+    for (const TablePoint& p : TablePoints()) lines.push_back(DataLine(FormatReal(p.X) + " " + FormatReal(p.Y)));
+  }
+  if (!TakeOwnTempFileName()) return false;
+  SourceFileName = TempFileName;
+  if (!EditDataFile(app, TempFileName.Str(), lines)) return false;
+  WroteTempFile = true;
+  // The text just written is the file's: read from it, so the check does
+  // not depend on reading the file back.
+  return ReadSourceText(app, DataFileText(lines));
+}
+
+bool TableObject::EnterTableFromFile(App& app) {
+  const std::filesystem::path chosen = ChooseFile(app, kExtraEntryName);
+  if (chosen.empty()) return false;
+  SourceFileName = StoredFileName(chosen.string());
+  const std::optional<std::string> text = ReadDataText(chosen.string());
+  return ReadSourceText(app, text ? std::string_view(*text) : std::string_view());
 }
 
 bool TableObject::EnterPointsOnScreen(App& app) {
