@@ -97,5 +97,29 @@ TEST(TableSession, AltBMakesAClosedPolylineWhoseAreaIsHatched) {
   EXPECT_EQ(file[12 + GraphObject::Block::kVarLetter], 'B');
 }
 
+TEST(TableSession, APolylineTypedInTheEditorAndItsMirrorImage) {
+  ProgramDirectory dir("mirror");
+  // "Łamana zamknięta", "Tablica z klawiatury", three vertices, F2; then
+  // "Działania", row 6, "Deformacja" with dx = -1, dy = 1.
+  const ProgramRun run = dir.Run(
+      "Alt-B F4 Enter Enter \"0 0\" Enter \"4 0\" Enter \"4 3\" F2\n"
+      "Right Right Enter Up Enter Enter \"-1\" Enter Enter F5 snap:both.png\n");
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const PalettePng png = Snapshot(dir, "both.png");
+  EXPECT_GT(CountColour(png, kVga.GraphView, 11), 100);  // slot 1
+  EXPECT_GT(CountColour(png, kVga.GraphView, 5), 100);   // slot 2, the mirror image
+
+  const Bytes file = dir.ReadBytes("VELK1.DSK");
+  const std::size_t size = TableObject::Record::kSize + 5 * 20;
+  ASSERT_EQ(file.size(), 12u + 2 * size);
+  EXPECT_EQ(Bytes(file.begin(), file.begin() + 6), (Bytes{0, 255, 6, 1, 6, 2}));
+  const std::uint8_t* mirror = file.data() + 12 + size;
+  EXPECT_EQ(mirror[TableObject::Record::kDegree], 111);
+  const std::uint8_t* points = mirror + TableObject::Record::kSize;
+  EXPECT_EQ(UnpackReal(points + 20 * 2), -4);  // vertex 2 is (-4, 0)
+  EXPECT_EQ(UnpackReal(points + 20 * 3 + 10), 3);  // vertex 3 is (-4, 3)
+  EXPECT_EQ(UnpackReal(points + 20 * 3), -4);
+}
+
 }  // namespace
 }  // namespace velk::testing
