@@ -158,7 +158,7 @@ TEST_F(PolylineInput, RecordRoundTripKeepsTheClosureAndTheReservedBytes) {
   // And through the workspace file, with a table beside it.
   app.Slots.Put(1, std::move(polyline));
   app.Slots.Put(4, testing::MakeTable(app, {{0, 1}, {2, 0}}, 1));
-  ASSERT_TRUE(WriteObjectFile(app.Slots, "VELK1.DSK"));
+  ASSERT_TRUE(WriteObjectFile(app.Slots, "VELK1.DSK").Ok);
   ObjectSlots slots;
   ASSERT_EQ(ReadObjectFile(slots, "VELK1.DSK"), ObjectFileRead::Read);
   ASSERT_TRUE(slots.Object(1) && slots.Object(4));

@@ -312,7 +312,7 @@ TEST_F(TableInput, TablesSurviveTheWorkspaceFile) {
   ObjectSlots& slots = TheApp.Slots;
   slots.Put(2, MakeTable(TheApp, {{0, 1}, {1, 3}, {2, 2}, {5, 0}}, 3));
   slots.Object(2)->Marked = true;
-  ASSERT_TRUE(WriteObjectFile(slots, "objects.dat"));
+  ASSERT_TRUE(WriteObjectFile(slots, "objects.dat").Ok);
   ObjectSlots loaded;
   ASSERT_EQ(ReadObjectFile(loaded, "objects.dat"), ObjectFileRead::Read);
   ASSERT_TRUE(loaded.Object(2));
