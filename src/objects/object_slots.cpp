@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "objects/polyline_object.h"
+#include "objects/table_object.h"
 #include "objects/yx_function.h"
 
 namespace velk {
@@ -55,14 +57,16 @@ std::unique_ptr<GraphObject> ObjectSlots::CreateObject(ObjectKind kind) const {
   switch (kind) {
     case ObjectKind::YxFunction:
       return std::make_unique<YxFunction>(Formulas.DefaultX, Formulas.DefaultA, Formulas.DefaultB, colour);
-    // FIXME: the polar, parametric, sample, table, implicit and polyline
-    // kinds are created here once they exist.
+    case ObjectKind::TableObject:
+      return std::make_unique<TableObject>(NewObjectCount, Formulas.DefaultX, colour);
+    case ObjectKind::PolylineObject:
+      return std::make_unique<PolylineObject>(NewObjectCount, Formulas.DefaultX, colour);
+    // FIXME: the polar, parametric, sample and implicit kinds are created
+    // here once they exist.
     case ObjectKind::PolarFunction:
     case ObjectKind::ParamFunction:
     case ObjectKind::SampleObject:
-    case ObjectKind::TableObject:
     case ObjectKind::ImplicitCurve:
-    case ObjectKind::PolylineObject:
       break;
   }
   return nullptr;

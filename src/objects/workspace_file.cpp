@@ -5,6 +5,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "objects/polyline_object.h"
+#include "objects/table_object.h"
 #include "objects/yx_function.h"
 
 namespace velk {
@@ -40,6 +42,12 @@ std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
   switch (kind) {
     case ObjectKind::YxFunction:
       object = std::make_unique<YxFunction>(file);
+      break;
+    case ObjectKind::TableObject:
+      object = std::make_unique<TableObject>(file);
+      break;
+    case ObjectKind::PolylineObject:
+      object = std::make_unique<PolylineObject>(file);
       break;
     default:
       // A kind this program cannot read: the record is refused, and with it

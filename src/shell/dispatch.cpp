@@ -7,10 +7,13 @@
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
 #include "analysis/tangent_command.h"
+#include "analysis/polyline_commands.h"
+#include "geometry/transform_command.h"
 #include "objects/object_commands.h"
 #include "objects/object_file.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
+#include "objects/polyline_object.h"
 #include "shell/about_box.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
@@ -53,6 +56,12 @@ void RunFunctionOperations(App& app, CommandCode, IntPoint) { FunctionOperations
 void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
 void RunTangent(App& app, CommandCode, IntPoint) { TangentCommand(app); }
 void RunInequalityRoots(App& app, CommandCode, IntPoint) { InequalityRootsCommand(app); }
+void RunPolylineLength(App& app, CommandCode, IntPoint) { PolylineLengthCommand(app); }
+void RunTransformPolyline(App& app, CommandCode, IntPoint) { TransformPolylineCommand(app); }
+void RunPolygonArea(App& app, CommandCode, IntPoint) { PolygonAreaCommand(app); }
+void RunRevolvePolylines(App& app, CommandCode code, IntPoint) {
+  RevolvePolylinesCommand(app, code == MenuCommand(3, 8) ? PolylineAxis::X : PolylineAxis::Y);
+}
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -122,18 +131,18 @@ constexpr std::array kCommandTable{
     CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, RunInequalityRoots},
     CommandRow{174, CurrentIsImplicit, CloseBox::Yes, nullptr},         // FIXME: value of G(x,y)
     CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
-    CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, nullptr},  // FIXME: polyline transformations
+    CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, RunTransformPolyline},
     // "  Całki"
     CommandRow{180, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: integral
     CommandRow{181, TwoMarkedFx, CloseBox::No, nullptr},        // FIXME: area between
     CommandRow{182, AnyMarkedCurve, CloseBox::No, nullptr},     // FIXME: arc length
-    CommandRow{183, CurrentIsPolyline, CloseBox::Yes, nullptr},  // FIXME: polyline length
+    CommandRow{183, CurrentIsPolyline, CloseBox::Yes, RunPolylineLength},
     CommandRow{184, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about x
     CommandRow{185, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about y
     CommandRow{186, Always, CloseBox::Yes, nullptr},           // FIXME: region area
-    CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, nullptr},  // FIXME: polygon area
-    CommandRow{188, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about x
-    CommandRow{189, CurrentIsPolyline, CloseBox::No, nullptr},  // FIXME: polyline solid about y
+    CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, RunPolygonArea},
+    CommandRow{188, CurrentIsPolyline, CloseBox::No, RunRevolvePolylines},
+    CommandRow{189, CurrentIsPolyline, CloseBox::No, RunRevolvePolylines},
     // "  Opcje"
     CommandRow{190, Always, CloseBox::No, RunKindList},
     CommandRow{191, Always, CloseBox::No, RunScaleList},
@@ -218,9 +227,12 @@ MenuFacts MenuFactsOf(const App& app) {
     o.Kind = object->KindCode();
     o.Marked = object->Marked;
     o.Plotted = object->Plotted;
-    // FIXME: the sample's Nature, Source and GraphType and the polyline's
-    // Closure are read here once those kinds exist; until then no slot can
-    // hold one and the defaults never matter.
+    if (o.Kind == ObjectKind::PolylineObject) {
+      o.ClosedPolyline = static_cast<const PolylineObject*>(object)->IsClosed();
+    }
+    // FIXME: the sample's Nature, Source and GraphType are read here once
+    // that kind exists; until then no slot can hold one and the defaults
+    // never matter.
   }
   facts.CurrentSlot = slots.CurrentSlot;
   facts.Marked = slots.Marked;

@@ -83,16 +83,4 @@ MenuList DistancePointSourceList() {
   return MakeMenuList({"Współ. punktu z ekranu", "Współ. punktu z klawiat."}, 216);
 }
 
-MenuList TransformationKindList() {
-  return MakeMenuList({"Deformacja", "Przesunięcie równoległe", "Obrót"}, 216);
-}
-
-MenuList TranslationSourceList() {
-  return MakeMenuList({"Stare, nowe poł. p. z ekr.", "Stare, nowe poł. p. z kl."}, 264);
-}
-
-MenuList RotationAngleSourceList() {
-  return MakeMenuList({"Kąt obrotu z ekranu", "Kąt obrotu z klawiat."}, 216);
-}
-
 }  // namespace velk

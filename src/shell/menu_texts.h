@@ -32,8 +32,5 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
 MenuList SampleGraphTypeList();     // rewritten from the sample's nature when shown
 MenuList CircleMethodList();
 MenuList DistancePointSourceList();
-MenuList TransformationKindList();
-MenuList TranslationSourceList();
-MenuList RotationAngleSourceList();
 
 }  // namespace velk

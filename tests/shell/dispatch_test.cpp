@@ -7,6 +7,7 @@
 #include "ui/headless_app.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
+#include "objects/table_fixtures.h"
 #include "objects/yx_function.h"
 #include "app/app.h"
 #include "ui/menu_titles.h"
@@ -98,6 +99,30 @@ TEST(Dispatch, MenuItemsCarryTheirEnableTests) {
   EXPECT_TRUE(app.Menus.Menus[3].Items[0].IsEnabled(app));
   // Items that are always open, like "Otwórz", have no test at all.
   EXPECT_EQ(object[3].Test, nullptr);
+}
+
+TEST(Dispatch, PolylineItemsFollowTheCurrentPolylineAndItsClosure) {
+  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  const auto& integrals = app.Menus.Menus[3].Items;
+  const auto& operations = app.Menus.Menus[2].Items;
+  PutFunction(app, 2);
+  app.Slots.CurrentSlot = 2;
+  EXPECT_FALSE(integrals[3].IsEnabled(app));  // "Długość łamanej"
+  EXPECT_FALSE(operations[6].IsEnabled(app)); // "Przekształcenie łamanej"
+  app.Slots.Put(1, testing::MakePolyline(app, {{0, 0}, {4, 0}, {4, 3}}, false));
+  app.Slots.CurrentSlot = 1;
+  UpdateMarkedSet(app.Slots);
+  EXPECT_TRUE(integrals[3].IsEnabled(app));
+  EXPECT_FALSE(integrals[7].IsEnabled(app));  // "Pole pow. wielokąta": open
+  EXPECT_TRUE(integrals[8].IsEnabled(app));
+  EXPECT_TRUE(integrals[9].IsEnabled(app));
+  EXPECT_TRUE(operations[6].IsEnabled(app));
+  EXPECT_FALSE(app.Menus.Menus[0].Items[2].IsEnabled(app));  // "Zmień..." has nothing for a polyline
+  static_cast<PolylineObject&>(*app.Slots.Object(1)).SetClosure(PolylineObject::kClosed);
+  EXPECT_TRUE(integrals[7].IsEnabled(app));
+  for (int slot = 3; slot <= 5; ++slot) PutFunction(app, slot);
+  app.Slots.CurrentSlot = 1;
+  EXPECT_FALSE(operations[6].IsEnabled(app));  // no slot for the result
 }
 
 TEST(Dispatch, AltF1TogglesTheMarkWithTheDoubleLine) {

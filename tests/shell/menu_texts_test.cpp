@@ -1,4 +1,5 @@
 #include "analysis/function_operations.h"
+#include "geometry/transform_command.h"
 #include "shell/menu_texts.h"
 #include "shell/new_object_kind.h"
 #include "view/user_scale.h"
