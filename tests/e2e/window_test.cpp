@@ -33,9 +33,14 @@ TEST(WindowLibrary, AScriptInARealWindowShowsWhatAHeadlessRunShows) {
   ASSERT_EQ(reference.ExitCode, 0) << reference.Stderr;
 
   ProgramDirectory window("window-x11");
-  // SDL picks its X11 driver on the virtual server's display.
+  // SDL picks its X11 driver on the virtual server's display. In a build
+  // with the sanitizers the window system's libraries (D-Bus, X11) keep
+  // allocations to the end of the process, which the leak checker would
+  // report; our own code's leaks are checked by the headless runs.
   ProgramDirectory::Options options;
-  options.Prefix = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x768x24'";
+  options.Prefix =
+      "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"${ASAN_OPTIONS:-}:detect_leaks=0\" "
+      "xvfb-run -a -s '-screen 0 1024x768x24'";
   options.Headless = false;
   const ProgramRun run = window.Run(kRequest, "", options);
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
