@@ -1,0 +1,159 @@
+#include "analysis/integration_kernels.h"
+
+#include <array>
+#include <cmath>
+#include <numbers>
+
+namespace velk {
+namespace {
+
+constexpr int kMaxPassPoints = kLastPassIntervals + 1;
+
+// The points of one pass: t0 = a and t(i) = t(i-1) + h, by repeated
+// addition as the sums have always advanced; for the Simpson rule the last
+// point is b itself.
+struct PassSamples {
+  std::array<Real, kMaxPassPoints> T;
+  std::array<Real, kMaxPassPoints> X;
+  std::array<Real, kMaxPassPoints> Y;
+
+  bool Defined(int i) const { return IsDefined(X[i]) && IsDefined(Y[i]); }
+};
+
+enum class LastPoint { Stepped, AtB };
+
+void GatherPass(const IntegrationTask& task, int n, Real h, LastPoint last, PassSamples& samples) {
+  Real t = task.A;
+  samples.T[0] = t;
+  for (int i = 1; i <= n; ++i) {
+    t += h;
+    samples.T[i] = t;
+  }
+  if (last == LastPoint::AtB) samples.T[n] = task.B;
+  const std::size_t count = static_cast<std::size_t>(n) + 1;
+  SampleCurve(task.Object, std::span<const Real>(samples.T.data(), count), std::span<Real>(samples.X.data(), count),
+              std::span<Real>(samples.Y.data(), count));
+}
+
+bool IsPassCount(int n) { return n >= 1 && n <= kLastPassIntervals; }
+
+bool WithinLimit(Real sum) { return std::fabs(sum) < ResultLimit; }
+
+Real Integrand(IntegralMode mode, Real x, Real y) {
+  switch (mode) {
+    case IntegralMode::ModeIntegral: return y;
+    case IntegralMode::ModeRevolveOx: return y * y;
+    case IntegralMode::ModeRevolveOy: return x * y;
+  }
+  return 0;
+}
+
+// The chords of a pass, from the point at t - h to the point at t, each
+// adding term(chord length, end x, end y) when both its ends are defined.
+// An undefined point thus leaves out both chords that touch it.
+template <typename ChordTerm>
+PassResult ChordPass(const IntegrationTask& task, int n, ChordTerm term) {
+  if (!IsPassCount(n)) return {};
+  const Real h = (task.B - task.A) / n;
+  PassSamples samples;
+  GatherPass(task, n, h, LastPoint::Stepped, samples);
+  Real sum = 0;
+  for (int i = 1; i <= n; ++i) {
+    if (samples.Defined(i - 1) && samples.Defined(i)) {
+      const Real dx = samples.X[i] - samples.X[i - 1];
+      const Real dy = samples.Y[i] - samples.Y[i - 1];
+      sum += term(std::sqrt(dx * dx + dy * dy), samples.X[i], samples.Y[i]);
+    }
+    if (!WithinLimit(sum)) return {ResultLimit, false};
+    if (task.Abort.Requested()) return {sum, true};
+  }
+  return {sum, false};
+}
+
+enum class KernelEnd { Empty, Limit, Value };
+struct KernelResult {
+  Real Value = 0;
+  KernelEnd End = KernelEnd::Empty;
+};
+
+using PassFunction = PassResult (*)(const IntegrationTask&, int);
+
+// The adaptive scheme all three kernels share.
+KernelResult Drive(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort, PassFunction pass) {
+  const Real start = object.IntervalStart.Value;
+  const Real end = object.IntervalEnd.Value;
+  if (start > b || end < a) return {0, KernelEnd::Empty};
+  if (a < start) a = start;
+  if (b > end) b = end;
+  const IntegrationTask task{a, b, mode, object, abort};
+
+  int n = kFirstPassIntervals;
+  PassResult current = pass(task, n);
+  if (!WithinLimit(current.Value)) return {ResultLimit, KernelEnd::Limit};
+  if (current.Aborted) return {current.Value, KernelEnd::Value};
+  for (;;) {
+    const Real previous = current.Value;
+    n *= 2;
+    current = pass(task, n);
+    if (!WithinLimit(current.Value)) return {ResultLimit, KernelEnd::Limit};
+    // A pass cut short has taken the key already; the driver's own poll
+    // follows only a pass that ran to its end.
+    if (current.Aborted || abort.Requested()) return {previous, KernelEnd::Value};
+    if (std::fabs(previous - current.Value) < kPassTolerance || n > kPassIntervalsLimit) {
+      return {current.Value, KernelEnd::Value};
+    }
+  }
+}
+
+}  // namespace
+
+void SampleCurve(const GraphObject& object, std::span<const Real> t, std::span<Real> x, std::span<Real> y) {
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    x[i] = object.XAt(t[i]);
+    y[i] = object.YAt(t[i]);
+  }
+}
+
+PassResult SimpsonPass(const IntegrationTask& task, int n) {
+  if (!IsPassCount(n)) return {};
+  const Real h = (task.B - task.A) / n;
+  PassSamples samples;
+  GatherPass(task, n, h, LastPoint::AtB, samples);
+  Real sum = 0;
+  for (int end : {0, n}) {
+    if (samples.Defined(end)) sum += Integrand(task.Mode, samples.X[end], samples.Y[end]);
+  }
+  Real weight = 4;
+  for (int i = 1; i < n; ++i) {
+    if (samples.Defined(i)) sum += weight * Integrand(task.Mode, samples.X[i], samples.Y[i]);
+    if (!WithinLimit(sum)) return {ResultLimit, false};
+    weight = 6 - weight;
+    if (task.Abort.Requested()) return {sum * h / 3, true};
+  }
+  return {sum * h / 3, false};
+}
+
+PassResult PolygonLengthPass(const IntegrationTask& task, int n) {
+  return ChordPass(task, n, [](Real chord, Real, Real) { return chord; });
+}
+
+PassResult SurfacePass(const IntegrationTask& task, int n) {
+  const bool aboutOx = task.Mode == IntegralMode::ModeRevolveOx;
+  return ChordPass(task, n, [aboutOx](Real chord, Real x, Real y) { return chord * (aboutOx ? y : x); });
+}
+
+Real SimpsonIntegral(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {
+  return Drive(a, b, mode, object, abort, &SimpsonPass).Value;
+}
+
+Real ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort) {
+  return Drive(a, b, IntegralMode::ModeIntegral, object, abort, &PolygonLengthPass).Value;
+}
+
+Real RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {
+  const KernelResult surface = Drive(a, b, mode, object, abort, &SurfacePass);
+  if (surface.End != KernelEnd::Value) return surface.Value;
+  return 2 * std::numbers::pi_v<Real> * surface.Value;
+}
+
+}  // namespace velk
