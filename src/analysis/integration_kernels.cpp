@@ -2,12 +2,43 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 #include <numbers>
 
 namespace velk {
 namespace {
 
 constexpr int kMaxPassPoints = kLastPassIntervals + 1;
+
+// |v| < 1e100 read from the stored value's bits: the sums test two
+// coordinates a point, and on the x87 every comparison with a constant is a
+// load of the constant and a compare, the larger part of a pass's own work.
+// The sign is masked off; NaNs and infinities have the largest exponent.
+class DefinedTest {
+ public:
+  DefinedTest() { Split(ResultLimit, LimitExponent, LimitSignificand); }
+  bool operator()(const Real& v) const {
+    std::uint16_t exponent = 0;
+    std::uint64_t significand = 0;
+    Split(v, exponent, significand);
+    return exponent < LimitExponent || (exponent == LimitExponent && significand < LimitSignificand);
+  }
+
+ private:
+  static void Split(const Real& v, std::uint16_t& exponent, std::uint64_t& significand) {
+    unsigned char bytes[sizeof(Real)];
+    std::memcpy(bytes, &v, sizeof(Real));
+    std::memcpy(&significand, bytes, 8);
+    std::memcpy(&exponent, bytes + 8, 2);
+    exponent &= 0x7FFF;
+  }
+  std::uint16_t LimitExponent = 0;
+  std::uint64_t LimitSignificand = 0;
+};
+static_assert(std::numeric_limits<Real>::digits == 64 && sizeof(Real) >= 10,
+              "DefinedTest reads the x87 extended layout");
 
 // The points of one pass: t0 = a and t(i) = t(i-1) + h, by repeated
 // addition as the sums have always advanced; for the Simpson rule the last
@@ -16,8 +47,9 @@ struct PassSamples {
   std::array<Real, kMaxPassPoints> T;
   std::array<Real, kMaxPassPoints> X;
   std::array<Real, kMaxPassPoints> Y;
+  DefinedTest IsDefinedValue;
 
-  bool Defined(int i) const { return IsDefined(X[i]) && IsDefined(Y[i]); }
+  bool Defined(int i) const { return IsDefinedValue(X[i]) && IsDefinedValue(Y[i]); }
 };
 
 enum class LastPoint { Stepped, AtB };
@@ -39,13 +71,25 @@ bool IsPassCount(int n) { return n >= 1 && n <= kLastPassIntervals; }
 
 bool WithinLimit(Real sum) { return std::fabs(sum) < ResultLimit; }
 
-Real Integrand(IntegralMode mode, Real x, Real y) {
-  switch (mode) {
-    case IntegralMode::ModeIntegral: return y;
-    case IntegralMode::ModeRevolveOx: return y * y;
-    case IntegralMode::ModeRevolveOy: return x * y;
+// The composite Simpson rule over the pass's points with the integrand F.
+template <typename Integrand>
+PassResult SimpsonSum(const IntegrationTask& task, int n, Integrand integrand) {
+  if (!IsPassCount(n)) return {};
+  const Real h = (task.B - task.A) / n;
+  PassSamples samples;
+  GatherPass(task, n, h, LastPoint::AtB, samples);
+  Real sum = 0;
+  for (int end : {0, n}) {
+    if (samples.Defined(end)) sum += integrand(samples.X[end], samples.Y[end]);
   }
-  return 0;
+  Real weight = 4;
+  for (int i = 1; i < n; ++i) {
+    if (samples.Defined(i)) sum += weight * integrand(samples.X[i], samples.Y[i]);
+    if (!WithinLimit(sum)) return {ResultLimit, false};
+    weight = 6 - weight;
+    if (task.Abort.Requested()) return {sum * h / 3, true};
+  }
+  return {sum * h / 3, false};
 }
 
 // The chords of a pass, from the point at t - h to the point at t, each
@@ -115,22 +159,12 @@ void SampleCurve(const GraphObject& object, std::span<const Real> t, std::span<R
 }
 
 PassResult SimpsonPass(const IntegrationTask& task, int n) {
-  if (!IsPassCount(n)) return {};
-  const Real h = (task.B - task.A) / n;
-  PassSamples samples;
-  GatherPass(task, n, h, LastPoint::AtB, samples);
-  Real sum = 0;
-  for (int end : {0, n}) {
-    if (samples.Defined(end)) sum += Integrand(task.Mode, samples.X[end], samples.Y[end]);
+  switch (task.Mode) {
+    case IntegralMode::ModeIntegral: return SimpsonSum(task, n, [](Real, Real y) { return y; });
+    case IntegralMode::ModeRevolveOx: return SimpsonSum(task, n, [](Real, Real y) { return y * y; });
+    case IntegralMode::ModeRevolveOy: return SimpsonSum(task, n, [](Real x, Real y) { return x * y; });
   }
-  Real weight = 4;
-  for (int i = 1; i < n; ++i) {
-    if (samples.Defined(i)) sum += weight * Integrand(task.Mode, samples.X[i], samples.Y[i]);
-    if (!WithinLimit(sum)) return {ResultLimit, false};
-    weight = 6 - weight;
-    if (task.Abort.Requested()) return {sum * h / 3, true};
-  }
-  return {sum * h / 3, false};
+  return SimpsonSum(task, n, [](Real, Real) { return Real{0}; });
 }
 
 PassResult PolygonLengthPass(const IntegrationTask& task, int n) {
