@@ -147,6 +147,8 @@ TEST_F(IntegralSession, LimitsOutOfOrderAndValuesTooLargeAreReported) {
   };
   const Case cases[] = {
       {"a = b", std::string(kLineOn01) + R"s(F10 "1" Enter "1" Enter)s", "Błędne granice!"},
+      {"an undefined limit is refused where it is typed", std::string(kLineOn01) + R"s(F10 "1/0" Enter)s",
+       "Niedopuszczalna wartość!"},
       {"b below a", std::string(kLineOn01) + R"s(F10 "1" Enter "0" Enter)s", "Błędne granice!"},
       {"an integral past 1e100", R"s(F4 "10^99" Enter "0" Enter "1" Enter F10 Enter Enter)s",
        "Niedopuszczalna wartość!"},
