@@ -12,10 +12,11 @@ namespace {
 
 constexpr int kMaxPassPoints = kLastPassIntervals + 1;
 
-// |v| < 1e100 read from the stored value's bits: the sums test two
-// coordinates a point, and on the x87 every comparison with a constant is a
-// load of the constant and a compare, the larger part of a pass's own work.
-// The sign is masked off; NaNs and infinities have the largest exponent.
+// |v| < 1e100 read from the stored value's bits. The sums test two
+// coordinates a point, and on the x87 each comparison with a constant is a
+// load of the constant and a compare, which showed as a good part of a
+// pass's own time. The sign is masked off; NaNs and infinities have the
+// largest exponent, so they never pass.
 class DefinedTest {
  public:
   DefinedTest() { Split(ResultLimit, LimitExponent, LimitSignificand); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -143,6 +144,42 @@ TEST(IntegrationKernels, AnUndefinedPointLeavesOutBothChordsThatTouchIt) {
   auto step = MakeFunction("ABS(X-1)/(X-1)", "0", "2");
   const IntegrationTask task{0, 2, kY, *step, never};
   EXPECT_EQ(PolygonLengthPass(task, 16).Value, 14.0L / 8);
+}
+
+// y = 0 on [0, 20] but for one value at x = 10, which the pass with 20
+// subintervals (h = 1) samples exactly.
+class Spike final : public YxFunction {
+ public:
+  explicit Spike(Real value) : YxFunction(testing::MakeFormula("0"), testing::MakeFormula("0"),
+                                          testing::MakeFormula("20"), 11), Value(value) {}
+  Real YAt(Real t) const override { return t == 10 ? Value : 0; }
+  Real Value;
+};
+
+TEST(IntegrationKernels, SamplesOfMagnitude1e100AndMoreAreSkipped) {
+  // Counted, the spike alone takes the running sum past 1e100; skipped, the
+  // pass adds nothing.
+  NeverAbort never;
+  const Real below = std::nextafter(ResultLimit, Real{0});
+  const struct {
+    Real Value;
+    Real Expected;
+  } cases[] = {
+      {ResultLimit, 0},
+      {-ResultLimit, 0},
+      {UndefinedValue, 0},
+      {std::numeric_limits<Real>::infinity(), 0},
+      {std::numeric_limits<Real>::quiet_NaN(), 0},
+      {below, ResultLimit},
+      {-below, ResultLimit},
+      {1, Real{2} / 3},  // weight 2 at the tenth point, times h/3
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<double>(c.Value));
+    const Spike spike(c.Value);
+    const IntegrationTask task{0, 20, kY, spike, never};
+    EXPECT_EQ(SimpsonPass(task, 20).Value, c.Expected);
+  }
 }
 
 // Stops at the poll with the given number (1-based); polls after that one
