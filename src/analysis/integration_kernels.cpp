@@ -103,12 +103,15 @@ PassResult ChordPass(const IntegrationTask& task, int n, ChordTerm term) {
   PassSamples samples;
   GatherPass(task, n, h, LastPoint::Stepped, samples);
   Real sum = 0;
+  bool startDefined = samples.Defined(0);
   for (int i = 1; i <= n; ++i) {
-    if (samples.Defined(i - 1) && samples.Defined(i)) {
+    const bool endDefined = samples.Defined(i);
+    if (startDefined && endDefined) {
       const Real dx = samples.X[i] - samples.X[i - 1];
       const Real dy = samples.Y[i] - samples.Y[i - 1];
       sum += term(std::sqrt(dx * dx + dy * dy), samples.X[i], samples.Y[i]);
     }
+    startDefined = endDefined;
     if (!WithinLimit(sum)) return {ResultLimit, false};
     if (task.Abort.Requested()) return {sum, true};
   }
