@@ -1,14 +1,16 @@
 // The three integration kernels on "SIN(X)*X^2+1" over [-5, 5], each run
-// to its end as the commands run it, against the floor a kernel cannot go
-// below: the same evaluations of the formula, one call each, at the same
-// points. A kernel is a loop around the evaluator, so the ratio of the two
-// says what the loop itself costs. The last line is
-// "kernels/evaluations ratio: R", the largest of the three.
+// to its end as the commands run it, against the same evaluations of the
+// formula made one call each at the same points. A kernel is a loop around
+// the evaluator (which gets each pass's points in one batch), so the ratio
+// of the two says what the loop costs beyond its evaluations, or saves by
+// batching them. The last line is "kernels/evaluations ratio: R", the
+// largest of the three.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,13 +30,17 @@ Formula Make(const char* text) {
   return formula;
 }
 
-// The function, and one that keeps the parameters the kernels ask it for.
+// The function, keeping the parameters the kernels ask it for.
 class RecordingFunction final : public YxFunction {
  public:
   RecordingFunction() : YxFunction(Make(kFormulaText), Make("-5"), Make("5"), 11) {}
   Real YAt(Real t) const override {
     Points.push_back(t);
     return YxFunction::YAt(t);
+  }
+  void YAtPoints(std::span<const Real> t, std::span<Real> y) const override {
+    Points.insert(Points.end(), t.begin(), t.end());
+    YxFunction::YAtPoints(t, y);
   }
   mutable std::vector<Real> Points;
 };

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <typeinfo>
+
+#include "objects/yx_function.h"
 
 namespace velk {
 namespace {
@@ -64,8 +67,8 @@ void GatherPass(const IntegrationTask& task, int n, Real h, LastPoint last, Pass
   }
   if (last == LastPoint::AtB) samples.T[n] = task.B;
   const std::size_t count = static_cast<std::size_t>(n) + 1;
-  SampleCurve(task.Object, std::span<const Real>(samples.T.data(), count), std::span<Real>(samples.X.data(), count),
-              std::span<Real>(samples.Y.data(), count));
+  task.Points.Sample(std::span<const Real>(samples.T.data(), count), std::span<Real>(samples.X.data(), count),
+                     std::span<Real>(samples.Y.data(), count));
 }
 
 bool IsPassCount(int n) { return n >= 1 && n <= kLastPassIntervals; }
@@ -133,7 +136,8 @@ KernelResult Drive(Real a, Real b, IntegralMode mode, const GraphObject& object,
   if (start > b || end < a) return {0, KernelEnd::Empty};
   if (a < start) a = start;
   if (b > end) b = end;
-  const IntegrationTask task{a, b, mode, object, abort};
+  const CurveSampler points(object);
+  const IntegrationTask task{a, b, mode, points, abort};
 
   int n = kFirstPassIntervals;
   PassResult current = pass(task, n);
@@ -155,10 +159,19 @@ KernelResult Drive(Real a, Real b, IntegralMode mode, const GraphObject& object,
 
 }  // namespace
 
-void SampleCurve(const GraphObject& object, std::span<const Real> t, std::span<Real> x, std::span<Real> y) {
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    x[i] = object.XAt(t[i]);
-    y[i] = object.YAt(t[i]);
+CurveSampler::CurveSampler(const GraphObject& object) : Curve(object) {
+  // Only the y(x) function itself: its YAtPoints is, bit for bit, the batch
+  // evaluation of its formula at y = 0. Kinds derived from it, and every
+  // other kind, are asked through their own operations.
+  if (typeid(object) == typeid(YxFunction)) FormulaOfX.emplace(object.Definition, Real{0});
+}
+
+void CurveSampler::Sample(std::span<const Real> t, std::span<Real> x, std::span<Real> y) const {
+  for (std::size_t i = 0; i < t.size() && i < x.size(); ++i) x[i] = Curve.XAt(t[i]);
+  if (FormulaOfX) {
+    FormulaOfX->Evaluate(t, y);
+  } else {
+    Curve.YAtPoints(t, y);
   }
 }
 

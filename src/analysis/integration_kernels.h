@@ -9,7 +9,7 @@
 // The kernels keep no state and draw nothing; the only thing they ask of
 // the outside is whether the user wants to stop, so they are tested and
 // measured without a screen. A pass gathers all its points first and has
-// them evaluated in one place (SampleCurve), then sums them; no memory is
+// them evaluated in one place (CurveSampler), then sums them; no memory is
 // allocated.
 //
 // A sampled coordinate of magnitude 1e100 or more counts as undefined and
@@ -23,8 +23,10 @@
 // result.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 
+#include "formula/batch_evaluator.h"
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "objects/graph_object.h"
@@ -60,17 +62,29 @@ class NeverAbort final : public AbortPoll {
   bool Requested() override { return false; }
 };
 
-// The curve points at the parameters t: x[i] = XAt(t[i]), y[i] = YAt(t[i]).
-// Every pass has its points evaluated here, all at once.
-void SampleCurve(const GraphObject& object, std::span<const Real> t, std::span<Real> x, std::span<Real> y);
+// Where the passes of one kernel get their points: x[i] = XAt(t[i]) and
+// y[i] = YAt(t[i]). The y values come through the object's YAtPoints, all
+// at once; the formula of a plain y(x) function is compiled for batch
+// evaluation once, for all the passes of the kernel: compiling it costs
+// about as much as evaluating it at ten points.
+class CurveSampler {
+ public:
+  explicit CurveSampler(const GraphObject& object);
+  void Sample(std::span<const Real> t, std::span<Real> x, std::span<Real> y) const;
+  const GraphObject& Object() const { return Curve; }
 
-// The interval and object one kernel works on, its [a, b] already clipped
+ private:
+  const GraphObject& Curve;
+  std::optional<BatchEvaluator> FormulaOfX;
+};
+
+// The interval and curve one kernel works on, its [a, b] already clipped
 // to the object's interval.
 struct IntegrationTask {
   Real A = 0;
   Real B = 0;
   IntegralMode Mode = IntegralMode::ModeIntegral;
-  const GraphObject& Object;
+  const CurveSampler& Points;
   AbortPoll& Abort;
 };
 

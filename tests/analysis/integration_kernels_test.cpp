@@ -117,12 +117,32 @@ TEST(IntegrationKernels, TheAreaBetweenTwoCurvesComesFromTheirIntegrals) {
               0.0, 1e-12);
 }
 
+TEST(IntegrationKernels, AFunctionsFormulaCompiledOnceGivesWhatItsOwnOperationsGive) {
+  // A plain y(x) function is sampled through its formula compiled once for
+  // the kernel; an object of the same formula that answers point by point
+  // must come to the same results, bit for bit.
+  NeverAbort never;
+  for (const char* text : {"SIN(X)*X^2+1", "SQRT(X)", "1/X", "X^X", "10^99"}) {
+    SCOPED_TRACE(text);
+    auto function = MakeFunction(text, "-1", "2");
+    const CountingFunction pointByPoint(text, "-1", "2");
+    for (Kernel kernel : {Kernel::Integral, Kernel::Length, Kernel::Surface}) {
+      for (IntegralMode mode : {kY, kOx, kOy}) {
+        EXPECT_EQ(RunKernel(kernel, -1, 2, mode, *function, never), RunKernel(kernel, -1, 2, mode, pointByPoint, never));
+      }
+    }
+    EXPECT_GT(pointByPoint.Calls, 0);
+  }
+}
+
 TEST(IntegrationKernels, PassesSampleTheirPointsAsTheRulesSay) {
   NeverAbort never;
   auto line = MakeFunction("X", "0", "2");
   auto one = MakeFunction("1", "0", "2");
-  const IntegrationTask onLine{0, 2, kY, *line, never};
-  const IntegrationTask onOne{0, 2, kOy, *one, never};
+  const CurveSampler linePoints(*line);
+  const CurveSampler onePoints(*one);
+  const IntegrationTask onLine{0, 2, kY, linePoints, never};
+  const IntegrationTask onOne{0, 2, kOy, onePoints, never};
   // Simpson is exact for a line at any n; the chord sums follow the count.
   for (int n : {20, 40, 320}) {
     SCOPED_TRACE(n);
@@ -142,16 +162,19 @@ TEST(IntegrationKernels, AnUndefinedPointLeavesOutBothChordsThatTouchIt) {
   // are left out and the fourteen flat ones of length 1/8 remain.
   NeverAbort never;
   auto step = MakeFunction("ABS(X-1)/(X-1)", "0", "2");
-  const IntegrationTask task{0, 2, kY, *step, never};
+  const CurveSampler points(*step);
+  const IntegrationTask task{0, 2, kY, points, never};
   EXPECT_EQ(PolygonLengthPass(task, 16).Value, 14.0L / 8);
 }
 
 // y = 0 on [0, 20] but for one value at x = 10, which the pass with 20
 // subintervals (h = 1) samples exactly.
-class Spike final : public YxFunction {
+class Spike final : public GraphObject {
  public:
-  explicit Spike(Real value) : YxFunction(testing::MakeFormula("0"), testing::MakeFormula("0"),
-                                          testing::MakeFormula("20"), 11), Value(value) {}
+  explicit Spike(Real value)
+      : GraphObject(YxFunction::kKindTag, testing::MakeFormula("0"), testing::MakeFormula("0"),
+                    testing::MakeFormula("20"), 11),
+        Value(value) {}
   Real YAt(Real t) const override { return t == 10 ? Value : 0; }
   Real Value;
 };
@@ -177,7 +200,8 @@ TEST(IntegrationKernels, SamplesOfMagnitude1e100AndMoreAreSkipped) {
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<double>(c.Value));
     const Spike spike(c.Value);
-    const IntegrationTask task{0, 20, kY, spike, never};
+    const CurveSampler points(spike);
+    const IntegrationTask task{0, 20, kY, points, never};
     EXPECT_EQ(SimpsonPass(task, 20).Value, c.Expected);
   }
 }
@@ -222,7 +246,8 @@ TEST(IntegrationKernels, OneAbortEndsTheWholeComputationWithTheLastFullPass) {
   NeverAbort never;
   for (Kernel kernel : {Kernel::Integral, Kernel::Length, Kernel::Surface}) {
     const IntegralMode mode = kernel == Kernel::Surface ? kOx : kY;
-    const IntegrationTask full{0, 1, mode, *root, never};
+    const CurveSampler rootPoints(*root);
+    const IntegrationTask full{0, 1, mode, rootPoints, never};
     const Real factor = kernel == Kernel::Surface ? 2 * kPi : 1;
     struct AbortCase {
       const char* Name;

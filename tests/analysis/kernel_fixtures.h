@@ -1,7 +1,8 @@
 #pragma once
 // Objects for the kernel and drawing tests: y(x) functions over a given
 // interval, one that counts its evaluations, and the unit circle as a
-// parametric curve.
+// parametric curve. The ones with values of their own derive from
+// GraphObject itself, whose YAtPoints asks YAt point by point.
 
 #include <cmath>
 #include <memory>
@@ -16,22 +17,22 @@ inline std::unique_ptr<YxFunction> MakeFunction(const char* text, const char* st
 }
 
 // A y(x) function that counts how often the kernels ask it for y.
-class CountingFunction : public YxFunction {
+class CountingFunction : public GraphObject {
  public:
   CountingFunction(const char* text, const char* start, const char* end)
-      : YxFunction(MakeFormula(text), MakeFormula(start), MakeFormula(end), 11) {}
+      : GraphObject(YxFunction::kKindTag, MakeFormula(text), MakeFormula(start), MakeFormula(end), 11) {}
   Real YAt(Real t) const override {
     ++Calls;
-    return YxFunction::YAt(t);
+    return GraphObject::YAt(t);
   }
   mutable int Calls = 0;
 };
 
 // x = cos t, y = sin t over [A, B]: a curve whose parameter is not x.
-class UnitCircle : public YxFunction {
+class UnitCircle : public GraphObject {
  public:
   UnitCircle(const char* start, const char* end)
-      : YxFunction(MakeFormula("T"), MakeFormula(start), MakeFormula(end), 10) {}
+      : GraphObject(YxFunction::kKindTag, MakeFormula("T"), MakeFormula(start), MakeFormula(end), 10) {}
   Real XAt(Real t) const override { return std::cos(t); }
   Real YAt(Real t) const override { return std::sin(t); }
   ObjectKind KindCode() const override { return ObjectKind::ParamFunction; }
