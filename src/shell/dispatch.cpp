@@ -3,9 +3,12 @@
 #include <array>
 #include <utility>
 
+#include "analysis/arc_length_command.h"
+#include "analysis/area_between_command.h"
 #include "analysis/calculator.h"
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
+#include "analysis/integral_command.h"
 #include "analysis/tangent_command.h"
 #include "analysis/polyline_commands.h"
 #include "geometry/transform_command.h"
@@ -62,6 +65,11 @@ void RunPolygonArea(App& app, CommandCode, IntPoint) { PolygonAreaCommand(app); 
 void RunRevolvePolylines(App& app, CommandCode code, IntPoint) {
   RevolvePolylinesCommand(app, code == MenuCommand(3, 8) ? PolylineAxis::X : PolylineAxis::Y);
 }
+void RunIntegral(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeIntegral); }
+void RunAreaBetween(App& app, CommandCode, IntPoint) { AreaBetweenCommand(app); }
+void RunArcLength(App& app, CommandCode, IntPoint) { ArcLengthCommand(app); }
+void RunVolumeAboutX(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOx); }
+void RunVolumeAboutY(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOy); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -133,12 +141,12 @@ constexpr std::array kCommandTable{
     CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
     CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, RunTransformPolyline},
     // "  Całki"
-    CommandRow{180, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: integral
-    CommandRow{181, TwoMarkedFx, CloseBox::No, nullptr},        // FIXME: area between
-    CommandRow{182, AnyMarkedCurve, CloseBox::No, nullptr},     // FIXME: arc length
+    CommandRow{180, IntegrableMarked, CloseBox::No, RunIntegral},
+    CommandRow{181, TwoMarkedFx, CloseBox::No, RunAreaBetween},
+    CommandRow{182, AnyMarkedCurve, CloseBox::No, RunArcLength},
     CommandRow{183, CurrentIsPolyline, CloseBox::Yes, RunPolylineLength},
-    CommandRow{184, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about x
-    CommandRow{185, IntegrableMarked, CloseBox::No, nullptr},   // FIXME: volume about y
+    CommandRow{184, IntegrableMarked, CloseBox::No, RunVolumeAboutX},
+    CommandRow{185, IntegrableMarked, CloseBox::No, RunVolumeAboutY},
     CommandRow{186, Always, CloseBox::Yes, nullptr},           // FIXME: region area
     CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, RunPolygonArea},
     CommandRow{188, CurrentIsPolyline, CloseBox::No, RunRevolvePolylines},

@@ -1,0 +1,63 @@
+#include "analysis/hatching.h"
+
+#include <cstdlib>
+
+#include "app/app.h"
+#include "view/plot_window.h"
+
+namespace velk {
+
+void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const GraphObject& object) {
+  const PlotWindow& window = app.PlotWindow;
+  const Real start = object.IntervalStart.Value;
+  const Real end = object.IntervalEnd.Value;
+  if (start > b || end < a || window.MinX > b || window.MaxX < a) return;
+  if (app.ViewW <= 0) return;
+  if (a < start) a = start;
+  if (b > end) b = end;
+  const Real left = a > window.MinX ? a : window.MinX;
+  const Real right = b < window.MaxX ? b : window.MaxX;
+
+  const ScreenMapping map{window, ViewSize{app.ViewW, app.ViewH}};
+  Graphics& g = app.Graphics;
+  const GraphicsStateGuard guard(g);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetColour(app.Colours.SlotFrame);
+  const int axisColumn = map.X(0);
+  const int axisRow = map.Y(0);
+  const int lastColumn = map.X(right);
+  for (int column = map.X(left) + 2; lastColumn > column; column += 4) {
+    // The column's own x, not the interval's: strokes sit on the pixel grid.
+    const Real x = window.MinX + (window.MaxX - window.MinX) * column / app.ViewW;
+    const Real y = object.YAt(object.XAt(x));
+    if (IsDefined(y)) DrawHatchStroke(app, column, map.Y(y), axisColumn, axisRow, mode);
+  }
+}
+
+void DrawHatchStroke(App& app, int x1, int y1, int x0, int y0, IntegralMode mode) {
+  Graphics& g = app.Graphics;
+  switch (mode) {
+    case IntegralMode::ModeIntegral: g.Line(x1, y1, x1, y0); return;
+    case IntegralMode::ModeRevolveOx: {
+      // The pixel distance from the curve to the Ox axis; the cross-section
+      // is seen from the side, four times as high as it is wide.
+      const int r = std::abs(y1 - y0);
+      g.SetColour(app.Colours.SolidInk);
+      g.EllipticArc(x1, y0, 110, 300, r / 4, r);
+      g.SetColour(app.Colours.SolidInk2);
+      g.EllipticArc(x1, y0, 300, 110, r / 4, r);
+      return;
+    }
+    case IntegralMode::ModeRevolveOy: {
+      const int r = std::abs(x1 - x0);
+      g.SetColour(app.Colours.SolidInk);
+      g.EllipticArc(x0, y1, 120, 360, r, r / 6);
+      g.SetColour(app.Colours.SolidInk2);
+      g.EllipticArc(x0, y1, 0, 120, r, r / 6);
+      return;
+    }
+  }
+}
+
+}  // namespace velk

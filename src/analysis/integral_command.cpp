@@ -1,0 +1,91 @@
+#include "analysis/integral_command.h"
+
+#include <numbers>
+#include <string>
+
+#include "analysis/hatching.h"
+#include "analysis/integral_dialogs.h"
+#include "app/app.h"
+#include "objects/object_slots.h"
+#include "platform/cp852.h"
+#include "ui/result_boxes.h"
+#include "ui/windows.h"
+
+namespace velk {
+namespace {
+
+// What the mode makes of the kernels' ∫ F dx, and how the box names it.
+struct ModeResult {
+  Real Factor = 1;
+  const char* Title = "Całka";
+  char Letter = 'I';
+};
+
+ModeResult ResultOf(IntegralMode mode) {
+  constexpr Real kPi = std::numbers::pi_v<Real>;
+  switch (mode) {
+    case IntegralMode::ModeIntegral: return {1, "Całka", 'I'};
+    case IntegralMode::ModeRevolveOx: return {kPi, "Objętość", 'V'};
+    case IntegralMode::ModeRevolveOy: return {2 * kPi, "Objętość", 'V'};
+  }
+  return {};
+}
+
+}  // namespace
+
+void IntegralCommand(App& app, IntegralMode mode) {
+  ClosePullDownMenu(app);
+  ObjectSlots& slots = app.Slots;
+  UpdateMarkedSet(slots);
+  const MarkedSet marked = slots.Marked;
+  if (marked.MarkedFx == 0 || marked.MarkedCount == 0) return;
+
+  Real a = slots.Object(marked.MarkedList[0])->IntervalStart.Value;
+  Real b = slots.Object(marked.MarkedList[marked.MarkedCount - 1])->IntervalEnd.Value;
+  if (!ReadIntegralLimits(app, ToCp852("Granice całkowania:"), a, b)) return;
+  const ModeResult result = ResultOf(mode);
+  if (!(b > a)) {
+    WarnBadLimits(app);
+    return;
+  }
+
+  ShowHint(app, ToCp852("Trwa obliczanie..."));
+  SetPanelViewport(app, app.Layout.GraphView);
+  InputAbortPoll abort(app);
+  const bool solid = mode != IntegralMode::ModeIntegral;
+  Real volume = 0;
+  Real surface = 0;
+  for (int i = 0; i < marked.MarkedCount; ++i) {
+    const GraphObject* object = slots.Object(marked.MarkedList[i]);
+    if (object == nullptr || !object->IsFunctionOfX()) continue;
+    if (object->Plotted) DrawIntegralHatching(app, a, b, mode, *object);
+    const Real integral = SimpsonIntegral(a, b, mode, *object, abort);
+    if (!IsDefined(integral)) {
+      WarnBadValue(app);
+      return;
+    }
+    volume += result.Factor * integral;
+    if (solid) {
+      const Real side = RevolutionSurface(a, b, mode, *object, abort);
+      if (!IsDefined(side)) {
+        WarnBadValue(app);
+        return;
+      }
+      surface += side;
+    }
+  }
+  // Sums of several defined results may still reach 1e100, on either side.
+  if (!IsDefined(volume) || (solid && !IsDefined(surface))) {
+    WarnBadValue(app);
+    return;
+  }
+
+  const std::string title = ToCp852(result.Title);
+  if (solid) {
+    ShowIntervalAreaResult(app, kResultBoxX, ResultBoxY(app), title, a, b, surface, result.Letter, volume);
+  } else {
+    ShowIntervalResult(app, kResultBoxX, ResultBoxY(app), title, a, b, result.Letter, volume);
+  }
+}
+
+}  // namespace velk
