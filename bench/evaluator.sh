@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Builds the evaluator benchmark in Release in its own build directory and
-# runs it. Extra arguments go to Google Benchmark (e.g. --benchmark_filter=ours).
+# runs it: one EvaluateFormula call, muparser's Eval and native long double
+# code per point, and the batch per point, then the geometric means, ending
+# with "evaluator/native ratio", "batch/muparser ratio" and "batch/muparser
+# arithmetic ratio" (the formulas without functions). Extra arguments go to
+# Google Benchmark (e.g. --benchmark_filter=ours).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/scripts/deps.sh"

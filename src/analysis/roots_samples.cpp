@@ -20,7 +20,9 @@ std::vector<Real> ScanSamples(Real xl, Real xr, Real h) {
 }
 
 void EvaluateYAtBatch(const GraphObject& object, std::span<const Real> t, std::span<Real> out) {
-  for (std::size_t i = 0; i < t.size(); ++i) out[i] = object.YAt(t[i]);
+  // A y(x) function evaluates its formula at all the points at once; other
+  // kinds take YAt at each.
+  object.YAtPoints(t, out);
 }
 
 }  // namespace velk

@@ -56,7 +56,6 @@ inline constexpr std::size_t kMaxInputs = 3;
 inline constexpr std::size_t kMaxConstants = 4;
 inline constexpr std::size_t kMaxIntegers = 4;
 
-// Plain, so that a program's storage costs nothing until it is filled.
 struct Operation {
   Kernel Run;
   std::array<ValueRef, kMaxInputs> Inputs;
@@ -76,8 +75,10 @@ enum class Shape : std::uint8_t {
   PerPoint,    // too large for the program: EvaluateFormula at each point
 };
 
-inline constexpr std::size_t kMaxOperations = 255;
-inline constexpr std::size_t kMaxPooled = 255;
+// Enough for any formula a user types; a larger program (only a stored code
+// of hundreds of functions could need one) is evaluated point by point.
+inline constexpr std::size_t kMaxOperations = 128;
+inline constexpr std::size_t kMaxPooled = 128;
 inline constexpr std::size_t kMaxTemporaries = 12;
 // Points per block: the temporaries of a block stay in the first-level cache.
 inline constexpr std::size_t kBlockSize = 64;
@@ -124,10 +125,10 @@ class BatchEvaluator {
   std::uint8_t TemporariesUsed = 0;
   std::size_t OperationsUsed = 0;
   // Only the first OperationsUsed operations, and the pool entries they
-  // name, are ever set or read.
-  std::array<batch::Operation, batch::kMaxOperations> Operations;
-  std::array<Real, batch::kMaxPooled> ConstantPool;
-  std::array<std::uint16_t, batch::kMaxPooled> IntegerPool;
+  // name, are read; the rest stays zero, so that copies are well defined.
+  std::array<batch::Operation, batch::kMaxOperations> Operations{};
+  std::array<Real, batch::kMaxPooled> ConstantPool{};
+  std::array<std::uint16_t, batch::kMaxPooled> IntegerPool{};
 };
 
 }  // namespace velk

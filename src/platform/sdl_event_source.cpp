@@ -1,7 +1,6 @@
 #include "platform/sdl_event_source.h"
 
 #include "platform/sdl_library.h"
-
 #include "platform/stop_signals.h"
 
 namespace velk {

@@ -122,6 +122,14 @@ TEST(EvaluateFormulaBatch, AgreesBitForBitWithTheSingleCall) {
   }
 }
 
+// X, then |v| - X again and again: two operations for every three elements,
+// more than a program holds.
+std::vector<std::uint8_t> LongChainCode() {
+  std::vector<std::uint8_t> code{OpArgX};
+  while (code.size() + 3 <= 255) code.insert(code.end(), {OpAbs, OpArgX, OpSub});
+  return code;
+}
+
 // A stored formula is whatever its file holds: codes the translator never
 // makes, entry 0 that is not 0, constants that are NaN, infinite, -0 or in
 // encodings that arithmetic never produces.
@@ -150,6 +158,7 @@ TEST(EvaluateFormulaBatch, AgreesOnStoredFormulasOfAnyContent) {
       {OpArgX, OpAbs, 0, OpSwap, OpAdd},
       {OpArgX, 1, OpPow},
       std::vector<std::uint8_t>(255, OpArgX),
+      LongChainCode(),
   };
   const Real constantSets[][5] = {
       {0, 1, 2, 3, 4},
@@ -247,6 +256,11 @@ TEST(BatchEvaluator, FusesTheCommonShapes) {
     EXPECT_EQ(e.ProgramShape(), c.shape) << c.text;
     EXPECT_EQ(e.OperationCount(), c.operations) << c.text;
   }
+  // A program too long to hold is evaluated point by point (and agrees, as
+  // AgreesOnStoredFormulasOfAnyContent shows).
+  Formula chain;
+  for (std::uint8_t b : LongChainCode()) chain.Code.Push(b);
+  EXPECT_EQ(BatchEvaluator(chain).ProgramShape(), batch::Shape::PerPoint);
 }
 
 }  // namespace
