@@ -143,6 +143,15 @@ IntPoint SdlDisplay::ToScreen(int windowX, int windowY) const {
   return {std::clamp(x, 0, ScreenWidth - 1), std::clamp(y, 0, ScreenHeight - 1)};
 }
 
+void SdlDisplay::ToggleFullscreen() {
+  Library.SetWindowFullscreen(Window, IsFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  Redraw();
+}
+
+bool SdlDisplay::IsFullscreen() const {
+  return (Library.GetWindowFlags(Window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
 void SdlDisplay::SetPointerVisible(bool visible) { Library.ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
 }  // namespace velk

@@ -37,6 +37,10 @@ class SdlDisplay final : public Display {
   // to the screen.
   IntPoint ToScreen(int windowX, int windowY) const;
   void SetPointerVisible(bool visible);
+  // Between the window and the whole desktop; the picture stays at 4:3 in
+  // either. Nothing when the window system refuses.
+  void ToggleFullscreen();
+  bool IsFullscreen() const;
 
   std::uint32_t WindowId() const;
   // The SDL functions, for the window's events.

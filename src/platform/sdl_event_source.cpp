@@ -46,6 +46,11 @@ void SdlEventSource::Translate(const SDL_Event& event) {
       }
       break;
     case SDL_KEYDOWN:
+      // F11 and Alt-Enter belong to the window, not to the program.
+      if (IsFullscreenToggle(event.key.keysym.sym, event.key.keysym.mod)) {
+        if (event.key.repeat == 0) Window.ToggleFullscreen();
+        break;
+      }
       if (auto key = Keys.KeyDown(event.key.keysym.sym, event.key.keysym.mod)) Pending.push_back(*key);
       break;
     case SDL_TEXTINPUT:

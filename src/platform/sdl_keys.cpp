@@ -56,6 +56,13 @@ KeyModifiers ModifiersOfSdl(std::uint16_t sdlKeymod) {
   return {(sdlKeymod & KMOD_SHIFT) != 0, (sdlKeymod & KMOD_CTRL) != 0, (sdlKeymod & KMOD_LALT) != 0};
 }
 
+bool IsFullscreenToggle(std::int32_t sdlKeycode, std::uint16_t sdlKeymod) {
+  const KeyModifiers modifiers = ModifiersOfSdl(sdlKeymod);
+  if (sdlKeycode == SDLK_F11) return !modifiers.Alt && !modifiers.Ctrl && !modifiers.Shift;
+  const bool enter = sdlKeycode == SDLK_RETURN || sdlKeycode == SDLK_KP_ENTER;
+  return enter && modifiers.Alt && !modifiers.Ctrl;
+}
+
 std::optional<InputEvent> SdlKeyTranslator::KeyDown(std::int32_t sdlKeycode, std::uint16_t sdlKeymod) {
   SwallowText = false;
   const KeyModifiers modifiers = ModifiersOfSdl(sdlKeymod);

@@ -21,6 +21,10 @@ std::optional<KeyName> KeyNameOfSdl(std::int32_t sdlKeycode, bool numLock);
 // Only the left Alt counts as Alt; the right one is AltGr.
 KeyModifiers ModifiersOfSdl(std::uint16_t sdlKeymod);
 
+// F11, and Enter with the left Alt: the keys that switch the window between
+// its size and the whole screen.
+bool IsFullscreenToggle(std::int32_t sdlKeycode, std::uint16_t sdlKeymod);
+
 class SdlKeyTranslator {
  public:
   // A key press: its key event, or nothing when the key types a character

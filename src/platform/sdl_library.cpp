@@ -46,6 +46,8 @@ SdlLibrary Load() {
   Find(handle, "SDL_CreateWindow", sdl.CreateWindow);
   Find(handle, "SDL_SetWindowMinimumSize", sdl.SetWindowMinimumSize);
   Find(handle, "SDL_GetWindowSize", sdl.GetWindowSize);
+  Find(handle, "SDL_GetWindowFlags", sdl.GetWindowFlags);
+  Find(handle, "SDL_SetWindowFullscreen", sdl.SetWindowFullscreen);
   Find(handle, "SDL_GetWindowID", sdl.GetWindowID);
   Find(handle, "SDL_DestroyWindow", sdl.DestroyWindow);
   Find(handle, "SDL_CreateRenderer", sdl.CreateRenderer);

@@ -20,6 +20,8 @@ struct SdlLibrary {
   decltype(&SDL_CreateWindow) CreateWindow;
   decltype(&SDL_SetWindowMinimumSize) SetWindowMinimumSize;
   decltype(&SDL_GetWindowSize) GetWindowSize;
+  decltype(&SDL_GetWindowFlags) GetWindowFlags;
+  decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen;
   decltype(&SDL_GetWindowID) GetWindowID;
   decltype(&SDL_DestroyWindow) DestroyWindow;
   decltype(&SDL_CreateRenderer) CreateRenderer;

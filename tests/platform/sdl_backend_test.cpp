@@ -124,5 +124,37 @@ TEST_F(SdlFixture, EventsAreTranslatedAndAbortPollsLookOnlyEveryFewMs) {
   EXPECT_EQ(source.NextEvent(EventRequest::Wait), InputEvent::Of(EventKind::Quit));
 }
 
+TEST(IsFullscreenToggle, F11AndTheLeftAltWithEnter) {
+  struct Case {
+    std::int32_t Key;
+    std::uint16_t Mod;
+    bool Toggles;
+  };
+  const Case cases[] = {
+      {SDLK_F11, KMOD_NONE, true},        {SDLK_RETURN, KMOD_LALT, true},  {SDLK_KP_ENTER, KMOD_LALT, true},
+      {SDLK_RETURN, KMOD_NONE, false},    {SDLK_RETURN, KMOD_RALT, false},  // AltGr on Polish keyboards
+      {SDLK_F11, KMOD_LCTRL, false},      {SDLK_F10, KMOD_NONE, false},    {SDLK_x, KMOD_LALT, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsFullscreenToggle(c.Key, c.Mod), c.Toggles) << c.Key << " " << c.Mod;
+}
+
+TEST_F(SdlFixture, F11SwitchesTheWindowAndIsNoKeyOfTheProgram) {
+  SdlDisplay display(GraphicsMode::Vga, "velk");
+  VirtualClock time;
+  SdlEventSource source(display, time);
+  while (source.NextEvent(EventRequest::Poll)) {
+  }
+  const bool before = display.IsFullscreen();
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.windowID = display.WindowId();
+  key.key.keysym.sym = SDLK_F11;
+  SDL_PushEvent(&key);
+  EXPECT_FALSE(source.NextEvent(EventRequest::Poll).has_value());
+  EXPECT_NE(display.IsFullscreen(), before);
+  display.ToggleFullscreen();
+  EXPECT_EQ(display.IsFullscreen(), before);
+}
+
 }  // namespace
 }  // namespace velk
