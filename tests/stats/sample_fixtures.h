@@ -1,0 +1,90 @@
+#pragma once
+// Samples for tests, built from data file texts as the readers take them,
+// with their temporary files in a scratch directory of the test's own.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "formula/formula.h"
+#include "stats/sample_object.h"
+#include "stats/sample_readers.h"
+
+namespace velk::testing {
+
+inline Formula SampleFormula() {
+  Formula formula;
+  EXPECT_TRUE(TranslateText("X", formula));
+  return formula;
+}
+
+// A directory that exists for the life of the test and is removed after.
+class ScratchDirectory {
+ public:
+  explicit ScratchDirectory(const std::string& name)
+      : Dir(std::filesystem::temp_directory_path() /
+            ("velk-stats-" + name + "-" + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(Dir);
+    std::filesystem::create_directories(Dir);
+  }
+  ~ScratchDirectory() { std::filesystem::remove_all(Dir); }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::filesystem::path& Path() const { return Dir; }
+  std::filesystem::path Path(const std::string& name) const { return Dir / name; }
+
+ private:
+  std::filesystem::path Dir;
+};
+
+inline std::unique_ptr<SampleObject> NewSample(const std::filesystem::path& directory,
+                                               std::uint8_t colour = 11, TimeOfDay time = {9, 5, 3, 7}) {
+  return std::make_unique<SampleObject>(50, SampleFormula(), colour, directory, time);
+}
+
+// A sample of the data the text gives for its source, with the nature, and
+// for raw continuous samples the interval [a, b] in `classes` classes;
+// grouped by ComputeSampleExtent.
+struct SampleSpec {
+  SampleNature Nature = SampleNature::Continuous;
+  SampleSource Source = SampleSource::Observations;
+  std::string Text;
+  int Classes = 0;  // raw continuous samples only; frequency input has m
+  Real A = 0;
+  Real B = 0;
+  int RelativeSize = 10;
+  SampleGraphType GraphType = SampleGraphType::Histogram;
+};
+
+inline std::unique_ptr<SampleObject> MakeSample(const std::filesystem::path& directory, const SampleSpec& spec) {
+  auto sample = NewSample(directory);
+  std::istringstream text(spec.Text);
+  const bool continuous = spec.Nature == SampleNature::Continuous;
+  SampleReadResult read;
+  switch (spec.Source) {
+    case SampleSource::Frequencies: read = ReadFrequencies(text, continuous); break;
+    case SampleSource::RelativeFrequencies: read = ReadRelativeFrequencies(text, spec.RelativeSize, continuous); break;
+    default: read = ReadObservations(text); break;
+  }
+  EXPECT_EQ(read.Verdict, ReadVerdict::Accepted) << spec.Text;
+  sample->AcceptData(read.Data, spec.Source);
+  sample->Nature = spec.Nature;
+  sample->HasData = true;
+  sample->GraphType = spec.GraphType;
+  if (spec.Source == SampleSource::Observations && continuous) {
+    sample->IntervalStart.Value = spec.A;
+    sample->IntervalEnd.Value = spec.B;
+    sample->ClassCount = static_cast<std::uint16_t>(spec.Classes);
+  } else if (spec.Source != SampleSource::Observations) {
+    sample->ClassCount = sample->VariantCount;
+  }
+  sample->ComputeSampleExtent();
+  return sample;
+}
+
+}  // namespace velk::testing
