@@ -121,6 +121,16 @@ class SampleObject final : public GraphObject {
   // DistinctCount when it lies there, else VariantCount. Always true.
   bool AskClassCount(App& app);
 
+  // The file readers on a data file: true when the data were accepted and
+  // are now the sample's. A refusal shows its message, if it has one, and
+  // leaves the sample as it was; a file that is missing or no regular file
+  // reads as empty. `continuous` is the nature chosen in the dialog, which
+  // the frequency readers' spacing check follows. The relative one first
+  // asks for the sample size; Esc there is a refusal.
+  bool ReadObservationsFile(App& app, const std::filesystem::path& path);
+  bool ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous);
+  bool ReadRelativeFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous);
+
   // The grouping of ComputeExtent, which needs nothing of the screen: the
   // runs, the range and class width, the cumulative class counts, the plot
   // range, then the mean, standard deviation, mode and median.

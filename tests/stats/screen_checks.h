@@ -30,6 +30,17 @@ inline bool ShowsTextAt(const Framebuffer& screen, int x, int y, std::string_vie
   return true;
 }
 
+// True when the text stands, as ShowsTextAt has it, with its top-left corner
+// anywhere in the area.
+inline bool FindsText(const Framebuffer& screen, const IntRect& area, std::string_view text, int colour) {
+  for (int y = area.Y1; y <= area.Y2; ++y) {
+    for (int x = area.X1; x <= area.X2; ++x) {
+      if (ShowsTextAt(screen, x, y, text, colour)) return true;
+    }
+  }
+  return false;
+}
+
 // The screen and the viewport at one wait of the program.
 struct WaitShot {
   Framebuffer Screen;
