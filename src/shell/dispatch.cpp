@@ -59,6 +59,7 @@ void RunCoordinateType(App& app, CommandCode, IntPoint) { SetCoordinateType(app)
 void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
 void RunGraphType(App& app, CommandCode, IntPoint) { GraphTypeCommand(app); }
 void RunCharacteristics(App& app, CommandCode, IntPoint) { ShowCharacteristics(app); }
+void RunFrequencyTable(App& app, CommandCode, IntPoint) { FrequencyTableCommand(app); }
 void RunFunctionOperations(App& app, CommandCode, IntPoint) { FunctionOperationsCommand(app); }
 void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
 void RunTangent(App& app, CommandCode, IntPoint) { TangentCommand(app); }
@@ -162,7 +163,7 @@ constexpr std::array kCommandTable{
     CommandRow{193, Always, CloseBox::No, RunCoordinateType},
     // "  Stat."
     CommandRow{200, AnyMarkedSample, CloseBox::No, RunGraphType},
-    CommandRow{201, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: frequency table
+    CommandRow{201, CurrentIsSample, CloseBox::Yes, RunFrequencyTable},
     CommandRow{202, CurrentIsSample, CloseBox::Yes, RunCharacteristics},
     CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
     // "  Inne"

@@ -6,8 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "app/app.h"
 #include "formula/format_real.h"
+#include "platform/keys.h"
 #include "stats/sample_commands.h"
+#include "ui/data_editor.h"
+#include "ui/list_select.h"
 
 namespace velk {
 namespace {
@@ -64,6 +68,19 @@ std::vector<std::string> FrequencyTableLines(const SampleObject& s, bool relativ
     lines.push_back(line);
   }
   return lines;
+}
+
+void FrequencyTableCommand(App& app) {
+  GraphObject* object = app.Slots.Current();
+  if (object == nullptr || object->KindCode() != ObjectKind::SampleObject) return;
+  const auto& sample = static_cast<const SampleObject&>(*object);
+  int choice = 0;
+  const MenuList kinds = MakeMenuList({"Częstości", "Częstości względne"}, 144);
+  if (ChooseFromList(app, 180, 7 * app.Layout.LineHeight, kinds, choice) == kCharEsc) return;
+  DataLines lines = FrequencyTableLines(sample, choice == 1);
+  // The table is for reading: its lines are dropped however the editor is
+  // left ("Plik" still lets the user keep them in a file).
+  EditLines(app, lines);
 }
 
 }  // namespace velk

@@ -38,6 +38,12 @@ void GraphTypeCommand(App& app);
 // of those numbers to 8 characters.
 std::vector<std::string> FrequencyTableLines(const SampleObject& sample, bool relative);
 
+// "Tabl. częstości": after the choice of absolute or relative values, the
+// table in the data editor; whatever is done there, the lines are dropped
+// and the sample stays as it was. Nothing happens unless the current slot
+// holds a sample.
+void FrequencyTableCommand(App& app);
+
 // "Info stat.": the window "Charakterystyki stat." with the sample's size,
 // extremes, mode, median and four means, until a key. Nothing happens
 // unless the current slot holds a sample.

@@ -112,6 +112,9 @@ class SampleObject final : public GraphObject {
   void ComputeExtent(App& app) override;
   // For a sample: the number of classes (AskClassCount).
   bool EditInterval(App& app) override;
+  // The input dialog: the nature, the source, then the data from the
+  // keyboard or a file. True when new data were accepted.
+  bool EditDefinition(App& app) override;
   std::string ShortCaption(int width) const override;
   void ShowInfo(App& app) override;
 
@@ -130,6 +133,14 @@ class SampleObject final : public GraphObject {
   bool ReadObservationsFile(App& app, const std::filesystem::path& path);
   bool ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous);
   bool ReadRelativeFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous);
+
+  // The keyboard inputs: the data (when there are any) as lines of the data
+  // editor, edited and written to the temporary file, which the matching
+  // reader then reads. Esc in the editor gives false. A frequency input that
+  // the reader refuses goes back to the editor with the lines as written.
+  bool EnterObservations(App& app);
+  bool EnterFrequencies(App& app, bool continuous);
+  bool EnterRelativeFrequencies(App& app, bool continuous);
 
   // The grouping of ComputeExtent, which needs nothing of the screen: the
   // runs, the range and class width, the cumulative class counts, the plot
