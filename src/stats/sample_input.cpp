@@ -103,12 +103,16 @@ namespace {
 // The temporary file is created before the editor first writes it; a
 // directory where it cannot be created is said at once.
 bool PrepareTempFile(App& app, SampleObject& sample) {
-  if (sample.ClaimTempFile()) {
-    sample.SourceFileName = sample.TempFileName;
-    return true;
-  }
+  if (sample.ClaimTempFile()) return true;
   Warning(app, ToCp852("     Błąd pliku!     "), "");
   return false;
+}
+
+// The data came from the temporary file. The name is taken only now, so
+// that an input left with Esc leaves the sample as it was.
+bool FromTempFile(SampleObject& sample, bool accepted) {
+  if (accepted) sample.SourceFileName = sample.TempFileName;
+  return accepted;
 }
 
 // The lines of the variants: value, four blanks, frequency (or share).
@@ -134,7 +138,7 @@ bool SampleObject::EnterObservations(App& app) {
   }
   if (!PrepareTempFile(app, *this)) return false;
   if (!EditDataFile(app, TempFilePath(), lines)) return false;
-  return ReadObservationsFile(app, TempFilePath());
+  return FromTempFile(*this, ReadObservationsFile(app, TempFilePath()));
 }
 
 bool SampleObject::EnterFrequencies(App& app, bool continuous) {
@@ -142,7 +146,7 @@ bool SampleObject::EnterFrequencies(App& app, bool continuous) {
   if (!PrepareTempFile(app, *this)) return false;
   for (;;) {
     if (!EditDataFile(app, TempFilePath(), lines)) return false;
-    if (ReadFrequenciesFile(app, TempFilePath(), continuous)) return true;
+    if (ReadFrequenciesFile(app, TempFilePath(), continuous)) return FromTempFile(*this, true);
     // Back to the editor with the text as it was written.
     lines = DataLinesOfText(ReadDataFileText(TempFilePath()));
   }
@@ -153,7 +157,7 @@ bool SampleObject::EnterRelativeFrequencies(App& app, bool continuous) {
   if (!PrepareTempFile(app, *this)) return false;
   for (;;) {
     if (!EditDataFile(app, TempFilePath(), lines)) return false;
-    if (ReadRelativeFrequenciesFile(app, TempFilePath(), continuous)) return true;
+    if (ReadRelativeFrequenciesFile(app, TempFilePath(), continuous)) return FromTempFile(*this, true);
     lines = DataLinesOfText(ReadDataFileText(TempFilePath()));
   }
 }
@@ -198,7 +202,6 @@ bool SampleObject::EditDefinition(App& app) {
     case SourceChoice::File: {
       const std::filesystem::path file = ChooseFile(app, kExtraEntryName);
       if (file.empty()) return false;
-      SourceFileName.Assign(file.string());
       ShowChoiceHint(app);
       MenuList kinds = MakeMenuList({"Warianty z pliku", "Częstości z pliku", "Częstości wzgl. z pliku"}, 240);
       EnableIf(kinds, 0, sourceOpen);
@@ -213,6 +216,7 @@ bool SampleObject::EditDefinition(App& app) {
         case FileChoice::Frequencies: ok = ReadFrequenciesFile(app, file, continuous); break;
         case FileChoice::Relative: ok = ReadRelativeFrequenciesFile(app, file, continuous); break;
       }
+      if (ok) SourceFileName.Assign(file.string());
       // The classes of frequency data are the lines, as from the keyboard:
       // with another count they would no longer be centred on the values.
       if (ok && Source != SampleSource::Observations) ClassCount = VariantCount;

@@ -42,6 +42,21 @@ class ScratchDirectory {
   std::filesystem::path Dir;
 };
 
+// The process's current directory for the life of a scope: the program
+// makes its temporary files there and the file chooser starts there.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const std::filesystem::path& dir) : Previous(std::filesystem::current_path()) {
+    std::filesystem::current_path(dir);
+  }
+  ~WorkingDirectory() { std::filesystem::current_path(Previous); }
+  WorkingDirectory(const WorkingDirectory&) = delete;
+  WorkingDirectory& operator=(const WorkingDirectory&) = delete;
+
+ private:
+  std::filesystem::path Previous;
+};
+
 inline std::unique_ptr<SampleObject> NewSample(const std::filesystem::path& directory,
                                                std::uint8_t colour = 11, TimeOfDay time = {9, 5, 3, 7}) {
   return std::make_unique<SampleObject>(50, SampleFormula(), colour, directory, time);
