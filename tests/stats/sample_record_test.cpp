@@ -186,7 +186,7 @@ TEST_F(SampleRecord, TheWorkspaceFileKeepsASampleBetweenOtherObjects) {
                                        .GraphType = SampleGraphType::Polygon}));
   slots.Put(4, MakeSample(Dir.Path(), {.Text = "1 2 2 3 10", .Classes = 3, .A = 1, .B = 10}));
   const std::string path = Dir.Path("objects.dsk").string();
-  ASSERT_TRUE(WriteObjectFile(slots, path));
+  ASSERT_TRUE(WriteObjectFile(slots, path).Ok);
 
   ObjectSlots read;
   ASSERT_EQ(ReadObjectFile(read, path), ObjectFileRead::Read);
