@@ -339,11 +339,21 @@ void SampleObject::ComputeSampleExtent() {
   DistinctCount = static_cast<std::uint16_t>(j);
 
   // The cumulative counts; observations at or beyond the last boundary
-  // fall into the last class.
+  // fall into the last class. The boundaries grow, so each count goes on
+  // from the one before instead of scanning from the first observation
+  // again (the same counts in O(n + k)); boundaries that do not grow, from
+  // a width of 0 or less, are counted afresh.
   Real t = a + h;
+  Real previousBoundary = t;
+  int below = 0;
   int largest = 0;
   for (int i = 1; i <= k; ++i) {
-    ClassCounts[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i < k ? CountBelow(t) : n);
+    if (i < k) {
+      if (!(t >= previousBoundary)) below = 0;
+      while (below < n && t > x(below + 1)) ++below;
+      previousBoundary = t;
+    }
+    ClassCounts[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(i < k ? below : n);
     largest = std::max(largest, ClassFrequency(i));
     t += h;
   }
