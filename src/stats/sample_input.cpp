@@ -11,6 +11,7 @@
 #include "platform/keys.h"
 #include "platform/safe_file.h"
 #include "stats/sample_object.h"
+#include "stats/sample_readers.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"

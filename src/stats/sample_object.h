@@ -12,14 +12,12 @@
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
-#include <span>
 #include <string>
 #include <vector>
 
 #include "formula/pstring.h"
 #include "objects/graph_object.h"
 #include "stats/sample_data.h"
-#include "stats/sample_readers.h"
 #include "stats/temporary_file.h"
 
 namespace velk {
