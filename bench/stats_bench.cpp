@@ -11,6 +11,10 @@
 #include <sstream>
 #include <string>
 
+#include "analysis/integration_kernels.h"
+#include "objects/object_slots.h"
+#include "objects/yx_function.h"
+#include "stats/pearson_test.h"
 #include "stats/sample_object.h"
 #include "stats/sample_readers.h"
 
@@ -62,6 +66,38 @@ void BM_ComputeExtent(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ComputeExtent)->Unit(benchmark::kMicrosecond);
+
+// The checks (the density's integral over its interval) and the statistic
+// (one integral a class), as the command computes them before it asks for
+// the level.
+void BM_PearsonAgainstNormalDensity(benchmark::State& state) {
+  ObjectSlots slots;
+  auto sample = MakeSample();
+  sample->ComputeSampleExtent();
+  sample->Marked = true;
+  slots.Put(1, std::move(sample));
+  Formula density, a, b;
+  TranslateText("EXP(-X^2/2)/SQRT(2*PI)", density);
+  TranslateText("-6", a);
+  TranslateText("6", b);
+  auto normal = std::make_unique<YxFunction>(density, a, b, 5);
+  normal->Marked = true;
+  slots.Put(2, std::move(normal));
+  UpdateMarkedSet(slots);
+  NeverAbort never;
+  const DensityIntegral simpson = [&never](Real lo, Real hi, const GraphObject& object) {
+    return SimpsonIntegral(lo, hi, IntegralMode::ModeIntegral, object, never);
+  };
+  for (auto _ : state) {
+    const PearsonCheck check = CheckPearsonPair(slots, simpson);
+    if (check.Refusal) {
+      state.SkipWithError("the pair was refused");
+      break;
+    }
+    benchmark::DoNotOptimize(ComputePearsonStatistic(check.Setup, simpson).Chi);
+  }
+}
+BENCHMARK(BM_PearsonAgainstNormalDensity)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace velk

@@ -21,6 +21,7 @@
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "shell/new_object_kind.h"
+#include "stats/pearson_test.h"
 #include "stats/sample_commands.h"
 #include "stats/sample_object.h"
 #include "ui/menu_state.h"
@@ -60,6 +61,7 @@ void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
 void RunGraphType(App& app, CommandCode, IntPoint) { GraphTypeCommand(app); }
 void RunCharacteristics(App& app, CommandCode, IntPoint) { ShowCharacteristics(app); }
 void RunFrequencyTable(App& app, CommandCode, IntPoint) { FrequencyTableCommand(app); }
+void RunPearson(App& app, CommandCode, IntPoint) { PearsonCommand(app); }
 void RunFunctionOperations(App& app, CommandCode, IntPoint) { FunctionOperationsCommand(app); }
 void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
 void RunTangent(App& app, CommandCode, IntPoint) { TangentCommand(app); }
@@ -165,7 +167,7 @@ constexpr std::array kCommandTable{
     CommandRow{200, AnyMarkedSample, CloseBox::No, RunGraphType},
     CommandRow{201, CurrentIsSample, CloseBox::Yes, RunFrequencyTable},
     CommandRow{202, CurrentIsSample, CloseBox::Yes, RunCharacteristics},
-    CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
+    CommandRow{203, PearsonPair, CloseBox::Yes, RunPearson},
     // "  Inne"
     CommandRow{210, Always, CloseBox::Yes, RunHelpContents},
     CommandRow{211, Always, CloseBox::Yes, RunCalculator},

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "analysis/integral_dialogs.h"
+#include "analysis/integration_kernels.h"
 #include "app/app.h"
 #include "formula/chi_square_table.h"
 #include "formula/format_real.h"
@@ -157,6 +159,15 @@ void PearsonCommand(App& app, const DensityIntegral& integral) {
   WriteText(app, 1, 4, HypothesisConfirmed(statistic.Chi, *critical) ? "Hipoteza potwierdzona" : "Hipoteza niepotwierdzona");
   app.Graphics.SetColour(savedColour);
   WaitKeyPrompt(app);
+}
+
+void PearsonCommand(App& app) {
+  // The density's integrals poll for Esc and the right button, as the
+  // integral commands do; a stopped integral gives its last full pass.
+  InputAbortPoll abort(app);
+  PearsonCommand(app, [&abort](Real a, Real b, const GraphObject& object) {
+    return SimpsonIntegral(a, b, IntegralMode::ModeIntegral, object, abort);
+  });
 }
 
 }  // namespace velk

@@ -10,6 +10,7 @@
 
 #include "formula/format_real.h"
 
+#include "analysis/integration_kernels.h"
 #include "objects/yx_function.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
@@ -175,6 +176,29 @@ TEST_F(PearsonChecks, DiscreteSamplesCompareTheirVariants) {
                              (0.5L - 0.5L) * (0.5L - 0.5L) / 0.5L);
   EXPECT_NEAR(statistic.Chi, expected, 1e-15L);
   EXPECT_EQ(statistic.Degrees, 2);
+}
+
+TEST_F(PearsonChecks, TheIntegrationKernelGivesTheDensitysProbabilities) {
+  NeverAbort never;
+  const DensityIntegral simpson = [&never](Real a, Real b, const GraphObject& object) {
+    return SimpsonIntegral(a, b, IntegralMode::ModeIntegral, object, never);
+  };
+  Put(1, Sample(Continuous()));
+  Put(2, Function("0.095", "0", "10"));
+  EXPECT_FALSE(CheckPearsonPair(Slots, simpson).Refusal.has_value()) << "0.95 is near enough to 1";
+  Put(2, Function("0.085", "0", "10"));
+  ASSERT_TRUE(CheckPearsonPair(Slots, simpson).Refusal.has_value());
+  // A triangular density 0.02 x over [0, 10]: class i has (2i - 1) / 25.
+  Put(2, Function("0.02*X", "0", "10"));
+  const PearsonCheck check = CheckPearsonPair(Slots, simpson);
+  ASSERT_FALSE(check.Refusal.has_value());
+  const Real p[] = {0.2L, 0.3L, 0.2L, 0.1L, 0.2L};
+  Real expected = 0;
+  for (int i = 0; i < 5; ++i) {
+    const Real q = (2 * i + 1) / 25.0L;
+    expected += (p[i] - q) * (p[i] - q) / q;
+  }
+  EXPECT_NEAR(ComputePearsonStatistic(check.Setup, simpson).Chi, 10 * expected, 1e-9L);
 }
 
 TEST(HypothesisConfirmed, OnlyBelowTheCriticalValue) {
