@@ -50,7 +50,7 @@ class PearsonChecks : public ::testing::Test {
     Slots.Put(slot, std::move(object));
     UpdateMarkedSet(Slots);
   }
-  std::unique_ptr<SampleObject> Sample(const SampleSpec& spec) { return MakeSample(Dir.Path(), spec); }
+  std::unique_ptr<SampleObject> Sample(const SampleInput& input) { return MakeSample(Dir.Path(), input); }
   PearsonCheck Check() { return CheckPearsonPair(Slots, TestIntegral); }
   void ExpectRefusal(const char* line1, const char* line2) {
     const PearsonCheck check = Check();
@@ -64,10 +64,10 @@ class PearsonChecks : public ::testing::Test {
 };
 
 // A continuous sample over [0, 10] in 5 classes of 2.
-SampleSpec Continuous(const char* text = "1 1 3 3 3 5 5 7 9 9", int classes = 5) {
+SampleInput Continuous(const char* text = "1 1 3 3 3 5 5 7 9 9", int classes = 5) {
   return {.Text = text, .Classes = classes, .A = 0, .B = 10};
 }
-SampleSpec Discrete(const char* text = "1 2 2 3 3 3") { return {.Nature = SampleNature::Discrete, .Text = text}; }
+SampleInput Discrete(const char* text = "1 2 2 3 3 3") { return {.Nature = SampleNature::Discrete, .Text = text}; }
 
 TEST_F(PearsonChecks, NeedTwoMarkedFunctionsOfX) {
   Put(1, Sample(Continuous()));

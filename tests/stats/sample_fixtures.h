@@ -65,7 +65,7 @@ inline std::unique_ptr<SampleObject> NewSample(const std::filesystem::path& dire
 // A sample of the data the text gives for its source, with the nature, and
 // for raw continuous samples the interval [a, b] in `classes` classes;
 // grouped by ComputeSampleExtent.
-struct SampleSpec {
+struct SampleInput {
   SampleNature Nature = SampleNature::Continuous;
   SampleSource Source = SampleSource::Observations;
   std::string Text;
@@ -76,26 +76,26 @@ struct SampleSpec {
   SampleGraphType GraphType = SampleGraphType::Histogram;
 };
 
-inline std::unique_ptr<SampleObject> MakeSample(const std::filesystem::path& directory, const SampleSpec& spec) {
+inline std::unique_ptr<SampleObject> MakeSample(const std::filesystem::path& directory, const SampleInput& input) {
   auto sample = NewSample(directory);
-  std::istringstream text(spec.Text);
-  const bool continuous = spec.Nature == SampleNature::Continuous;
+  std::istringstream text(input.Text);
+  const bool continuous = input.Nature == SampleNature::Continuous;
   SampleReadResult read;
-  switch (spec.Source) {
+  switch (input.Source) {
     case SampleSource::Frequencies: read = ReadFrequencies(text, continuous); break;
-    case SampleSource::RelativeFrequencies: read = ReadRelativeFrequencies(text, spec.RelativeSize, continuous); break;
+    case SampleSource::RelativeFrequencies: read = ReadRelativeFrequencies(text, input.RelativeSize, continuous); break;
     default: read = ReadObservations(text); break;
   }
-  EXPECT_EQ(read.Verdict, ReadVerdict::Accepted) << spec.Text;
-  sample->AcceptData(read.Data, spec.Source);
-  sample->Nature = spec.Nature;
+  EXPECT_EQ(read.Verdict, ReadVerdict::Accepted) << input.Text;
+  sample->AcceptData(read.Data, input.Source);
+  sample->Nature = input.Nature;
   sample->HasData = true;
-  sample->GraphType = spec.GraphType;
-  if (spec.Source == SampleSource::Observations && continuous) {
-    sample->IntervalStart.Value = spec.A;
-    sample->IntervalEnd.Value = spec.B;
-    sample->ClassCount = static_cast<std::uint16_t>(spec.Classes);
-  } else if (spec.Source != SampleSource::Observations) {
+  sample->GraphType = input.GraphType;
+  if (input.Source == SampleSource::Observations && continuous) {
+    sample->IntervalStart.Value = input.A;
+    sample->IntervalEnd.Value = input.B;
+    sample->ClassCount = static_cast<std::uint16_t>(input.Classes);
+  } else if (input.Source != SampleSource::Observations) {
     sample->ClassCount = sample->VariantCount;
   }
   sample->ComputeSampleExtent();

@@ -46,8 +46,8 @@ struct ScreenFixture {
   ScratchDirectory Dir{"screen"};
 };
 
-SampleSpec RawContinuous() { return {.Text = "1 2 2 3 10", .Classes = 3, .A = 1, .B = 10}; }
-SampleSpec RawDiscrete() {
+SampleInput RawContinuous() { return {.Text = "1 2 2 3 10", .Classes = 3, .A = 1, .B = 10}; }
+SampleInput RawDiscrete() {
   return {.Nature = SampleNature::Discrete, .Text = "3 5 5 8 8 8", .GraphType = SampleGraphType::Polygon};
 }
 
