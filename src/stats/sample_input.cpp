@@ -2,6 +2,7 @@
 // input dialog with its nature and source lists, the keyboard inputs
 // through the data editor and the files through the file chooser.
 
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -62,8 +63,6 @@ void ShowChoiceHint(App& app) {
   ShowHint(app, JoinLines({"Wybierz opcję", "klawiszami ↑, ↓", "Enter - potwierdzenie", "Esc - wyjście"}));
 }
 
-std::string EditorLine(std::string text) { return DataLine(text); }
-
 // The interval end as a formula of the observation's value.
 Formula ValueFormula(Real value) {
   Formula formula;
@@ -123,7 +122,7 @@ DataLines VariantLines(const SampleObject& s, bool relative) {
   for (int i = 1; i <= s.VariantCount; ++i) {
     const VariantEntry& v = s.Variants[static_cast<std::size_t>(i)];
     const Real frequency = relative ? v.Frequency / s.SampleSize : v.Frequency;
-    lines.push_back(EditorLine(FormatReal(v.Value) + "    " + FormatReal(frequency)));
+    lines.push_back(DataLine(FormatReal(v.Value) + "    " + FormatReal(frequency)));
   }
   return lines;
 }
@@ -134,7 +133,7 @@ bool SampleObject::EnterObservations(App& app) {
   DataLines lines;
   if (HasData) {
     for (int i = 1; i <= SampleSize; ++i) {
-      lines.push_back(EditorLine(FormatReal(Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
+      lines.push_back(DataLine(FormatReal(Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
     }
   }
   if (!PrepareTempFile(app, *this)) return false;
