@@ -6,6 +6,7 @@
 #include "objects/polyline_object.h"
 #include "objects/table_object.h"
 #include "objects/yx_function.h"
+#include "stats/sample_object.h"
 
 namespace velk {
 
@@ -61,11 +62,12 @@ std::unique_ptr<GraphObject> ObjectSlots::CreateObject(ObjectKind kind) const {
       return std::make_unique<TableObject>(NewObjectCount, Formulas.DefaultX, colour);
     case ObjectKind::PolylineObject:
       return std::make_unique<PolylineObject>(NewObjectCount, Formulas.DefaultX, colour);
-    // FIXME: the polar, parametric, sample and implicit kinds are created
-    // here once they exist.
+    case ObjectKind::SampleObject:
+      return std::make_unique<SampleObject>(NewObjectCount, Formulas.DefaultX, colour);
+    // FIXME: the polar, parametric and implicit kinds are created here once
+    // they exist.
     case ObjectKind::PolarFunction:
     case ObjectKind::ParamFunction:
-    case ObjectKind::SampleObject:
     case ObjectKind::ImplicitCurve:
       break;
   }

@@ -8,6 +8,7 @@
 #include "objects/polyline_object.h"
 #include "objects/table_object.h"
 #include "objects/yx_function.h"
+#include "stats/sample_object.h"
 
 namespace velk {
 
@@ -48,6 +49,10 @@ std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
       break;
     case ObjectKind::PolylineObject:
       object = std::make_unique<PolylineObject>(file);
+      break;
+    case ObjectKind::SampleObject:
+      object = SampleObject::Load(file);
+      if (!object) return nullptr;
       break;
     default:
       // A kind this program cannot read: the record is refused, and with it

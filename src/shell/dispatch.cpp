@@ -21,6 +21,9 @@
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "shell/new_object_kind.h"
+#include "stats/pearson_test.h"
+#include "stats/sample_commands.h"
+#include "stats/sample_object.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/windows.h"
@@ -55,6 +58,10 @@ void RunKindList(App& app, CommandCode, IntPoint) { ChooseNewObjectKind(app); }
 void RunNumberOfPoints(App& app, CommandCode, IntPoint) { SetNumberOfPoints(app); }
 void RunCoordinateType(App& app, CommandCode, IntPoint) { SetCoordinateType(app); }
 void RunAboutBox(App& app, CommandCode, IntPoint) { ShowAboutBox(app); }
+void RunGraphType(App& app, CommandCode, IntPoint) { GraphTypeCommand(app); }
+void RunCharacteristics(App& app, CommandCode, IntPoint) { ShowCharacteristics(app); }
+void RunFrequencyTable(App& app, CommandCode, IntPoint) { FrequencyTableCommand(app); }
+void RunPearson(App& app, CommandCode, IntPoint) { PearsonCommand(app); }
 void RunFunctionOperations(App& app, CommandCode, IntPoint) { FunctionOperationsCommand(app); }
 void RunCalculator(App& app, CommandCode, IntPoint) { CalculatorCommand(app); }
 void RunTangent(App& app, CommandCode, IntPoint) { TangentCommand(app); }
@@ -157,10 +164,10 @@ constexpr std::array kCommandTable{
     CommandRow{192, Always, CloseBox::Yes, RunNumberOfPoints},
     CommandRow{193, Always, CloseBox::No, RunCoordinateType},
     // "  Stat."
-    CommandRow{200, AnyMarkedSample, CloseBox::No, nullptr},  // FIXME: sample graph type
-    CommandRow{201, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: frequency table
-    CommandRow{202, CurrentIsSample, CloseBox::Yes, nullptr},  // FIXME: sample characteristics
-    CommandRow{203, PearsonPair, CloseBox::Yes, nullptr},      // FIXME: Pearson test
+    CommandRow{200, AnyMarkedSample, CloseBox::No, RunGraphType},
+    CommandRow{201, CurrentIsSample, CloseBox::Yes, RunFrequencyTable},
+    CommandRow{202, CurrentIsSample, CloseBox::Yes, RunCharacteristics},
+    CommandRow{203, PearsonPair, CloseBox::Yes, RunPearson},
     // "  Inne"
     CommandRow{210, Always, CloseBox::Yes, RunHelpContents},
     CommandRow{211, Always, CloseBox::Yes, RunCalculator},
@@ -238,9 +245,12 @@ MenuFacts MenuFactsOf(const App& app) {
     if (o.Kind == ObjectKind::PolylineObject) {
       o.ClosedPolyline = static_cast<const PolylineObject*>(object)->IsClosed();
     }
-    // FIXME: the sample's Nature, Source and GraphType are read here once
-    // that kind exists; until then no slot can hold one and the defaults
-    // never matter.
+    if (o.Kind == ObjectKind::SampleObject) {
+      const auto& sample = static_cast<const SampleObject&>(*object);
+      o.DiscreteSample = sample.IsDiscrete();
+      o.SampleFromRawOrNone = sample.Source == SampleSource::None || sample.Source == SampleSource::Observations;
+      o.HistogramGraph = sample.GraphType == SampleGraphType::Histogram;
+    }
   }
   facts.CurrentSlot = slots.CurrentSlot;
   facts.Marked = slots.Marked;

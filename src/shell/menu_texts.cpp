@@ -70,8 +70,6 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
   items[2].Text.Assign(ToCp852(changeMore));
 }
 
-MenuList SampleGraphTypeList() { return MakeMenuList({"Kolumnowy   ", "F*(x) dyskretna"}, 168); }
-
 MenuList CircleMethodList() {
   return MakeMenuList({"(x0,y0) i (x1,y1) z ekranu", "(x0,y0) z ekr., (x1,y1) z kl.",
                        "(x0,y0) z ekr., R z klaw.", "(x0,y0) z kl., (x1,y1) z ekr.",

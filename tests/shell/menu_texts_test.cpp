@@ -2,6 +2,7 @@
 #include "geometry/transform_command.h"
 #include "shell/menu_texts.h"
 #include "shell/new_object_kind.h"
+#include "stats/sample_commands.h"
 #include "view/user_scale.h"
 #include "view/view_commands.h"
 
