@@ -3,6 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "objects/implicit_curve.h"
+#include "objects/param_function.h"
+#include "objects/polar_function.h"
 #include "objects/polyline_object.h"
 #include "objects/table_object.h"
 #include "objects/yx_function.h"
@@ -61,12 +64,15 @@ std::unique_ptr<GraphObject> ObjectSlots::CreateObject(ObjectKind kind) const {
       return std::make_unique<TableObject>(NewObjectCount, Formulas.DefaultX, colour);
     case ObjectKind::PolylineObject:
       return std::make_unique<PolylineObject>(NewObjectCount, Formulas.DefaultX, colour);
-    // FIXME: the polar, parametric, sample and implicit kinds are created
-    // here once they exist.
     case ObjectKind::PolarFunction:
+      return std::make_unique<PolarFunction>(Formulas.DefaultF, Formulas.DefaultA, Formulas.DefaultB, colour);
     case ObjectKind::ParamFunction:
-    case ObjectKind::SampleObject:
+      return std::make_unique<ParamFunction>(Formulas.DefaultTY, Formulas.DefaultTX, Formulas.DefaultA,
+                                             Formulas.DefaultB, colour);
     case ObjectKind::ImplicitCurve:
+      return std::make_unique<ImplicitCurve>(Formulas.DefaultX, Formulas.DefaultA, Formulas.DefaultB, colour);
+    // FIXME: the sample kind is created here once it exists.
+    case ObjectKind::SampleObject:
       break;
   }
   return nullptr;

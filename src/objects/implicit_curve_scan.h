@@ -1,0 +1,99 @@
+#pragma once
+// The two-level grid scan of the plane on which the implicit curve is drawn
+// and the inequality systems are shaded: every grid point gets a class (the
+// sign of G, or the class of a system), coarse cells of 10 x 10 pixels are
+// tested at their corners, and only the cells a client picks by their
+// corner classes are walked point by point on the fine grid of 1 or 2
+// pixels.
+//
+// The positions of both grids are sums of repeated additions of the steps,
+// from the region's left edge to the right and from its top edge down. A
+// coarse row's corners, and each fine row of all the cells of one coarse
+// row that are refined, are classified in one call, so the client can
+// evaluate a whole row at once; the points and classes are those of a scan
+// that evaluates them one by one, and the fine points reach the client in
+// the same order (cell by cell, each cell row by row).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "formula/formula.h"
+#include "formula/real.h"
+#include "view/plot_window.h"
+
+namespace velk {
+
+// The part of the plane to scan, in world coordinates: xl, xr, yl, yr.
+struct ScanRegion {
+  Real Left = 0;
+  Real Right = 0;
+  Real Bottom = 0;
+  Real Top = 0;
+};
+
+struct ScanGrid {
+  ScanRegion Region;
+  Real CoarseX = 0;  // 10 pixels
+  Real CoarseY = 0;
+  Real FineX = 0;    // 1 or 2 pixels
+  Real FineY = 0;
+  int FineStep = 1;  // pixels of a fine step
+};
+
+// The fine grid has 2-pixel steps when fewer than 100 points are asked for.
+constexpr int FineStepFor(int numberOfPoints) { return numberOfPoints < 100 ? 2 : 1; }
+
+// The grid of a region: a pixel is (xr - xl) / |column(xr) - column(xl)|
+// wide and as high in rows. Nullopt when the region is empty or narrower
+// than one pixel in x or in y, where the pixel size has no meaning: there
+// is nothing to scan.
+std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMapping& mapping, int numberOfPoints);
+
+// What a scan does with the grid.
+class GridScanClient {
+ public:
+  virtual ~GridScanClient() = default;
+  // The classes of the points (x[i], y) into classes[i], all in one call;
+  // 2 stands for "undefined" wherever the client uses it.
+  virtual void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) = 0;
+  // Whether the coarse cell with these corner classes (top left, top right,
+  // bottom left, bottom right) is scanned on the fine grid.
+  virtual bool RefineCell(int c00, int c10, int c01, int c11) const = 0;
+  // A fine grid point with its class and those of its right and lower
+  // neighbours.
+  virtual void FinePoint(Real x, Real y, int t00, int t10, int t01) = 0;
+  // Asked after every fine point and after every coarse cell; true stops
+  // the scan at once.
+  virtual bool AbortRequested() = 0;
+};
+
+enum class ScanOutcome { Completed, Aborted };
+
+// Runs the scan. Coarse rows go from the top down while their top edge is
+// not below yl, cells from xl while their left edge is not beyond xr; fine
+// rows of a cell while they are not below its lower edge, fine points while
+// they are not beyond its right edge, so that each cell's fine scan also
+// covers the first fine column and row of its neighbours.
+class GridScanner {
+ public:
+  ScanOutcome Run(const ScanGrid& grid, GridScanClient& client);
+
+ private:
+  // Buffers kept between rows and scans, so a scan allocates only once.
+  std::vector<Real> CoarseX;
+  std::vector<std::int8_t> TopClasses;
+  std::vector<std::int8_t> BottomClasses;
+  std::vector<int> Refined;          // coarse columns of the refined cells
+  std::vector<std::size_t> FineStart;  // of each refined cell in FineX
+  std::vector<Real> FineX;
+  std::vector<Real> FineY;
+  std::vector<std::int8_t> FineClasses;  // FineY.size() rows of FineX.size()
+};
+
+// The values of a formula at the points (x[i], y) of one grid row, into
+// out[i]; each as EvaluateFormula(x[i], y, formula) gives it.
+void EvaluateGridRow(const Formula& formula, std::span<const Real> x, Real y, std::span<Real> out);
+
+}  // namespace velk
