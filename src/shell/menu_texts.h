@@ -30,7 +30,5 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
 // The sub-lists opened by the items marked with the triangle, and by the
 // commands that offer a choice of method.
 MenuList SampleGraphTypeList();     // rewritten from the sample's nature when shown
-MenuList CircleMethodList();
-MenuList DistancePointSourceList();
 
 }  // namespace velk

@@ -1,6 +1,8 @@
 #include "analysis/function_operations.h"
 #include "geometry/transform_command.h"
 #include "shell/menu_texts.h"
+#include "geometry/circle_command.h"
+#include "geometry/distance_command.h"
 #include "shell/new_object_kind.h"
 #include "view/user_scale.h"
 #include "view/view_commands.h"

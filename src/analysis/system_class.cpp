@@ -1,0 +1,35 @@
+#include "analysis/system_class.h"
+
+#include "objects/implicit_curve_scan.h"
+
+namespace velk {
+
+namespace {
+
+// One formula's value on the class so far: a negative value fails the
+// system, an undefined one makes it undefined, whatever came before.
+constexpr int Combined(int result, Real g) {
+  if (g < 0) result = kSystemFails;
+  if (g >= ResultLimit) result = kSystemUndefined;
+  return result;
+}
+
+}  // namespace
+
+int SystemClass(InequalitySystem system, Real x, Real y) {
+  int result = kSystemHolds;
+  for (const Formula* g : system) result = Combined(result, EvaluateFormula(x, y, *g));
+  return result;
+}
+
+void SystemClassRow(InequalitySystem system, std::span<const Real> x, Real y, std::span<std::int8_t> classes,
+                    std::vector<Real>& values) {
+  values.resize(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) classes[i] = kSystemHolds;
+  for (const Formula* g : system) {
+    EvaluateGridRow(*g, x, y, values);
+    for (std::size_t i = 0; i < x.size(); ++i) classes[i] = static_cast<std::int8_t>(Combined(classes[i], values[i]));
+  }
+}
+
+}  // namespace velk
