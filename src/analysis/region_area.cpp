@@ -118,20 +118,20 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
   return sum;
 }
 
-void RegionAreaCommand(App& app) {
+std::optional<Real> MeasureRegionArea(App& app) {
   SetPanelViewport(app, app.Layout.GraphView);
   const int w = app.ViewW;
   const int h = app.ViewH;
   const WorldRect window = app.PlotWindow;
   const Real width = std::fabs(window.MaxX - window.MinX);
   const Real height = std::fabs(window.MaxY - window.MinY);
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return std::nullopt;
   const Real pixelArea = width * height / (static_cast<Real>(w) * h);
-  if (!(pixelArea > 0) || !std::isfinite(pixelArea)) return;
+  if (!(pixelArea > 0) || !std::isfinite(pixelArea)) return std::nullopt;
   const RegionGrid steps{0, 0, width / (w + 1), height / (h + 1)};
 
   const std::optional<WorldRect> picked = SelectRectangle(app);
-  if (!picked || !(picked->MinX < picked->MaxX && picked->MinY < picked->MaxY)) return;
+  if (!picked || !(picked->MinX < picked->MaxX && picked->MinY < picked->MaxY)) return std::nullopt;
   const ScreenMapping mapping{window, ViewSize{w, h}};
   const IntRect rect{mapping.X(picked->MinX), mapping.Y(picked->MaxY), mapping.X(picked->MaxX),
                      mapping.Y(picked->MinY)};
@@ -147,13 +147,16 @@ void RegionAreaCommand(App& app) {
 
   Formula weight;
   TranslateText("1", weight);
-  if (!EditWeight(app, weight)) return;
+  if (!EditWeight(app, weight)) return std::nullopt;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   SetPanelViewport(app, app.Layout.GraphView);
   const RegionGrid grid{picked->MinX, picked->MaxY, steps.Dx, steps.Dy};
-  const Real sum = WeightedRegionSum(app.Graphics, rect, grid, weight);
-  ShowArea(app, sum * pixelArea);
+  return WeightedRegionSum(app.Graphics, rect, grid, weight) * pixelArea;
+}
+
+void RegionAreaCommand(App& app) {
+  if (const std::optional<Real> area = MeasureRegionArea(app)) ShowArea(app, *area);
 }
 
 }  // namespace velk

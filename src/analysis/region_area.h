@@ -6,6 +6,8 @@
 // user types another), times the area of one pixel. With a weight other
 // than 1 the result is the integral of G over the coloured regions.
 
+#include <optional>
+
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "platform/geometry_types.h"
@@ -36,7 +38,13 @@ struct RegionGrid {
 // undefined.
 Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const RegionGrid& grid, const Formula& weight);
 
-// The command. It ends without a message on a window without area, a
+// Everything of the command up to the result: the rectangle, the borders,
+// the colouring and the weight; the area (the weighted count times the area
+// of one pixel), or nullopt when the command ends without a result.
+std::optional<Real> MeasureRegionArea(App& app);
+
+// The command: MeasureRegionArea, then the window "Pole powierzchni" with
+// "S=" and the area. It ends without a message on a window without area, a
 // cancelled or empty rectangle, or Esc in the weight editor; the coloured
 // regions and borders stay on the screen until the graph is redrawn.
 void RegionAreaCommand(App& app);
