@@ -41,11 +41,27 @@ bool TypeValues(App& app, const char* title, std::initializer_list<Field> fields
   return true;
 }
 
-bool Pick(App& app, WorldPoint& point, bool markIt) {
+bool Pick(App& app, WorldPoint& point) {
   const std::optional<PickedPoint> picked = PickPoint(app);
   if (!picked) return false;
   point = picked->World;
-  if (markIt) ToggleCross(app, picked->Pixel);
+  return true;
+}
+
+// Both picks marked with crosses, which stay; when the second pick is
+// cancelled the first cross goes again, so the screen is as it was.
+bool PickBoth(App& app, WorldPoint& centre, WorldPoint& point) {
+  const std::optional<PickedPoint> first = PickPoint(app);
+  if (!first) return false;
+  ToggleCross(app, first->Pixel);
+  const std::optional<PickedPoint> second = PickPoint(app);
+  if (!second) {
+    ToggleCross(app, first->Pixel);
+    return false;
+  }
+  ToggleCross(app, second->Pixel);
+  centre = first->World;
+  point = second->World;
   return true;
 }
 
@@ -63,19 +79,19 @@ std::optional<CircleValues> GatherValues(App& app, CircleMethod method) {
   bool ok = false;
   switch (method) {
     case CircleMethod::CentreAndPointPicked:
-      ok = Pick(app, centre, true) && Pick(app, point, true);
+      ok = PickBoth(app, centre, point);
       break;
     case CircleMethod::CentrePickedPointTyped:
-      ok = Pick(app, centre, false) &&
+      ok = Pick(app, centre) &&
            TypeValues(app, "Współrzędne punktu na okręgu", {{" x1=", point.X}, {" y1=", point.Y}});
       break;
     case CircleMethod::CentrePickedRadiusTyped:
-      ok = Pick(app, centre, false) && TypeValues(app, "Promień okręgu", {{"  R=", radius}});
+      ok = Pick(app, centre) && TypeValues(app, "Promień okręgu", {{"  R=", radius}});
       fromPoint = false;
       break;
     case CircleMethod::CentreTypedPointPicked:
       ok = TypeValues(app, "Współrzędne środka okręgu", {{" x0=", centre.X}, {" y0=", centre.Y}}) &&
-           Pick(app, point, false);
+           Pick(app, point);
       break;
     case CircleMethod::CentreAndPointTyped:
       ok = TypeValues(app, "Współrzędne środka i punktu na okręgu",

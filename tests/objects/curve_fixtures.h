@@ -87,4 +87,16 @@ inline bool RowShows(const App& app, const IntRect& view, int row, std::string_v
   return true;
 }
 
+// Whether two screens agree outside the "Status" panel, whose hints the
+// main loop rewrites after every command.
+inline bool SameOutsideStatus(const App& app, const Framebuffer& a, const Framebuffer& b) {
+  const IntRect& status = app.Layout.StatusView;
+  for (int y = 0; y < a.Height; ++y) {
+    for (int x = 0; x < a.Width; ++x) {
+      if (!status.Contains(x, y) && a.At(x, y) != b.At(x, y)) return false;
+    }
+  }
+  return true;
+}
+
 }  // namespace velk::testing
