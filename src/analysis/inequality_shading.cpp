@@ -56,9 +56,8 @@ ScanRegion InequalityRegion(const ObjectSlots& slots, const std::vector<int>& li
   return region;
 }
 
-InequalityShadingScan::InequalityShadingScan(InequalitySystem system, const ScanGrid& grid,
-                                             const ScreenMapping& mapping, DotSink& sink)
-    : System(system), Offset(grid.FineStep == 2 ? 1 : 0), Mapping(mapping), Sink(sink) {}
+InequalityShadingScan::InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, DotSink& sink)
+    : System(system), Offset(grid.FineStep == 2 ? 1 : 0), Sink(sink) {}
 
 void InequalityShadingScan::ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
   SystemClassRow(System, x, y, classes, Values);
@@ -68,13 +67,11 @@ bool InequalityShadingScan::RefineCell(int c00, int c10, int c01, int c11) const
   return c00 == kSystemHolds || c10 == kSystemHolds || c01 == kSystemHolds || c11 == kSystemHolds;
 }
 
-void InequalityShadingScan::FinePoint(Real x, Real y, int t00, int t10, int t01) {
+void InequalityShadingScan::FinePoint(const FineGridPoint& point, int t00, int t10, int t01) {
   if (t00 == kSystemUndefined || t10 == kSystemUndefined || t01 == kSystemUndefined) return;
   if (t00 != kSystemHolds) return;
-  const int column = Mapping.X(x);
-  const int row = Mapping.Y(y);
-  if (((column + row) % kDotSpacing + kDotSpacing) % kDotSpacing != 0) return;
-  Sink.Dot(column + Offset, row + Offset);
+  if (((point.Column + point.Row) % kDotSpacing + kDotSpacing) % kDotSpacing != 0) return;
+  Sink.Dot(point.Column + Offset, point.Row + Offset);
 }
 
 void ShadeInequalitySystem(App& app) {
@@ -92,7 +89,7 @@ void ShadeInequalitySystem(App& app) {
 
   const GraphicsStateGuard guard(app.Graphics);
   ViewportDots dots(app);
-  InequalityShadingScan scan(system, *grid, mapping, dots);
+  InequalityShadingScan scan(system, *grid, dots);
   GridScanner scanner;
   scanner.Run(*grid, scan);
 }

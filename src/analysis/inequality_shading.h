@@ -26,7 +26,7 @@ ScanRegion InequalityRegion(const ObjectSlots& slots, const std::vector<int>& li
 // refined when a corner holds the system; a fine point holding it gets a
 // dot when its pixel lies on one of the diagonals, unless it or its right
 // or lower neighbour is undefined.
-class InequalityShadingScan : public GridScanClient {
+class InequalityShadingScan final : public GridScanClient {
  public:
   class DotSink {
    public:
@@ -35,17 +35,16 @@ class InequalityShadingScan : public GridScanClient {
     virtual bool AbortRequested() = 0;
   };
 
-  InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, const ScreenMapping& mapping, DotSink& sink);
+  InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, DotSink& sink);
 
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override;
   bool RefineCell(int c00, int c10, int c01, int c11) const override;
-  void FinePoint(Real x, Real y, int t00, int t10, int t01) override;
+  void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) override;
   bool AbortRequested() override { return Sink.AbortRequested(); }
 
  private:
   InequalitySystem System;
   int Offset;
-  ScreenMapping Mapping;
   DotSink& Sink;
   std::vector<Real> Values;
 };

@@ -92,7 +92,7 @@ void ImplicitCurve::Plot(App& app) {
     return;
   }
   ViewportPixels sink(app, Colour);
-  ImplicitCurveScan scan(Definition, *grid, mapping, sink);
+  ImplicitCurveScan scan(Definition, *grid, sink);
   GridScanner scanner;
   if (scanner.Run(*grid, scan) == ScanOutcome::Completed) Plotted = true;
 }
@@ -146,9 +146,8 @@ void ImplicitCurve::ShowInfo(App& app) {
   WriteText(app, 0, 10, "yB=" + FormatReal(YEnd.Value));
 }
 
-ImplicitCurveScan::ImplicitCurveScan(const Formula& g, const ScanGrid& grid, const ScreenMapping& mapping,
-                                     PixelSink& sink)
-    : G(g), Region(grid.Region), Offset(grid.FineStep == 2 ? 1 : 0), Mapping(mapping), Sink(sink) {}
+ImplicitCurveScan::ImplicitCurveScan(const Formula& g, const ScanGrid& grid, PixelSink& sink)
+    : G(g), Region(grid.Region), Offset(grid.FineStep == 2 ? 1 : 0), Sink(sink) {}
 
 void ImplicitCurveScan::ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
   Values.resize(x.size());
@@ -160,11 +159,11 @@ bool ImplicitCurveScan::RefineCell(int c00, int c10, int c01, int c11) const {
   return !(c00 == c10 && c10 == c11 && c11 == c01);
 }
 
-void ImplicitCurveScan::FinePoint(Real x, Real y, int t00, int t10, int t01) {
+void ImplicitCurveScan::FinePoint(const FineGridPoint& point, int t00, int t10, int t01) {
   if (t00 == 2 || t10 == 2 || t01 == 2) return;
   if (t00 == t10 && t00 == t01) return;
-  if (x > Region.Right || y < Region.Bottom) return;
-  Sink.Pixel(Mapping.X(x) + Offset, Mapping.Y(y) + Offset);
+  if (point.X > Region.Right || point.Y < Region.Bottom) return;
+  Sink.Pixel(point.Column + Offset, point.Row + Offset);
 }
 
 }  // namespace velk

@@ -64,7 +64,7 @@ class ImplicitCurve : public GraphObject {
 // The client of the grid scan that draws the curve: a pixel wherever G
 // changes sign (or is 0) between a grid point and its right or lower
 // neighbour, none next to a point where G is undefined.
-class ImplicitCurveScan : public GridScanClient {
+class ImplicitCurveScan final : public GridScanClient {
  public:
   // Called with the viewport pixel of every point found.
   class PixelSink {
@@ -74,18 +74,17 @@ class ImplicitCurveScan : public GridScanClient {
     virtual bool AbortRequested() = 0;
   };
 
-  ImplicitCurveScan(const Formula& g, const ScanGrid& grid, const ScreenMapping& mapping, PixelSink& sink);
+  ImplicitCurveScan(const Formula& g, const ScanGrid& grid, PixelSink& sink);
 
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override;
   bool RefineCell(int c00, int c10, int c01, int c11) const override;
-  void FinePoint(Real x, Real y, int t00, int t10, int t01) override;
+  void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) override;
   bool AbortRequested() override { return Sink.AbortRequested(); }
 
  private:
   const Formula& G;
   ScanRegion Region;
   int Offset;  // 1 on the 2-pixel grid: the point is drawn inside its cell
-  ScreenMapping Mapping;
   PixelSink& Sink;
   std::vector<Real> Values;
 };

@@ -52,6 +52,7 @@ std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMappi
   if (!(px > 0 && py > 0 && std::isfinite(px) && std::isfinite(py))) return std::nullopt;
   ScanGrid grid;
   grid.Region = region;
+  grid.Mapping = mapping;
   grid.FineStep = FineStepFor(numberOfPoints);
   grid.CoarseX = 10 * px;
   grid.CoarseY = 10 * py;
@@ -60,73 +61,31 @@ std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMappi
   return grid;
 }
 
-ScanOutcome GridScanner::Run(const ScanGrid& grid, GridScanClient& client) {
-  const ScanRegion& r = grid.Region;
+std::size_t GridScanner::PlaceCoarseColumns(const ScanGrid& grid) {
   CoarseX.clear();
-  const std::size_t cells = AppendForward(CoarseX, r.Left, r.Right, grid.CoarseX, kMaxCoarsePositions);
-  if (cells == 0) return ScanOutcome::Completed;
+  const std::size_t cells =
+      AppendForward(CoarseX, grid.Region.Left, grid.Region.Right, grid.CoarseX, kMaxCoarsePositions);
   TopClasses.resize(CoarseX.size());
   BottomClasses.resize(CoarseX.size());
+  return cells;
+}
 
-  bool firstRow = true;
-  Real y = r.Top;
-  Real y2 = y - grid.CoarseY;
-  while (y >= r.Bottom) {
-    if (firstRow) client.ClassifyRow(CoarseX, y, TopClasses);
-    firstRow = false;
-    client.ClassifyRow(CoarseX, y2, BottomClasses);
-
-    Refined.clear();
-    for (std::size_t k = 0; k < cells; ++k) {
-      if (client.RefineCell(TopClasses[k], TopClasses[k + 1], BottomClasses[k], BottomClasses[k + 1])) {
-        Refined.push_back(static_cast<int>(k));
-      }
-    }
-
-    // The fine rows are the same for every cell of the coarse row; each is
-    // classified for all the refined cells at once.
-    std::size_t fineRows = 0;
-    if (!Refined.empty()) {
-      fineRows = FillBackward(FineY, y, y2, grid.FineY, kMaxFinePositions);
-      FineX.clear();
-      FineStart.clear();
-      for (int k : Refined) {
-        FineStart.push_back(FineX.size());
-        AppendForward(FineX, CoarseX[k], CoarseX[k + 1], grid.FineX, kMaxFinePositions);
-      }
-      FineStart.push_back(FineX.size());
-      const std::size_t width = FineX.size();
-      FineClasses.resize(FineY.size() * width);
-      for (std::size_t l = 0; l < FineY.size(); ++l) {
-        client.ClassifyRow(FineX, FineY[l], std::span<std::int8_t>(FineClasses).subspan(l * width, width));
-      }
-    }
-
-    std::size_t next = 0;  // the next refined cell
-    const std::size_t width = FineX.size();
-    for (std::size_t k = 0; k < cells; ++k) {
-      if (next < Refined.size() && Refined[next] == static_cast<int>(k)) {
-        const std::size_t start = FineStart[next];
-        const std::size_t points = FineStart[next + 1] - start - 1;  // fine columns of the cell
-        ++next;
-        for (std::size_t l = 0; l < fineRows; ++l) {
-          const std::int8_t* row = &FineClasses[l * width + start];
-          const std::int8_t* below = row + width;
-          for (std::size_t i = 0; i < points; ++i) {
-            client.FinePoint(FineX[start + i], FineY[l], row[i], row[i + 1], below[i]);
-            if (client.AbortRequested()) return ScanOutcome::Aborted;
-          }
-        }
-      }
-      if (client.AbortRequested()) return ScanOutcome::Aborted;
-    }
-
-    TopClasses.swap(BottomClasses);
-    if (y2 == y) break;  // a step too small to move the row
-    y = y2;
-    y2 = y2 - grid.CoarseY;
+std::size_t GridScanner::PlaceFineGrid(const ScanGrid& grid, Real y, Real y2) {
+  const std::size_t fineRows = FillBackward(FineY, y, y2, grid.FineY, kMaxFinePositions);
+  FineX.clear();
+  FineStart.clear();
+  for (int k : Refined) {
+    FineStart.push_back(FineX.size());
+    AppendForward(FineX, CoarseX[k], CoarseX[k + 1], grid.FineX, kMaxFinePositions);
   }
-  return ScanOutcome::Completed;
+  FineStart.push_back(FineX.size());
+  // The pixels of the positions, mapped once for every cell and row.
+  FineColumns.resize(FineX.size());
+  for (std::size_t i = 0; i < FineX.size(); ++i) FineColumns[i] = grid.Mapping.X(FineX[i]);
+  FineRows.resize(FineY.size());
+  for (std::size_t l = 0; l < FineY.size(); ++l) FineRows[l] = grid.Mapping.Y(FineY[l]);
+  FineClasses.resize(FineY.size() * FineX.size());
+  return fineRows;
 }
 
 void EvaluateGridRow(const Formula& formula, std::span<const Real> x, Real y, std::span<Real> out) {

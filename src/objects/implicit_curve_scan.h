@@ -35,6 +35,7 @@ struct ScanRegion {
 
 struct ScanGrid {
   ScanRegion Region;
+  ScreenMapping Mapping;  // of the window the grid was made for
   Real CoarseX = 0;  // 10 pixels
   Real CoarseY = 0;
   Real FineX = 0;    // 1 or 2 pixels
@@ -51,6 +52,14 @@ constexpr int FineStepFor(int numberOfPoints) { return numberOfPoints < 100 ? 2 
 // is nothing to scan.
 std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMapping& mapping, int numberOfPoints);
 
+// A point of the fine grid, with its pixel in the window's viewport.
+struct FineGridPoint {
+  Real X = 0;
+  Real Y = 0;
+  int Column = 0;
+  int Row = 0;
+};
+
 // What a scan does with the grid.
 class GridScanClient {
  public:
@@ -63,7 +72,7 @@ class GridScanClient {
   virtual bool RefineCell(int c00, int c10, int c01, int c11) const = 0;
   // A fine grid point with its class and those of its right and lower
   // neighbours.
-  virtual void FinePoint(Real x, Real y, int t00, int t10, int t01) = 0;
+  virtual void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) = 0;
   // Asked after every fine point and after every coarse cell; true stops
   // the scan at once.
   virtual bool AbortRequested() = 0;
@@ -76,11 +85,23 @@ enum class ScanOutcome { Completed, Aborted };
 // rows of a cell while they are not below its lower edge, fine points while
 // they are not beyond its right edge, so that each cell's fine scan also
 // covers the first fine column and row of its neighbours.
+//
+// Run is a template so that a client of a final class, instantiated where
+// its operations are defined, has them called directly: FinePoint and
+// AbortRequested run for every fine point.
 class GridScanner {
  public:
-  ScanOutcome Run(const ScanGrid& grid, GridScanClient& client);
+  template <typename Client>
+  ScanOutcome Run(const ScanGrid& grid, Client& client);
 
  private:
+  // The coarse corners of a row, left to right; returns the cell count.
+  std::size_t PlaceCoarseColumns(const ScanGrid& grid);
+  // The fine positions of the refined cells of the coarse row from y down
+  // to y2, their pixels, and room for their classes; returns the number of
+  // fine rows.
+  std::size_t PlaceFineGrid(const ScanGrid& grid, Real y, Real y2);
+
   // Buffers kept between rows and scans, so a scan allocates only once.
   std::vector<Real> CoarseX;
   std::vector<std::int8_t> TopClasses;
@@ -89,8 +110,75 @@ class GridScanner {
   std::vector<std::size_t> FineStart;  // of each refined cell in FineX
   std::vector<Real> FineX;
   std::vector<Real> FineY;
+  std::vector<int> FineColumns;  // the pixels of FineX and FineY
+  std::vector<int> FineRows;
   std::vector<std::int8_t> FineClasses;  // FineY.size() rows of FineX.size()
 };
+
+template <typename Client>
+ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
+  const ScanRegion& r = grid.Region;
+  const std::size_t cells = PlaceCoarseColumns(grid);
+  if (cells == 0) return ScanOutcome::Completed;
+
+  bool firstRow = true;
+  Real y = r.Top;
+  Real y2 = y - grid.CoarseY;
+  while (y >= r.Bottom) {
+    if (firstRow) client.ClassifyRow(CoarseX, y, TopClasses);
+    firstRow = false;
+    client.ClassifyRow(CoarseX, y2, BottomClasses);
+
+    Refined.clear();
+    for (std::size_t k = 0; k < cells; ++k) {
+      if (client.RefineCell(TopClasses[k], TopClasses[k + 1], BottomClasses[k], BottomClasses[k + 1])) {
+        Refined.push_back(static_cast<int>(k));
+      }
+    }
+
+    // The fine rows are the same for every cell of the coarse row; each is
+    // classified for all the refined cells at once.
+    std::size_t fineRows = 0;
+    if (!Refined.empty()) {
+      fineRows = PlaceFineGrid(grid, y, y2);
+      const std::size_t all = FineX.size();
+      for (std::size_t l = 0; l < FineY.size(); ++l) {
+        client.ClassifyRow(FineX, FineY[l], std::span<std::int8_t>(FineClasses).subspan(l * all, all));
+      }
+    }
+
+    std::size_t next = 0;  // the next refined cell
+    for (std::size_t k = 0; k < cells; ++k) {
+      if (next < Refined.size() && Refined[next] == static_cast<int>(k)) {
+        const std::size_t all = FineX.size();
+        const std::size_t start = FineStart[next];
+        const std::size_t points = FineStart[next + 1] - start - 1;  // fine columns of the cell
+        ++next;
+        // Locals, so that the calls in the loop do not make the compiler
+        // read the buffers' addresses again for every point.
+        const Real* xs = FineX.data() + start;
+        const int* columns = FineColumns.data() + start;
+        for (std::size_t l = 0; l < fineRows; ++l) {
+          const std::int8_t* row = FineClasses.data() + l * all + start;
+          const std::int8_t* below = row + all;
+          const Real fy = FineY[l];
+          const int fineRow = FineRows[l];
+          for (std::size_t i = 0; i < points; ++i) {
+            client.FinePoint(FineGridPoint{xs[i], fy, columns[i], fineRow}, row[i], row[i + 1], below[i]);
+            if (client.AbortRequested()) return ScanOutcome::Aborted;
+          }
+        }
+      }
+      if (client.AbortRequested()) return ScanOutcome::Aborted;
+    }
+
+    TopClasses.swap(BottomClasses);
+    if (y2 == y) break;  // a step too small to move the row
+    y = y2;
+    y2 = y2 - grid.CoarseY;
+  }
+  return ScanOutcome::Completed;
+}
 
 // The values of a formula at the points (x[i], y) of one grid row, into
 // out[i]; each as EvaluateFormula(x[i], y, formula) gives it.

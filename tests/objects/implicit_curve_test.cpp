@@ -146,7 +146,7 @@ TEST(ImplicitCurveScan, RowsClassifiedTogetherSetThePixelsOfAPointByPointScan) {
     ASSERT_TRUE(grid.has_value());
     EXPECT_EQ(grid->FineStep, c.NumberOfPoints < 100 ? 2 : 1);
     RecordingSink sink;
-    ImplicitCurveScan scan(g, *grid, mapping, sink);
+    ImplicitCurveScan scan(g, *grid, sink);
     GridScanner scanner;
     EXPECT_EQ(scanner.Run(*grid, scan), ScanOutcome::Completed);
     const std::vector<IntPoint> expected = ReferenceScan(g, *grid, mapping).Run();
@@ -161,11 +161,11 @@ TEST(ImplicitCurveScan, AnAbortStopsAtOnceAndKeepsThePointsFoundBefore) {
   const ScreenMapping mapping{window, {359, 421}};
   const ScanGrid grid = *MakeScanGrid({-2, 2, -2, 2}, mapping, 100);
   RecordingSink all;
-  ImplicitCurveScan full(g, grid, mapping, all);
+  ImplicitCurveScan full(g, grid, all);
   GridScanner scanner;
   ASSERT_EQ(scanner.Run(grid, full), ScanOutcome::Completed);
   RecordingSink some(2000);
-  ImplicitCurveScan part(g, grid, mapping, some);
+  ImplicitCurveScan part(g, grid, some);
   EXPECT_EQ(scanner.Run(grid, part), ScanOutcome::Aborted);
   ASSERT_LT(some.Points.size(), all.Points.size());
   EXPECT_GT(some.Points.size(), 0u);
