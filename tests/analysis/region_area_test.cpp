@@ -9,6 +9,7 @@
 #include <string>
 
 #include "objects/curve_fixtures.h"
+#include "objects/implicit_curve.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 
@@ -124,6 +125,25 @@ TEST_F(RegionArea, EndsWithoutAResultWhenCancelledOrEmpty) {
   const IntRect& view = App->Layout.GraphView;
   EXPECT_EQ(App->Screen.At(view.X1 + kLeft + 50, view.Y1 + kTop + 50), kRegionFillColour);
   EXPECT_EQ(App->Windows.Count(), 0u);
+}
+
+TEST_F(RegionArea, TheStaircaseOfAnImplicitCurveHoldsTheFill) {
+  // The unit circle drawn by the grid scan is a staircase of pixels, a
+  // hundred of whose steps touch at their corners only; the 4-connected
+  // fill stays inside it.
+  const std::string select = Click(10, 10) + Click(300, 300) + "Enter ";
+  App = std::make_unique<velk::App>(GraphicsMode::Vga,
+                                    HeadlessPlatformFor(ParseKeyScript(select + Click(150, 150) + Click(340, 150) + "Enter")),
+                                    AttachedMainMenus());
+  const ViewSize view = testing::GraphViewSize(*App);
+  // 0.01 a pixel; the circle about the pixel (150, 150).
+  ClearGraphView(*App, {-1.5L, -1.5L + 0.01L * view.ViewW, 1.5L - 0.01L * view.ViewH, 1.5L});
+  ImplicitCurve circle(MakeFormula("X*X+Y*Y-1"), MakeFormula("-2"), MakeFormula("2"), 11);
+  circle.Plot(*App);
+  const std::optional<Real> area = MeasureRegionArea(*App);
+  ASSERT_TRUE(area);
+  // Pi, less the inner half of the curve's pixels, plus the side borders.
+  EXPECT_NEAR(static_cast<double>(*area), 3.14159, 0.05) << static_cast<double>(*area);
 }
 
 TEST(RegionAreaCommand, TheResultWindowShowsTheArea) {
