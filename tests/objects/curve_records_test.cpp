@@ -72,7 +72,7 @@ TEST(CurveRecords, AWorkspaceOfAllThreeKindsIsReadBackAsWritten) {
   written.Put(4, std::move(implicit));
 
   const fs::path path = fs::temp_directory_path() / ("velk-curve-records-" + std::to_string(::getpid()));
-  ASSERT_TRUE(WriteObjectFile(written, path.string()));
+  ASSERT_TRUE(WriteObjectFile(written, path).Ok);
   std::ifstream in(path, std::ios::binary);
   const Bytes bytes((std::istreambuf_iterator<char>(in)), {});
   in.close();
@@ -80,7 +80,7 @@ TEST(CurveRecords, AWorkspaceOfAllThreeKindsIsReadBackAsWritten) {
   EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + 12), (Bytes{0, 255, 1, 1, 0, 0, 2, 3, 5, 4, 0, 0}));
 
   ObjectSlots read;
-  ASSERT_EQ(ReadObjectFile(read, path.string()), ObjectFileRead::Read);
+  ASSERT_EQ(ReadObjectFile(read, path), ObjectFileRead::Read);
   fs::remove(path);
   for (int slot : {1, 3, 4}) {
     ASSERT_TRUE(read.IsOccupied(slot)) << slot;

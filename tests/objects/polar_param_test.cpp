@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "objects/curve_fixtures.h"
+#include "objects/curve_plot.h"
 #include "objects/object_fixtures.h"
 #include "objects/param_function.h"
 #include "objects/polar_function.h"
@@ -177,6 +178,38 @@ TEST(ParamFunction, AKeptNewXMovesTheExtentWithIt) {
   EXPECT_FALSE(object->EditDefinition(app));
   EXPECT_NEAR(static_cast<double>(object->MinX), 95, 1e-12);
   EXPECT_NEAR(static_cast<double>(object->MaxX), 105, 1e-9);
+}
+
+TEST(CurveKinds, AnIntervalFarWiderThanTheWindowTakesBoundedSteps) {
+  // In steps of a hundredth of the window's width, 0..1e12 would be 5e13
+  // steps; the plot takes a hundred thousand and still reaches the
+  // interval's end.
+  class Counting : public CurveSurface {
+   public:
+    void Segment(Real, Real, Real x2, Real) override { Last = x2; }
+    bool AbortRequested() override { return ++Polls > 2'000'000; }
+    long Polls = 0;
+    Real Last = 0;
+  } surface;
+  const ParamFunction line(MakeFormula("T"), MakeFormula("T"), MakeFormula("0"), MakeFormula("10^12"), kInk);
+  EXPECT_EQ(PlotCurve(line, WorldRect{-1, 1, -1, 1}, 100, surface), PlotOutcome::Completed);
+  EXPECT_LE(surface.Polls, 100'001);
+  EXPECT_GT(surface.Polls, 99'000);
+  EXPECT_EQ(surface.Last, 1e12L);
+}
+
+TEST(CurveKinds, SegmentsFromFarOutsideAreCutToTheWindowAndStillDrawn) {
+  // x = 10^6 t puts every point but the one at t = 0 thousands of windows
+  // away; the segments across the window still draw the line y = 0.5 from
+  // edge to edge, and nothing else.
+  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  ParamFunction line(MakeFormula("0.5"), MakeFormula("10^6*T"), MakeFormula("-1"), MakeFormula("1"), kInk);
+  ClearGraphView(app, {-5, 5, -5, 5});
+  line.Plot(app);
+  const std::vector<IntPoint> lit = LitPixels(app, kInk);
+  const int row = PixelOf(app, 0, 0.5L).Y;
+  EXPECT_EQ(lit.size(), static_cast<std::size_t>(testing::GraphViewSize(app).ViewW + 1));
+  for (const IntPoint& p : lit) EXPECT_EQ(p.Y, row) << p.X;
 }
 
 TEST(CurveKinds, NewObjectsStartFromTheirDefaults) {
