@@ -52,7 +52,7 @@ class RecordingScan final : public GridScanClient {
   RecordingScan(const Formula& g, bool shading) : G(g), Shading(shading) {}
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override {
     Values.resize(x.size());
-    EvaluateGridRow(G, x, y, Values);
+    G.Evaluate(x, y, Values);
     for (std::size_t i = 0; i < x.size(); ++i) {
       Points.push_back({x[i], y});
       const int sign = SignClass(Values[i]);
@@ -69,7 +69,7 @@ class RecordingScan final : public GridScanClient {
   std::vector<Point> Points;
 
  private:
-  const Formula& G;
+  GridRowEvaluator G;
   bool Shading;
   std::vector<Real> Values;
 };

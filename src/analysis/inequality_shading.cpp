@@ -60,7 +60,7 @@ InequalityShadingScan::InequalityShadingScan(InequalitySystem system, const Scan
     : System(system), Offset(grid.FineStep == 2 ? 1 : 0), Sink(sink) {}
 
 void InequalityShadingScan::ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
-  SystemClassRow(System, x, y, classes, Values);
+  System.Classify(x, y, classes);
 }
 
 bool InequalityShadingScan::RefineCell(int c00, int c10, int c01, int c11) const {

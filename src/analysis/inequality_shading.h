@@ -43,10 +43,9 @@ class InequalityShadingScan final : public GridScanClient {
   bool AbortRequested() override { return Sink.AbortRequested(); }
 
  private:
-  InequalitySystem System;
+  SystemRowClassifier System;
   int Offset;
   DotSink& Sink;
-  std::vector<Real> Values;
 };
 
 // The command. Nothing happens without a marked, plotted implicit curve;

@@ -82,6 +82,7 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
   const int fill = graphics.PixelValueOf(kRegionFillColour);
   const int border = graphics.PixelValueOf(kRegionBorderColour);
   const bool unit = weight.Text.View() == "1";
+  GridRowEvaluator weights(weight);
   std::vector<Real> xs;
   std::vector<Real> values;
   Real sum = 0;
@@ -108,7 +109,7 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
     // added in the pixels' order.
     if (!xs.empty()) {
       values.resize(xs.size());
-      EvaluateGridRow(weight, xs, y, values);
+      weights.Evaluate(xs, y, values);
       for (Real g : values) {
         if (IsDefined(g)) sum += g;
       }

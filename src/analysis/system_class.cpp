@@ -1,7 +1,5 @@
 #include "analysis/system_class.h"
 
-#include "objects/implicit_curve_scan.h"
-
 namespace velk {
 
 namespace {
@@ -22,13 +20,16 @@ int SystemClass(InequalitySystem system, Real x, Real y) {
   return result;
 }
 
-void SystemClassRow(InequalitySystem system, std::span<const Real> x, Real y, std::span<std::int8_t> classes,
-                    std::vector<Real>& values) {
-  values.resize(x.size());
+SystemRowClassifier::SystemRowClassifier(InequalitySystem system) {
+  for (const Formula* g : system) Formulas.push_back(std::make_unique<GridRowEvaluator>(*g));
+}
+
+void SystemRowClassifier::Classify(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
+  Values.resize(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) classes[i] = kSystemHolds;
-  for (const Formula* g : system) {
-    EvaluateGridRow(*g, x, y, values);
-    for (std::size_t i = 0; i < x.size(); ++i) classes[i] = static_cast<std::int8_t>(Combined(classes[i], values[i]));
+  for (const auto& g : Formulas) {
+    g->Evaluate(x, y, Values);
+    for (std::size_t i = 0; i < x.size(); ++i) classes[i] = static_cast<std::int8_t>(Combined(classes[i], Values[i]));
   }
 }
 

@@ -6,11 +6,13 @@
 // the second negative has class 0, with the two the other way round 2.
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
 #include "formula/formula.h"
 #include "formula/real.h"
+#include "objects/implicit_curve_scan.h"
 
 namespace velk {
 
@@ -23,9 +25,17 @@ using InequalitySystem = std::span<const Formula* const>;
 
 int SystemClass(InequalitySystem system, Real x, Real y);
 
-// SystemClass of the points (x[i], y) into classes[i], each formula
-// evaluated over the whole row at once; `values` is scratch space.
-void SystemClassRow(InequalitySystem system, std::span<const Real> x, Real y, std::span<std::int8_t> classes,
-                    std::vector<Real>& values);
+// SystemClass along the rows of a grid, each formula compiled once and
+// evaluated over a whole row at once.
+class SystemRowClassifier {
+ public:
+  explicit SystemRowClassifier(InequalitySystem system);
+  // SystemClass of the points (x[i], y) into classes[i].
+  void Classify(std::span<const Real> x, Real y, std::span<std::int8_t> classes);
+
+ private:
+  std::vector<std::unique_ptr<GridRowEvaluator>> Formulas;  // in the system's order
+  std::vector<Real> Values;
+};
 
 }  // namespace velk

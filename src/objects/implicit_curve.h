@@ -82,7 +82,7 @@ class ImplicitCurveScan final : public GridScanClient {
   bool AbortRequested() override { return Sink.AbortRequested(); }
 
  private:
-  const Formula& G;
+  GridRowEvaluator G;
   ScanRegion Region;
   int Offset;  // 1 on the 2-pixel grid: the point is drawn inside its cell
   PixelSink& Sink;

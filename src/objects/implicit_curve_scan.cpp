@@ -88,8 +88,9 @@ std::size_t GridScanner::PlaceFineGrid(const ScanGrid& grid, Real y, Real y2) {
   return fineRows;
 }
 
-void EvaluateGridRow(const Formula& formula, std::span<const Real> x, Real y, std::span<Real> out) {
-  for (std::size_t i = 0; i < x.size(); ++i) out[i] = EvaluateFormula(x[i], y, formula);
+void GridRowEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> out) {
+  Ys.assign(x.size(), y);
+  Batch.Evaluate(x, Ys, out);
 }
 
 }  // namespace velk

@@ -19,6 +19,7 @@
 #include <span>
 #include <vector>
 
+#include "formula/batch_evaluator.h"
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "view/plot_window.h"
@@ -180,8 +181,17 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
   return ScanOutcome::Completed;
 }
 
-// The values of a formula at the points (x[i], y) of one grid row, into
-// out[i]; each as EvaluateFormula(x[i], y, formula) gives it.
-void EvaluateGridRow(const Formula& formula, std::span<const Real> x, Real y, std::span<Real> out);
+// The values of one formula along the rows of a grid: compiled once for
+// the batch evaluator, then each row evaluated in one call, every value
+// exactly as EvaluateFormula(x[i], y, formula) gives it.
+class GridRowEvaluator {
+ public:
+  explicit GridRowEvaluator(const Formula& formula) : Batch(formula) {}
+  void Evaluate(std::span<const Real> x, Real y, std::span<Real> out);
+
+ private:
+  BatchEvaluator Batch;
+  std::vector<Real> Ys;  // y at every point of the row
+};
 
 }  // namespace velk

@@ -47,8 +47,8 @@ TEST(SystemClass, TheLastFailingFormulaDecides) {
     // The row form gives each point the class of the point form.
     const std::vector<Real> xs{-2, -1, 0, 1, 2};
     std::vector<std::int8_t> classes(xs.size(), -1);
-    std::vector<Real> scratch;
-    SystemClassRow(system, xs, 3, classes, scratch);
+    SystemRowClassifier rows(system);
+    rows.Classify(xs, 3, classes);
     for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_EQ(classes[i], SystemClass(system, xs[i], 3)) << name << i;
   }
 }
