@@ -183,11 +183,4 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
   return std::fabs(top) < ResultLimit ? top : UndefinedValue;
 }
 
-int SignClass(Real v) {
-  if (v >= ResultLimit) return 2;
-  if (v > 0) return 1;
-  if (v < 0) return -1;
-  return 0;
-}
-
 }  // namespace velk

@@ -91,8 +91,14 @@ bool TranslateText(std::string_view text, Formula& formula);
 // magnitude ResultLimit or more gives UndefinedValue.
 Real EvaluateFormula(Real x, Real y, const Formula& formula);
 
-// 2 if v >= ResultLimit, else 1, -1 or 0 by the sign of v.
-int SignClass(Real v);
+// 2 if v >= ResultLimit, else 1, -1 or 0 by the sign of v. Inline: the
+// implicit-curve scans classify every grid point with it.
+constexpr int SignClass(Real v) {
+  if (v >= ResultLimit) return 2;
+  if (v > 0) return 1;
+  if (v < 0) return -1;
+  return 0;
+}
 
 }  // namespace velk
 

@@ -73,7 +73,7 @@ PlotOutcome PlotCurve(const GraphObject& object, const WorldRect& window, int nu
 
   Real t0 = a;
   Real t1 = b;
-  const Real step = (b - a <= windowWidth) ? (b - a) / n : windowWidth / n;
+  Real step = (b - a <= windowWidth) ? (b - a) / n : windowWidth / n;
   const ObjectKind kind = object.KindCode();
   if (kind == ObjectKind::YxFunction || kind == ObjectKind::SampleObject) {
     if (window.MinX > t0) t0 = window.MinX;
@@ -81,6 +81,13 @@ PlotOutcome PlotCurve(const GraphObject& object, const WorldRect& window, int nu
     // An interval wholly outside the window has nothing to show; sampling
     // it would join a point outside the interval to the window's edge.
     if (t0 > t1) return PlotOutcome::Completed;
+  } else if ((t1 - t0) / step > kMaxCurveSteps) {
+    // The other kinds sample their whole interval in steps of a share of
+    // the window's width; an interval millions of windows wide (typed, or
+    // from a damaged file) would take hours, so the steps grow to keep
+    // their number. A hundred thousand steps take a few milliseconds, or
+    // about 0.1 s where sine and cosine get huge angles.
+    step = (t1 - t0) / kMaxCurveSteps;
   }
 
   Real dt = step;

@@ -25,6 +25,9 @@ class CurveSurface {
 
 enum class PlotOutcome { Completed, Aborted };
 
+// The most main steps a plot of a curve over its whole interval takes.
+inline constexpr Real kMaxCurveSteps = 1e5L;
+
 // Plots the object over its interval [A, B]; the y(x) and sample kinds
 // sample only the part of it inside the window. Does not touch Plotted.
 PlotOutcome PlotCurve(const GraphObject& object, const WorldRect& window, int numberOfPoints,

@@ -3,6 +3,9 @@
 #include <string_view>
 #include <utility>
 
+#include "objects/implicit_curve.h"
+#include "objects/param_function.h"
+#include "objects/polar_function.h"
 #include "objects/polyline_object.h"
 #include "objects/table_object.h"
 #include "objects/yx_function.h"
@@ -64,12 +67,13 @@ std::unique_ptr<GraphObject> ObjectSlots::CreateObject(ObjectKind kind) const {
       return std::make_unique<PolylineObject>(NewObjectCount, Formulas.DefaultX, colour);
     case ObjectKind::SampleObject:
       return std::make_unique<SampleObject>(NewObjectCount, Formulas.DefaultX, colour);
-    // FIXME: the polar, parametric and implicit kinds are created here once
-    // they exist.
     case ObjectKind::PolarFunction:
+      return std::make_unique<PolarFunction>(Formulas.DefaultF, Formulas.DefaultA, Formulas.DefaultB, colour);
     case ObjectKind::ParamFunction:
+      return std::make_unique<ParamFunction>(Formulas.DefaultTY, Formulas.DefaultTX, Formulas.DefaultA,
+                                             Formulas.DefaultB, colour);
     case ObjectKind::ImplicitCurve:
-      break;
+      return std::make_unique<ImplicitCurve>(Formulas.DefaultX, Formulas.DefaultA, Formulas.DefaultB, colour);
   }
   return nullptr;
 }

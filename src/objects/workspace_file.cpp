@@ -5,6 +5,9 @@
 #include <sstream>
 #include <system_error>
 
+#include "objects/implicit_curve.h"
+#include "objects/param_function.h"
+#include "objects/polar_function.h"
 #include "objects/polyline_object.h"
 #include "objects/table_object.h"
 #include "objects/yx_function.h"
@@ -53,6 +56,15 @@ std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
     case ObjectKind::SampleObject:
       object = SampleObject::Load(file);
       if (!object) return nullptr;
+      break;
+    case ObjectKind::PolarFunction:
+      object = std::make_unique<PolarFunction>(file);
+      break;
+    case ObjectKind::ParamFunction:
+      object = std::make_unique<ParamFunction>(file);
+      break;
+    case ObjectKind::ImplicitCurve:
+      object = std::make_unique<ImplicitCurve>(file);
       break;
     default:
       // A kind this program cannot read: the record is refused, and with it

@@ -8,9 +8,13 @@
 #include "analysis/calculator.h"
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
+#include "analysis/inequality_shading.h"
 #include "analysis/integral_command.h"
 #include "analysis/tangent_command.h"
 #include "analysis/polyline_commands.h"
+#include "analysis/region_area.h"
+#include "geometry/circle_command.h"
+#include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
 #include "objects/object_commands.h"
 #include "objects/object_file.h"
@@ -77,6 +81,11 @@ void RunAreaBetween(App& app, CommandCode, IntPoint) { AreaBetweenCommand(app); 
 void RunArcLength(App& app, CommandCode, IntPoint) { ArcLengthCommand(app); }
 void RunVolumeAboutX(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOx); }
 void RunVolumeAboutY(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOy); }
+void RunCircle(App& app, CommandCode, IntPoint) { ConstructCircle(app); }
+void RunInequalitySystem(App& app, CommandCode, IntPoint) { ShadeInequalitySystem(app); }
+void RunImplicitValue(App& app, CommandCode, IntPoint) { ShowImplicitValue(app); }
+void RunDistance(App& app, CommandCode, IntPoint) { MeasureDistance(app); }
+void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -133,7 +142,7 @@ constexpr std::array kCommandTable{
     CommandRow{155, Always, CloseBox::No, RunSaveObjectsAs},
     CommandRow{156, CurrentOccupied, CloseBox::Yes, RunDeleteObject},
     CommandRow{157, Always, CloseBox::Yes, RunChooseSlots},
-    CommandRow{158, AnySlotEmpty, CloseBox::Yes, nullptr},  // FIXME: circle construction
+    CommandRow{158, AnySlotEmpty, CloseBox::Yes, RunCircle},
     // " Wykres"
     CommandRow{160, AnyMarked, CloseBox::Yes, RunDrawGraphs},
     CommandRow{161, Always, CloseBox::Yes, RunZoom},
@@ -142,10 +151,10 @@ constexpr std::array kCommandTable{
     // "Działania"
     CommandRow{170, TwoMarkedYx, CloseBox::No, RunFunctionOperations},
     CommandRow{171, CurrentIsYx, CloseBox::Yes, RunTangent},
-    CommandRow{172, ImplicitMarkedAndPlotted, CloseBox::Yes, nullptr},  // FIXME: inequalities G(x,y)
+    CommandRow{172, ImplicitMarkedAndPlotted, CloseBox::Yes, RunInequalitySystem},
     CommandRow{173, YxMarkedAndPlotted, CloseBox::Yes, RunInequalityRoots},
-    CommandRow{174, CurrentIsImplicit, CloseBox::Yes, nullptr},         // FIXME: value of G(x,y)
-    CommandRow{175, AnySlotEmpty, CloseBox::Yes, nullptr},              // FIXME: distance to a point
+    CommandRow{174, CurrentIsImplicit, CloseBox::Yes, RunImplicitValue},
+    CommandRow{175, AnySlotEmpty, CloseBox::Yes, RunDistance},
     CommandRow{176, SlotFreeAndCurrentPolyline, CloseBox::No, RunTransformPolyline},
     // "  Całki"
     CommandRow{180, IntegrableMarked, CloseBox::No, RunIntegral},
@@ -154,7 +163,7 @@ constexpr std::array kCommandTable{
     CommandRow{183, CurrentIsPolyline, CloseBox::Yes, RunPolylineLength},
     CommandRow{184, IntegrableMarked, CloseBox::No, RunVolumeAboutX},
     CommandRow{185, IntegrableMarked, CloseBox::No, RunVolumeAboutY},
-    CommandRow{186, Always, CloseBox::Yes, nullptr},           // FIXME: region area
+    CommandRow{186, Always, CloseBox::Yes, RunRegionArea},
     CommandRow{187, CurrentIsClosedPolyline, CloseBox::Yes, RunPolygonArea},
     CommandRow{188, CurrentIsPolyline, CloseBox::No, RunRevolvePolylines},
     CommandRow{189, CurrentIsPolyline, CloseBox::No, RunRevolvePolylines},

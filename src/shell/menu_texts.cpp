@@ -70,15 +70,4 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
   items[2].Text.Assign(ToCp852(changeMore));
 }
 
-MenuList CircleMethodList() {
-  return MakeMenuList({"(x0,y0) i (x1,y1) z ekranu", "(x0,y0) z ekr., (x1,y1) z kl.",
-                       "(x0,y0) z ekr., R z klaw.", "(x0,y0) z kl., (x1,y1) z ekr.",
-                       "(x0,y0) i (x1,y1) z klawiat.", "(x0,y0) i R z klawiat."},
-                      256);
-}
-
-MenuList DistancePointSourceList() {
-  return MakeMenuList({"Współ. punktu z ekranu", "Współ. punktu z klawiat."}, 216);
-}
-
 }  // namespace velk

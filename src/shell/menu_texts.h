@@ -27,9 +27,4 @@ MainMenus BuildMainMenus();
 void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
                      std::optional<ObjectKind> currentKind);
 
-// The sub-lists opened by the items marked with the triangle, and by the
-// commands that offer a choice of method.
-MenuList CircleMethodList();
-MenuList DistancePointSourceList();
-
 }  // namespace velk

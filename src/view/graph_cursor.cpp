@@ -230,4 +230,21 @@ void ShowCoordinatesAt(App& app, IntPoint screenPoint) {
   GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), kHelpContextCoordinates);
 }
 
+CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Owner(app), Saved(app.CoordinateType) {
+  Owner.CoordinateType = CoordinateType::Rectangular;
+  Owner.CursorLineMode = mode;
+}
+
+CursorValueMode::~CursorValueMode() {
+  Owner.CoordinateType = Saved;
+  Owner.CursorLineMode = CursorLineMode::Plain;
+}
+
+void ShowImplicitValue(App& app) {
+  const GraphObject* object = app.Slots.Current();
+  if (object == nullptr || object->KindCode() != ObjectKind::ImplicitCurve) return;
+  const CursorValueMode valueReadout(app, CursorLineMode::ValueReadout);
+  ShowCoordinates(app);
+}
+
 }  // namespace velk

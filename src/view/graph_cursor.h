@@ -68,5 +68,26 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
 void ShowCoordinates(App& app);
 // The same from a clicked point of the graph window (screen pixels).
 void ShowCoordinatesAt(App& app, IntPoint screenPoint);
+// For the time of one value readout or rubber line: rectangular
+// coordinates and the line mode; afterwards the user's coordinate type is
+// back and the line mode plain, also when the program is asked to end
+// meanwhile.
+class CursorValueMode {
+ public:
+  CursorValueMode(App& app, CursorLineMode mode);
+  ~CursorValueMode();
+  CursorValueMode(const CursorValueMode&) = delete;
+  CursorValueMode& operator=(const CursorValueMode&) = delete;
+
+ private:
+  App& Owner;
+  CoordinateType Saved;
+};
+
+// "Wartość G(x,y)": the coordinate display in rectangular coordinates with
+// z = G(x, y) of the current slot's implicit curve added to the readout;
+// nothing when the slot holds no implicit curve. The coordinate type is
+// restored afterwards and the line mode is plain again.
+void ShowImplicitValue(App& app);
 
 }  // namespace velk

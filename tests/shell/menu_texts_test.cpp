@@ -1,4 +1,6 @@
 #include "analysis/function_operations.h"
+#include "geometry/circle_command.h"
+#include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
 #include "shell/menu_texts.h"
 #include "shell/new_object_kind.h"

@@ -1,0 +1,91 @@
+#include "geometry/construction.h"
+
+#include <cmath>
+#include <memory>
+
+#include "app/app.h"
+#include "formula/format_real.h"
+#include "formula/text_utils.h"
+#include "objects/object_panel.h"
+#include "platform/keys.h"
+#include "ui/windows.h"
+
+namespace velk {
+
+namespace {
+
+constexpr int kCrossColour = 15;
+constexpr int kCrossArm = 3;
+
+// The bound keeps the value it is given. Its text is that value as the
+// program writes numbers, so the domain dialog shows, and on Enter keeps, the
+// domain the curve has.
+void SetBoundValue(BoundFormula& bound, Real value) {
+  Formula formula;
+  TranslateText(FormatReal(value), formula);
+  bound.Definition = formula;
+  bound.Value = value;
+}
+
+}  // namespace
+
+std::optional<PickedPoint> PickPoint(App& app) {
+  ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
+                           "Enter - zaznaczenie", "Esc - rezygnacja"}));
+  SetPanelViewport(app, app.Layout.GraphView);
+  IntPoint cursor{5, 5};
+  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
+                                       kHelpContextCoordinates);
+  if (key == kCharEsc) return std::nullopt;
+  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, cursor)};
+}
+
+void ToggleCross(App& app, IntPoint pixel) {
+  Graphics& g = app.Graphics;
+  const GraphicsStateGuard guard(g);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetColour(kCrossColour);
+  // The upright arm leaves out the centre, which the level one inverts.
+  g.Line(pixel.X - kCrossArm, pixel.Y, pixel.X + kCrossArm, pixel.Y);
+  g.Line(pixel.X, pixel.Y - kCrossArm, pixel.X, pixel.Y - 1);
+  g.Line(pixel.X, pixel.Y + 1, pixel.X, pixel.Y + kCrossArm);
+}
+
+std::string DifferenceText(Real v) {
+  if (v >= 0) return "-" + FormatReal(v);
+  return "+" + FormatReal(std::fabs(v));
+}
+
+int TakeConstructionSlot(App& app) {
+  ObjectSlots& slots = app.Slots;
+  if (!slots.IsOccupied(slots.CurrentSlot)) return slots.CurrentSlot;
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (!slots.IsOccupied(slot)) {
+      slots.CurrentSlot = slot;
+      return slot;
+    }
+  }
+  return 0;
+}
+
+ImplicitCurve* PutConstruction(App& app, std::string_view text, const ConstructionDomain& domain) {
+  ObjectSlots& slots = app.Slots;
+  DrawSlotRow(app, true);
+  ShowObjectPanel(app);
+  std::unique_ptr<GraphObject> created = slots.CreateObject(ObjectKind::ImplicitCurve);
+  auto* curve = static_cast<ImplicitCurve*>(created.get());
+  if (!TranslateText(UpperCase(text), curve->Definition)) return nullptr;
+  SetBoundValue(curve->IntervalStart, domain.XStart);
+  SetBoundValue(curve->IntervalEnd, domain.XEnd);
+  SetBoundValue(curve->YStart, domain.YStart);
+  SetBoundValue(curve->YEnd, domain.YEnd);
+  curve->ComputeExtent(app);
+  curve->Marked = true;
+  slots.Put(slots.CurrentSlot, std::move(created));
+  DrawSlotRow(app, true);
+  ShowObjectPanel(app);
+  return curve;
+}
+
+}  // namespace velk
