@@ -1,5 +1,5 @@
 #pragma once
-// The texts of the menu bar, its seven pull-down menus and the sub-lists, as
+// The texts of the menu bar and its seven pull-down menus, as
 // the program stores and draws them (code page 852, trailing blanks included),
 // with their box widths and last items.
 
