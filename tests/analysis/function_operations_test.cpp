@@ -18,21 +18,7 @@ namespace {
 
 using testing::MakeFormula;
 using testing::ObservedApp;
-
-// The first-line lengths of the warning boxes shown, in order: the box opens
-// at (160, 12 lh) and is as wide as its first line.
-struct WarningLog {
-  explicit WarningLog(ObservedApp& test) {
-    test.OnWait = [this, &test] {
-      const App& app = test.TheApp;
-      if (app.Windows.Empty()) return;
-      const SavedWindow& top = app.Windows.Top();
-      if (top.Corner.X != 160 || top.Corner.Y != 12 * app.Layout.LineHeight) return;
-      Lengths.push_back((top.Image.Width - 10 - 16) / 8);
-    };
-  }
-  std::vector<int> Lengths;
-};
+using testing::WarningLog;
 
 int LengthOf(const char* utf8) { return static_cast<int>(ToCp852(utf8).size()); }
 
