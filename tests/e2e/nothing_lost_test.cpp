@@ -29,6 +29,8 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;

@@ -86,6 +86,10 @@ class ProgramDirectory {
   std::filesystem::path Dir;
 };
 
+// What the session tests check in the snapshots, in a namespace of its own
+// so that a test file that still keeps copies of these compiles beside it.
+namespace snapshot_checks {
+
 // The screen the program runs on in these tests.
 inline const ScreenLayout kVga(639, 479);
 
@@ -104,4 +108,5 @@ inline PalettePng Snapshot(const ProgramDirectory& dir, const std::string& name)
   return png;
 }
 
+}  // namespace snapshot_checks
 }  // namespace velk::testing

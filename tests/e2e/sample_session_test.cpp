@@ -17,6 +17,8 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 using Bytes = std::vector<std::uint8_t>;
 
 bool AnyTemporaryFile(const ProgramDirectory& dir) {

@@ -12,6 +12,8 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 using Bytes = std::vector<std::uint8_t>;
 
 const char* const kTypicalRequest = "F4 \"sin(x)\" Enter Enter Enter F5 snap:plot.png\n";

@@ -16,6 +16,8 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 using Bytes = std::vector<std::uint8_t>;
 
 // Three points clicked on the graph, then Esc.

@@ -15,6 +15,8 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 // Every ink pixel of the UTF-8 text in the bitmap font at (x, y) has the
 // colour in the snapshot.
 bool TextShown(const PalettePng& png, int x, int y, std::string_view utf8, int colour) {
