@@ -28,11 +28,7 @@ void ArcLengthCommand(App& app) {
 
   Real a = slots.Object(marked.MarkedList[0])->IntervalStart.Value;
   Real b = slots.Object(marked.MarkedList[marked.MarkedCount - 1])->IntervalEnd.Value;
-  if (!ReadIntegralLimits(app, ToCp852("Granice łuku"), a, b)) return;
-  if (!(b > a)) {
-    WarnBadLimits(app);
-    return;
-  }
+  if (!ReadIncreasingLimits(app, ToCp852("Granice łuku"), a, b)) return;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   SetPanelViewport(app, app.Layout.GraphView);

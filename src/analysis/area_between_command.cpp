@@ -37,11 +37,7 @@ void AreaBetweenCommand(App& app) {
 
   Real a = std::fmin(first.IntervalStart.Value, second.IntervalStart.Value);
   Real b = std::fmax(first.IntervalEnd.Value, second.IntervalEnd.Value);
-  if (!ReadIntegralLimits(app, ToCp852("Granice całkowania:"), a, b)) return;
-  if (!(b > a)) {
-    WarnBadLimits(app);
-    return;
-  }
+  if (!ReadIncreasingLimits(app, ToCp852("Granice całkowania:"), a, b)) return;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   SetPanelViewport(app, app.Layout.GraphView);

@@ -42,12 +42,8 @@ void IntegralCommand(App& app, IntegralMode mode) {
 
   Real a = slots.Object(marked.MarkedList[0])->IntervalStart.Value;
   Real b = slots.Object(marked.MarkedList[marked.MarkedCount - 1])->IntervalEnd.Value;
-  if (!ReadIntegralLimits(app, ToCp852("Granice całkowania:"), a, b)) return;
+  if (!ReadIncreasingLimits(app, ToCp852("Granice całkowania:"), a, b)) return;
   const ModeResult result = ResultOf(mode);
-  if (!(b > a)) {
-    WarnBadLimits(app);
-    return;
-  }
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   SetPanelViewport(app, app.Layout.GraphView);

@@ -30,6 +30,13 @@ bool ReadIntegralLimits(App& app, std::string_view title, Real& a, Real& b) {
   return true;
 }
 
+bool ReadIncreasingLimits(App& app, std::string_view title, Real& a, Real& b) {
+  if (!ReadIntegralLimits(app, title, a, b)) return false;
+  if (b > a) return true;
+  WarnBadLimits(app);
+  return false;
+}
+
 bool InputAbortPoll::Requested() { return Owner.Input.PollAbort() == kCharEsc; }
 
 void WarnBadLimits(App& app) { Warning(app, ToCp852("Błędne granice!"), ""); }

@@ -22,6 +22,9 @@ void ClosePullDownMenu(App& app);
 // from the value given and taking a constant expression. False, a and b
 // unchanged, when Esc left either field. The window is closed on return.
 bool ReadIntegralLimits(App& app, std::string_view title, Real& a, Real& b);
+// ReadIntegralLimits, then "Błędne granice!" unless b > a; true when the
+// command goes on with the limits.
+bool ReadIncreasingLimits(App& app, std::string_view title, Real& a, Real& b);
 
 // Esc, or a press of the right button, stops a running computation.
 class InputAbortPoll final : public AbortPoll {

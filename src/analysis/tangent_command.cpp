@@ -18,6 +18,7 @@
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
+#include "ui/result_boxes.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -31,19 +32,6 @@ constexpr int kResultLeft = 400;
 constexpr int kResultRight = 600;
 
 void Warn(App& app, std::string_view utf8) { Warning(app, ToCp852(utf8), ""); }
-
-// A result window of the command: rows from row 1, column 1, in ResultInk;
-// then the key prompt, and the window closes.
-void ShowResultRows(App& app, const IntRect& rect, std::string_view utf8Title,
-                    std::initializer_list<std::string> rows) {
-  ScopedWindow box(app, rect, app.Colours.ResultBack, ToCp852(utf8Title));
-  const int savedColour = app.Graphics.Colour();
-  app.Graphics.SetColour(app.Colours.ResultInk);
-  int row = 1;
-  for (const std::string& text : rows) WriteText(app, 1, row++, text);
-  app.Graphics.SetColour(savedColour);
-  WaitKeyPrompt(app);
-}
 
 std::string Labelled(std::string_view utf8Label, Real value) { return ToCp852(utf8Label) + FormatReal(value); }
 
@@ -120,7 +108,7 @@ class Explorer {
 
     DrawSecant(x1, q);
     const int lh = Owner.Layout.LineHeight;
-    ShowResultRows(Owner, {kResultLeft, 11 * lh, kResultRight, 18 * lh}, "Wartość dY/dX",
+    ShowResultRows(Owner, {kResultLeft, 11 * lh, kResultRight, 18 * lh}, ToCp852("Wartość dY/dX"),
                    {Labelled("X=", X), Labelled("ΔX=", Dx), Labelled("ΔY=", dy), Labelled("ΔY/ΔX=", q)});
   }
 
@@ -159,7 +147,8 @@ class Explorer {
       DrawWorldSegment(Owner, {Visible.Hi, t(Visible.Hi), X, Y0});
     }
     const int lh = Owner.Layout.LineHeight;
-    ShowResultRows(Owner, {kResultLeft, 11 * lh, kResultRight, 15 * lh}, "Pochodna", {Labelled("Y'(X)=", d)});
+    ShowResultRows(Owner, {kResultLeft, 11 * lh, kResultRight, 15 * lh}, ToCp852("Pochodna"),
+                   {Labelled("Y'(X)=", d)});
   }
 
   App& Owner;

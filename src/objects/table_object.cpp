@@ -24,28 +24,38 @@ TableObject::TableObject(std::uint16_t count, const Formula& formula, std::uint8
 
 TableObject::TableObject(std::istream& file) : TableObject(kKindTag, file, ".APR") {}
 
+namespace {
+
+// The directory an object's temporary file goes to: the current one, or
+// none (the bare name) when that cannot be found.
+std::filesystem::path TempFileDirectory() {
+  std::error_code error;
+  std::filesystem::path directory = std::filesystem::current_path(error);
+  if (error) directory.clear();
+  return directory;
+}
+
+}  // namespace
+
 TableObject::TableObject(std::uint16_t kindTag, std::uint16_t count, const Formula& formula,
                          std::uint8_t colour, std::string_view tempExtension)
     : GraphObject(kindTag, formula, formula, formula, colour),
       Points(kPointEntries, TablePoint{}),
       PointCount(std::min<std::uint16_t>(count, kMaxPoints)),
-      TempExtension(tempExtension) {
+      Temp(CurrentTimeOfDay(), tempExtension, TempFileDirectory()) {
   IntervalStart.Value = Points[1].X;
   IntervalEnd.Value = Points[PointCount].X;
   VarLetter = 'P';
-  TempFileName = StoredFileName(MakeTempFileName(TempExtension));
+  TempFileName = StoredFileName(Temp.Path().string());
 }
 
 TableObject::TableObject(std::uint16_t kindTag, std::istream& file, std::string_view tempExtension)
-    : GraphObject(kindTag), Points(kPointEntries, TablePoint{}), TempExtension(tempExtension) {
+    : GraphObject(kindTag), Points(kPointEntries, TablePoint{}),
+      Temp(CurrentTimeOfDay(), tempExtension, TempFileDirectory()) {
   Load(file);
 }
 
-TableObject::~TableObject() {
-  if (!WroteTempFile) return;
-  std::error_code ignored;
-  std::filesystem::remove(TempFileName.Str(), ignored);
-}
+TableObject::~TableObject() = default;
 
 void TableObject::Load(std::istream& file) {
   RecordImage record{};
@@ -66,7 +76,7 @@ void TableObject::Load(std::istream& file) {
   for (std::size_t i = 0; i < PointCount + 2u; ++i) {
     Points[i] = {UnpackReal(&image[i * kPointImageSize]), UnpackReal(&image[i * kPointImageSize + 10])};
   }
-  TempFileName = StoredFileName(MakeTempFileName(TempExtension));
+  TempFileName = StoredFileName(Temp.Path().string());
 }
 
 void TableObject::ToRecord(std::uint8_t* out) const {
@@ -154,18 +164,14 @@ void TableObject::FitPolynomial(int numberOfPoints) {
   }
 }
 
-bool TableObject::TakeOwnTempFileName() {
-  if (WroteTempFile) return true;
-  std::error_code error;
-  if (!std::filesystem::exists(TempFileName.Str(), error) && !error) return true;
-  TempFileName = StoredFileName(MakeTempFileName(TempExtension));
-  return !std::filesystem::exists(TempFileName.Str(), error) && !error;
+bool TableObject::ClaimTempFile() {
+  const bool claimed = Temp.Claim();
+  TempFileName = StoredFileName(Temp.Path().string());
+  return claimed;
 }
 
 bool TableObject::WriteOwnTempFile(std::string_view bytes) {
-  if (!TakeOwnTempFileName() || !WriteTempFile(TempFileName.Str(), bytes)) return false;
-  WroteTempFile = true;
-  return true;
+  return ClaimTempFile() && WriteTempFile(Temp.Path().string(), bytes);
 }
 
 }  // namespace velk

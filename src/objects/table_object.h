@@ -19,6 +19,7 @@
 #include "formula/least_squares.h"
 #include "formula/pstring.h"
 #include "objects/graph_object.h"
+#include "objects/temporary_file.h"
 #include "ui/menu_item.h"
 
 namespace velk {
@@ -57,7 +58,7 @@ class TableObject : public GraphObject {
   // ends first, or a record no table can hold (more than 1000 points, a
   // degree above 7), leaves the stream failed.
   explicit TableObject(std::istream& file);
-  // Done: erases the temporary file, when the object wrote one.
+  // Done: erases the temporary file, when the object created one.
   ~TableObject() override;
   TableObject(const TableObject&) = delete;
   TableObject& operator=(const TableObject&) = delete;
@@ -139,9 +140,9 @@ class TableObject : public GraphObject {
   // "Tablica z pliku": a data file picked with the file chooser.
   bool EnterTableFromFile(App& app);
 
-  // Makes sure TempFileName names this object's own file, or one that does
-  // not exist yet, before the object writes it.
-  bool TakeOwnTempFileName();
+  // Creates the object's own temporary file, unless it did before, and
+  // names it in TempFileName; false when no file could be created.
+  bool ClaimTempFile();
   // Writes the temporary file; true when written.
   bool WriteOwnTempFile(std::string_view bytes);
 
@@ -150,9 +151,9 @@ class TableObject : public GraphObject {
   // False for a record no object of the kind can hold.
   bool FromRecord(const std::uint8_t* in);
 
-  // The object wrote its temporary file, so it may erase it.
-  bool WroteTempFile = false;
-  std::string TempExtension;
+  // Named from the time the object was made or loaded, in the current
+  // directory; erased with the object when it created the file.
+  TemporaryFile Temp;
 };
 
 // "Tablica z klawiatury", "Tablica z pliku", "Tablica z ekranu".

@@ -103,10 +103,9 @@ bool TableObject::EnterTableFromKeyboard(App& app) {
   if (HasData) {
     for (const TablePoint& p : TablePoints()) lines.push_back(DataLine(FormatReal(p.X) + " " + FormatReal(p.Y)));
   }
-  if (!TakeOwnTempFileName()) return false;
+  if (!ClaimTempFile()) return false;
   SourceFileName = TempFileName;
-  if (!EditDataFile(app, TempFileName.Str(), lines)) return false;
-  WroteTempFile = true;
+  if (!EditDataFile(app, Temp.Path(), lines)) return false;
   // The text just written is the file's: read from it, so the check does
   // not depend on reading the file back.
   return ReadSourceText(app, DataFileText(lines));

@@ -1,10 +1,7 @@
 #include "objects/table_object_files.h"
 
 #include <algorithm>
-#include <ctime>
-#include <filesystem>
 #include <sstream>
-#include <system_error>
 
 #include "formula/entry_checks.h"
 #include "formula/formula.h"
@@ -37,25 +34,6 @@ std::vector<TablePoint> SortedDistinctX(std::vector<TablePoint> points) {
 
 std::optional<std::string> ReadDataText(const std::string& path) {
   return ReadRegularFile(path, kMaxDataFileBytes);
-}
-
-std::string MakeTempFileName(std::string_view extension) {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  const std::string stamp = std::to_string(local.tm_hour) + std::to_string(local.tm_min) +
-                            std::to_string(local.tm_sec) + std::to_string(now.tv_nsec / 10000000);
-  std::error_code error;
-  std::filesystem::path directory = std::filesystem::current_path(error);
-  if (error) directory.clear();
-  long long number = std::stoll(stamp);
-  std::filesystem::path name;
-  for (int attempt = 0; attempt < 10000; ++attempt, ++number) {
-    name = directory / (std::to_string(number) + std::string(extension));
-    if (!std::filesystem::exists(name, error) && !error) break;
-  }
-  return name.string();
 }
 
 bool WriteTempFile(const std::string& path, std::string_view bytes) {

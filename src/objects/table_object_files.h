@@ -1,7 +1,7 @@
 #pragma once
 // The files of value tables and polylines: the text data files they are
-// read from (numbers in pairs X, Y), and the temporary file each object
-// keeps for its keyboard and screen input.
+// read from (numbers in pairs X, Y), and the writing of the temporary file
+// each object keeps for its keyboard and screen input.
 
 #include <cstddef>
 #include <optional>
@@ -35,14 +35,6 @@ std::vector<TablePoint> SortedDistinctX(std::vector<TablePoint> points);
 // file, a directory, a FIFO, a device, one larger than kMaxDataFileBytes)
 // and for a read error; it never blocks.
 std::optional<std::string> ReadDataText(const std::string& path);
-
-// A name for an object's temporary file: the time of day as hours,
-// minutes, seconds and hundredths written one after the other without
-// leading zeros ("9537" at 9:05:03.07), then the extension (".APR",
-// ".LOM"), as a full path in the current directory. When a file of that
-// name exists already the number is counted up until it names none, so
-// that the object never takes a file that is not its own.
-std::string MakeTempFileName(std::string_view extension);
 
 // Replaces the file by the bytes through a temporary file beside it, so
 // that nothing but the whole text ever stands under the name; false when it

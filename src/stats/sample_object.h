@@ -18,7 +18,7 @@
 #include "formula/pstring.h"
 #include "objects/graph_object.h"
 #include "stats/sample_data.h"
-#include "stats/temporary_file.h"
+#include "objects/temporary_file.h"
 
 namespace velk {
 

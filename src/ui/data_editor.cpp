@@ -40,13 +40,7 @@ KeySet EditorScans() {
 void DrawBox(UiContext& app, const IntRect& box, std::string_view label) {
   const ViewKeeper keep(app);
   Graphics& g = app.Graphics;
-  SetPanelViewport(app, box);
-  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  g.Bar(0, 0, app.ViewW, app.ViewH);
-  g.SetTextStyle(TextFont::Bitmap, 1);
-  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  g.SetWriteMode(WriteMode::Copy);
-  g.SetColour(app.Colours.BarInk);
+  ClearPanelForText(app, box, app.Colours.BarBack, app.Colours.BarInk);
   const int width = 8 * static_cast<int>(label.size());
   g.DrawText(std::max(0, (box.Width() - width) / 2), 1, label);
 }

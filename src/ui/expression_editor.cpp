@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ui/edit_line_scroll.h"
 #include "ui/keypad.h"
 #include "platform/keys.h"
 #include "platform/screen_layout.h"
@@ -39,12 +40,7 @@ bool ExpressionEditor::EndsSelection(std::uint8_t key, std::uint8_t scan) {
   }
 }
 
-std::string_view ExpressionEditor::VisiblePart() const {
-  std::string_view all = Content.View();
-  auto from = static_cast<std::size_t>(FirstShown - 1);
-  if (from >= all.size()) return {};
-  return all.substr(from, static_cast<std::size_t>(Width + 1));
-}
+std::string_view ExpressionEditor::VisiblePart() const { return VisibleEditLinePart(Content.View(), FirstShown, Width); }
 
 EditOutcome ExpressionEditor::Apply(const EditorInput& input) {
   // The keypad never hands over other keys; ignoring them here as well keeps
@@ -148,17 +144,6 @@ void ExpressionEditor::DeleteForward() {
   }
 }
 
-void ExpressionEditor::CorrectPosition() {
-  if (Column + FirstShown - 1 > Length()) --Column;
-  if (Column > Width) {
-    FirstShown += Column - Width;
-    Column = Width;
-  }
-  if (Column < 0) {
-    --FirstShown;
-    Column = 0;
-  }
-  if (FirstShown < 1) FirstShown = 1;
-}
+void ExpressionEditor::CorrectPosition() { CorrectEditLinePosition(Length(), Width, FirstShown, Column); }
 
 }  // namespace velk

@@ -144,13 +144,7 @@ std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
 void ShowLabel(UiContext& app, std::string_view text) {
   ViewKeeper keep(app);
   Graphics& g = app.Graphics;
-  SetPanelViewport(app, app.Layout.LabelStripView);
-  g.SetFillStyle(FillStyle::Solid, app.Colours.StatusBack);
-  g.Bar(0, 0, app.ViewW, app.ViewH);
-  g.SetTextStyle(TextFont::Bitmap, 1);
-  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  g.SetWriteMode(WriteMode::Copy);
-  g.SetColour(app.Colours.ResultInk);
+  ClearPanelForText(app, app.Layout.LabelStripView, app.Colours.StatusBack, app.Colours.ResultInk);
   g.DrawText(0, 0, text);
 }
 

@@ -112,13 +112,7 @@ void DrawPage(UiContext& app, const IntRect& list, std::string_view extra, const
   const ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
-  SetPanelViewport(app, list);
-  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  g.Bar(0, 0, app.ViewW, app.ViewH);
-  g.SetTextStyle(TextFont::Bitmap, 1);
-  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  g.SetWriteMode(WriteMode::Copy);
-  g.SetColour(app.Colours.BarInk);
+  ClearPanelForText(app, list, app.Colours.BarBack, app.Colours.BarInk);
   const std::size_t total = entries.size() + 1;
   for (int cell = 0; cell < kFilesPerPage; ++cell) {
     const std::size_t index = static_cast<std::size_t>(page) * kFilesPerPage + cell;

@@ -4,6 +4,7 @@
 
 #include "platform/keys.h"
 #include "platform/screen_layout.h"
+#include "ui/edit_line_scroll.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
 
@@ -54,12 +55,7 @@ void DrawField(UiContext& app, const IntRect& frame, const LineEditor& editor) {
 LineEditor::LineEditor(std::string_view initial, int visibleWidth)
     : Content(initial.substr(0, std::min(initial.size(), kCapacity))), Width(std::max(visibleWidth, 0)) {}
 
-std::string_view LineEditor::VisiblePart() const {
-  const std::string_view all = Content;
-  const auto from = static_cast<std::size_t>(FirstShown - 1);
-  if (from >= all.size()) return {};
-  return all.substr(from, static_cast<std::size_t>(Width + 1));
-}
+std::string_view LineEditor::VisiblePart() const { return VisibleEditLinePart(Content, FirstShown, Width); }
 
 LineEditor::Outcome LineEditor::Apply(std::uint8_t key, std::uint8_t scan) {
   if (key == kCharEnter) return Outcome::Accept;
@@ -94,18 +90,7 @@ LineEditor::Outcome LineEditor::Apply(std::uint8_t key, std::uint8_t scan) {
   return Outcome::Continue;
 }
 
-void LineEditor::CorrectPosition() {
-  if (Column + FirstShown - 1 > Length()) --Column;
-  if (Column > Width) {
-    FirstShown += Column - Width;
-    Column = Width;
-  }
-  if (Column < 0) {
-    --FirstShown;
-    Column = 0;
-  }
-  if (FirstShown < 1) FirstShown = 1;
-}
+void LineEditor::CorrectPosition() { CorrectEditLinePosition(Length(), Width, FirstShown, Column); }
 
 std::uint8_t LineEdit(UiContext& app, int x, int y, int width, int height, std::string& text) {
   Graphics& g = app.Graphics;

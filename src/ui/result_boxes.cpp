@@ -14,10 +14,17 @@ constexpr int kBoxWidth = 160;
 
 std::string Labelled(std::string_view label, Real value) { return std::string(label) + FormatReal(value); }
 
-// Opens the box, writes one row each from row 1, column 1, and waits.
+// A box of the usual width at (x, y).
 void ShowRows(UiContext& app, int x, int y, int height, std::string_view title,
               std::initializer_list<std::string> rows) {
-  ScopedWindow box(app, {x, y, x + kBoxWidth, y + height}, app.Colours.ResultBack, title);
+  ShowResultRows(app, {x, y, x + kBoxWidth, y + height}, title, rows);
+}
+
+}  // namespace
+
+void ShowResultRows(UiContext& app, const IntRect& rect, std::string_view title,
+                    std::initializer_list<std::string> rows) {
+  ScopedWindow box(app, rect, app.Colours.ResultBack, title);
   const int savedColour = app.Graphics.Colour();
   app.Graphics.SetColour(app.Colours.ResultInk);
   int row = 1;
@@ -25,8 +32,6 @@ void ShowRows(UiContext& app, int x, int y, int height, std::string_view title,
   app.Graphics.SetColour(savedColour);
   WaitKeyPrompt(app);
 }
-
-}  // namespace
 
 void ShowIntervalResult(UiContext& app, int x, int y, std::string_view title, Real a, Real b, char letter,
                         Real value) {

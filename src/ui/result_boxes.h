@@ -4,12 +4,20 @@
 // with its text in ResultInk, and closes again after WaitKeyPrompt. Values
 // are written with FormatReal.
 
+#include <initializer_list>
+#include <string>
 #include <string_view>
 
 #include "formula/real.h"
+#include "platform/geometry_types.h"
 #include "ui/ui_context.h"
 
 namespace velk {
+
+// A result window over `rect` with the title (code page 852 bytes) and one
+// row each from row 1, column 1; waits for a key and closes.
+void ShowResultRows(UiContext& app, const IntRect& rect, std::string_view title,
+                    std::initializer_list<std::string> rows);
 
 // "a=" a, "b=" b and `letter` "=" value, one a row. The title is code page
 // 852 bytes; letter is one character, as "S" or "L".

@@ -72,6 +72,17 @@ void SetPanelViewport(UiContext& app, const IntRect& rect) {
   app.ViewH = rect.Y2 - rect.Y1;
 }
 
+void ClearPanelForText(UiContext& app, const IntRect& rect, int back, int ink) {
+  Graphics& g = app.Graphics;
+  SetPanelViewport(app, rect);
+  g.SetFillStyle(FillStyle::Solid, back);
+  g.Bar(0, 0, app.ViewW, app.ViewH);
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  g.SetWriteMode(WriteMode::Copy);
+  g.SetColour(ink);
+}
+
 void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
   DrawingSettingsGuard guard(g);

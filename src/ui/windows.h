@@ -34,6 +34,9 @@ inline constexpr FillPattern kTitleBarPattern{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55
 // Sets the viewport, with clipping, and ViewW, ViewH. Nothing changes for an
 // empty rectangle.
 void SetPanelViewport(UiContext& app, const IntRect& rect);
+// SetPanelViewport, the panel filled with `back`, then the bitmap font
+// justified top left in Copy mode and colour `ink`, ready for its text.
+void ClearPanelForText(UiContext& app, const IntRect& rect, int back, int ink);
 
 // Puts back the drawing state, the viewport and ViewW, ViewH when it goes
 // out of scope, for drawing code that moves to a panel's viewport.

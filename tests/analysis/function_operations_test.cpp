@@ -18,21 +18,7 @@ namespace {
 
 using testing::MakeFormula;
 using testing::ObservedApp;
-
-// The first-line lengths of the warning boxes shown, in order: the box opens
-// at (160, 12 lh) and is as wide as its first line.
-struct WarningLog {
-  explicit WarningLog(ObservedApp& test) {
-    test.OnWait = [this, &test] {
-      const App& app = test.TheApp;
-      if (app.Windows.Empty()) return;
-      const SavedWindow& top = app.Windows.Top();
-      if (top.Corner.X != 160 || top.Corner.Y != 12 * app.Layout.LineHeight) return;
-      Lengths.push_back((top.Image.Width - 10 - 16) / 8);
-    };
-  }
-  std::vector<int> Lengths;
-};
+using testing::WarningLog;
 
 int LengthOf(const char* utf8) { return static_cast<int>(ToCp852(utf8).size()); }
 
@@ -46,15 +32,28 @@ void Put(App& app, int slot, const char* text, const char* start, const char* en
 
 std::string TextOf(const BoundFormula& bound) { return std::string(bound.Definition.Text.View()); }
 
+// A function's text and interval ends.
+struct Operand {
+  const char* Text;
+  const char* Start;
+  const char* End;
+};
+
+// Puts the two functions, marked, in slots 1 and 2, makes `slot` current
+// and combines them there; the object the slot then holds.
+const GraphObject* Combined(App& app, const Operand& first, const Operand& second, int slot, char operation) {
+  SetPanelViewport(app, app.Layout.GraphView);
+  Put(app, 1, first.Text, first.Start, first.End);
+  Put(app, 2, second.Text, second.Start, second.End);
+  app.Slots.CurrentSlot = slot;
+  CombineFunctions(app, operation);
+  return app.Slots.Object(slot);
+}
+
 TEST(CombineFunctions, BuildsTheTextAndTheSmallestIntervalHoldingBoth) {
   ObservedApp test("");
   App& app = test.TheApp;
-  SetPanelViewport(app, app.Layout.GraphView);
-  Put(app, 1, "SIN(X)", "-5", "5");
-  Put(app, 2, "X", "0", "10");
-  app.Slots.CurrentSlot = 3;
-  CombineFunctions(app, '*');
-  const GraphObject* result = app.Slots.Object(3);
+  const GraphObject* result = Combined(app, {"SIN(X)", "-5", "5"}, {"X", "0", "10"}, 3, '*');
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(result->KindCode(), ObjectKind::YxFunction);
   EXPECT_EQ(std::string(result->Definition.Text.View()), "(SIN(X))*(X)");
@@ -71,12 +70,7 @@ TEST(CombineFunctions, BuildsTheTextAndTheSmallestIntervalHoldingBoth) {
 TEST(CombineFunctions, EqualEndsTakeTheFirstStartAndTheSecondEnd) {
   ObservedApp test("");
   App& app = test.TheApp;
-  SetPanelViewport(app, app.Layout.GraphView);
-  Put(app, 1, "X", "-1", "2");
-  Put(app, 2, "X*X", "0-1", "1+1");
-  app.Slots.CurrentSlot = 4;
-  CombineFunctions(app, '+');
-  const GraphObject* result = app.Slots.Object(4);
+  const GraphObject* result = Combined(app, {"X", "-1", "2"}, {"X*X", "0-1", "1+1"}, 4, '+');
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(TextOf(result->IntervalStart), "-1");
   EXPECT_EQ(TextOf(result->IntervalEnd), "1+1");
@@ -85,12 +79,7 @@ TEST(CombineFunctions, EqualEndsTakeTheFirstStartAndTheSecondEnd) {
 TEST(CombineFunctions, DivisionIsUndefinedWhereTheDivisorVanishes) {
   ObservedApp test("");
   App& app = test.TheApp;
-  SetPanelViewport(app, app.Layout.GraphView);
-  Put(app, 1, "1", "-1", "1");
-  Put(app, 2, "X", "-1", "1");
-  app.Slots.CurrentSlot = 3;
-  CombineFunctions(app, '/');
-  const GraphObject* result = app.Slots.Object(3);
+  const GraphObject* result = Combined(app, {"1", "-1", "1"}, {"X", "-1", "1"}, 3, '/');
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(EvaluateFormula(0, 0, result->Definition), UndefinedValue);
   EXPECT_EQ(EvaluateFormula(0.5L, 0, result->Definition), 2);
@@ -99,12 +88,7 @@ TEST(CombineFunctions, DivisionIsUndefinedWhereTheDivisorVanishes) {
 TEST(CombineFunctions, TheResultReplacesTheCurrentSlotEvenWhenItIsAnOperand) {
   ObservedApp test("");
   App& app = test.TheApp;
-  SetPanelViewport(app, app.Layout.GraphView);
-  Put(app, 1, "SIN(X)", "-5", "5");
-  Put(app, 2, "X", "0", "10");
-  app.Slots.CurrentSlot = 1;
-  CombineFunctions(app, '-');
-  const GraphObject* result = app.Slots.Object(1);
+  const GraphObject* result = Combined(app, {"SIN(X)", "-5", "5"}, {"X", "0", "10"}, 1, '-');
   ASSERT_NE(result, nullptr);
   EXPECT_EQ(std::string(result->Definition.Text.View()), "(SIN(X))-(X)");
   EXPECT_TRUE(result->Marked);

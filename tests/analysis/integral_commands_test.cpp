@@ -15,6 +15,7 @@
 #include "analysis/screen_text.h"
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
+#include "objects/scratch_directory.h"
 #include "platform/cp852.h"
 #include "shell/program.h"
 #include "ui/headless_app.h"
@@ -28,22 +29,8 @@ constexpr Real kPi = std::numbers::pi_v<Real>;
 
 // Runs in an empty directory of its own, so that no workspace file is found
 // and none is left behind.
-class IntegralSession : public ::testing::Test {
+class IntegralSession : public testing::InFreshDirectory {
  protected:
-  void SetUp() override {
-    Previous = std::filesystem::current_path();
-    Directory = std::filesystem::temp_directory_path() /
-                ("velk_integral_session_" + std::to_string(::getpid()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Directory);
-    std::filesystem::create_directories(Directory);
-    std::filesystem::current_path(Directory);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(Previous);
-    std::filesystem::remove_all(Directory);
-  }
-
   // Starts the program and runs the script to its end; Frames holds the
   // screen at every wait, so Frames.back() is what the last wait showed.
   App& Run(std::string_view script) {
@@ -75,8 +62,6 @@ class IntegralSession : public ::testing::Test {
     EXPECT_TRUE(ShowsText(Frames.back(), box, ToCp852(line), 15, testing::TextMatch::Part)) << line;
   }
 
-  std::filesystem::path Previous;
-  std::filesystem::path Directory;
   std::unique_ptr<testing::ObservedApp> Session;
   std::vector<Framebuffer> Frames;
 };

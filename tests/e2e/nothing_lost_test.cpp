@@ -29,11 +29,12 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 using namespace std::chrono_literals;
 
-const ScreenLayout kVga(639, 479);
 constexpr std::size_t kRecord = GraphObject::Block::kSize;
 // Three functions in slots 1, 2, 3, in the slots' colours 11, 5, 10.
 const char* const kThreeObjects =
@@ -41,24 +42,11 @@ const char* const kThreeObjects =
 // From the menu bar: "Inne", down to "Wyjście".
 const char* const kExit = "Left Enter Down Down Enter\n";
 
-int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y)
-    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
-  return count;
-}
-
 bool SameArea(const PalettePng& a, const PalettePng& b, const IntRect& rect) {
   for (int y = rect.Y1; y <= rect.Y2; ++y)
     for (int x = rect.X1; x <= rect.X2; ++x)
       if (a.At(x, y) != b.At(x, y)) return false;
   return true;
-}
-
-PalettePng Snapshot(const ProgramDirectory& dir, const std::string& name) {
-  PalettePng png = ReadPalettePng(dir.Path(name).string());
-  EXPECT_TRUE(png.Ok) << name;
-  return png;
 }
 
 mode_t ModeOf(const fs::path& path) {

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the built program headless in a directory of its own, from a key
-// script, as a user's batch run would.
+// script, as a user's batch run would, and reads back the snapshots it
+// leaves.
 
 #include <unistd.h>
 
@@ -12,6 +13,9 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "platform/png_reader.h"
+#include "platform/screen_layout.h"
 
 namespace velk::testing {
 
@@ -82,4 +86,27 @@ class ProgramDirectory {
   std::filesystem::path Dir;
 };
 
+// What the session tests check in the snapshots, in a namespace of its own
+// so that a test file that still keeps copies of these compiles beside it.
+namespace snapshot_checks {
+
+// The screen the program runs on in these tests.
+inline const ScreenLayout kVga(639, 479);
+
+// The pixels of the colour in the rectangle (inclusive) of a snapshot.
+inline int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
+  int count = 0;
+  for (int y = rect.Y1; y <= rect.Y2; ++y)
+    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
+  return count;
+}
+
+// A snapshot the run wrote in its directory; a failure when unreadable.
+inline PalettePng Snapshot(const ProgramDirectory& dir, const std::string& name) {
+  PalettePng png = ReadPalettePng(dir.Path(name).string());
+  EXPECT_TRUE(png.Ok) << name;
+  return png;
+}
+
+}  // namespace snapshot_checks
 }  // namespace velk::testing

@@ -17,16 +17,9 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 using Bytes = std::vector<std::uint8_t>;
-
-const ScreenLayout kVga(639, 479);
-
-int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y)
-    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
-  return count;
-}
 
 bool AnyTemporaryFile(const ProgramDirectory& dir) {
   for (const auto& entry : std::filesystem::directory_iterator(dir.Path("."))) {

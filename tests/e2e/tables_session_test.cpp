@@ -16,22 +16,9 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
+
 using Bytes = std::vector<std::uint8_t>;
-
-const ScreenLayout kVga(639, 479);
-
-int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y)
-    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
-  return count;
-}
-
-PalettePng Snapshot(const ProgramDirectory& dir, const std::string& name) {
-  PalettePng png = ReadPalettePng(dir.Path(name).string());
-  EXPECT_TRUE(png.Ok) << name;
-  return png;
-}
 
 // Three points clicked on the graph, then Esc.
 const char* const kThreePoints = "click:150,300 click:230,200 click:330,260 Esc\n";

@@ -15,14 +15,7 @@
 namespace velk::testing {
 namespace {
 
-const ScreenLayout kVga(639, 479);
-
-int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y)
-    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
-  return count;
-}
+using namespace snapshot_checks;
 
 // Every ink pixel of the UTF-8 text in the bitmap font at (x, y) has the
 // colour in the snapshot.

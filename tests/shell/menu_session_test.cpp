@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "objects/scratch_directory.h"
 #include "ui/headless_app.h"
 #include "shell/menus.h"
 #include "platform/key_script.h"
@@ -20,22 +21,8 @@ using testing::CountColourIn;
 
 // Runs in an empty directory of its own, so that no workspace file is found
 // and none is left behind.
-class MenuSession : public ::testing::Test {
+class MenuSession : public testing::InFreshDirectory {
  protected:
-  void SetUp() override {
-    Previous = std::filesystem::current_path();
-    Directory = std::filesystem::temp_directory_path() /
-                ("velk_menu_session_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(Directory);
-    std::filesystem::create_directories(Directory);
-    std::filesystem::current_path(Directory);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(Previous);
-    std::filesystem::remove_all(Directory);
-  }
-
   // Starts the program, runs the main loop on the script until it ends, and
   // keeps the screen as it was at every wait (Frames[i] before event i).
   App& Run(std::string_view script) {
@@ -69,8 +56,6 @@ class MenuSession : public ::testing::Test {
     return screen.At(bar.X1 + 80 * title + 1, bar.Y1 + 1) == (15 ^ app.Colours.BarBack);
   }
 
-  std::filesystem::path Previous;
-  std::filesystem::path Directory;
   std::unique_ptr<App> Program;
   std::vector<Framebuffer> Frames;
 };

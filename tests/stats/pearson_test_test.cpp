@@ -58,6 +58,11 @@ class PearsonChecks : public ::testing::Test {
     EXPECT_EQ(check.Refusal->Line1, ToCp852(line1));
     EXPECT_EQ(check.Refusal->Line2, ToCp852(line2));
   }
+  void ExpectAccepted(PearsonPairing pairing) {
+    const PearsonCheck check = Check();
+    ASSERT_FALSE(check.Refusal.has_value());
+    EXPECT_EQ(check.Setup.Pairing, pairing);
+  }
 
   ObjectSlots Slots;
   ScratchDirectory Dir{"pearson"};
@@ -89,9 +94,7 @@ TEST_F(PearsonChecks, TheOtherIntervalMustHoldTheSamplesRange) {
 TEST_F(PearsonChecks, ADensityMustIntegrateToOneWithinATenth) {
   Put(1, Sample(Continuous()));
   Put(2, Function("0.095", "0", "10"));
-  const PearsonCheck accepted = Check();
-  ASSERT_FALSE(accepted.Refusal.has_value());
-  EXPECT_EQ(accepted.Setup.Pairing, PearsonPairing::SampleAndDensity);
+  ExpectAccepted(PearsonPairing::SampleAndDensity);
   Put(2, Function("0.085", "0", "10"));
   ExpectRefusal("  Całka <>1  ", " dla funkcji  1");
   // With the sample second the message names position 2.
@@ -105,9 +108,7 @@ TEST_F(PearsonChecks, TwoContinuousSamplesNeedTheSameNumberOfClasses) {
   Put(2, Sample(Continuous("1 2 3 4 5 6 7 8 9 10", 6)));
   ExpectRefusal("Powinna być jednakowa liczba", "odcinków podziału w próbach!");
   Put(2, Sample(Continuous("1 2 3 4 5 6 7 8 9 10", 5)));
-  const PearsonCheck check = Check();
-  ASSERT_FALSE(check.Refusal.has_value());
-  EXPECT_EQ(check.Setup.Pairing, PearsonPairing::TwoSamples);
+  ExpectAccepted(PearsonPairing::TwoSamples);
 }
 
 TEST_F(PearsonChecks, DiscreteSamplesNeedEqualVariants) {
@@ -115,9 +116,7 @@ TEST_F(PearsonChecks, DiscreteSamplesNeedEqualVariants) {
   Put(2, Sample(Discrete("1 1 2 3 4 4")));
   ExpectRefusal("Niezgodne z rozkładem dyskretnym", "");
   Put(2, Sample(Discrete("1 1 2 2 3 3 3")));
-  const PearsonCheck check = Check();
-  ASSERT_FALSE(check.Refusal.has_value());
-  EXPECT_EQ(check.Setup.Pairing, PearsonPairing::DiscreteSamples);
+  ExpectAccepted(PearsonPairing::DiscreteSamples);
 }
 
 TEST_F(PearsonChecks, ADiscreteSampleAgainstADensityIsRefused) {

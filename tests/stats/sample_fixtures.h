@@ -3,7 +3,6 @@
 // with their temporary files in a scratch directory of the test's own.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "formula/formula.h"
+#include "objects/scratch_directory.h"
 #include "stats/sample_object.h"
 #include "stats/sample_readers.h"
 
@@ -21,26 +21,6 @@ inline Formula SampleFormula() {
   EXPECT_TRUE(TranslateText("X", formula));
   return formula;
 }
-
-// A directory that exists for the life of the test and is removed after.
-class ScratchDirectory {
- public:
-  explicit ScratchDirectory(const std::string& name)
-      : Dir(std::filesystem::temp_directory_path() /
-            ("velk-stats-" + name + "-" + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(Dir);
-    std::filesystem::create_directories(Dir);
-  }
-  ~ScratchDirectory() { std::filesystem::remove_all(Dir); }
-  ScratchDirectory(const ScratchDirectory&) = delete;
-  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
-
-  const std::filesystem::path& Path() const { return Dir; }
-  std::filesystem::path Path(const std::string& name) const { return Dir / name; }
-
- private:
-  std::filesystem::path Dir;
-};
 
 // The process's current directory for the life of a scope: the program
 // makes its temporary files there and the file chooser starts there.

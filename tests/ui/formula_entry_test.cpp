@@ -15,25 +15,19 @@ namespace velk {
 namespace {
 
 using testing::ObservedApp;
+using testing::WarningLog;
 
 enum class Shown { FormulaError, BadValue };
 
-// Records which message box is on top each time the program waits in it.
-// The box is opened at (160, 12 lh) and is as wide as its first line.
-struct WarningLog {
-  explicit WarningLog(ObservedApp& test) {
-    test.OnWait = [this, &test] {
-      const App& app = test.TheApp;
-      if (app.Windows.Empty()) return;
-      const SavedWindow& top = app.Windows.Top();
-      if (top.Corner.X != 160 || top.Corner.Y != 12 * app.Layout.LineHeight) return;
-      const int firstLineLength = (top.Image.Width - 10 - 16) / 8;
-      if (firstLineLength == static_cast<int>(ToCp852("    Błąd we wzorze!    ").size())) Seen.push_back(Shown::FormulaError);
-      if (firstLineLength == static_cast<int>(ToCp852("Niedopuszczalna wartość!").size())) Seen.push_back(Shown::BadValue);
-    };
+// Which of the two messages each warning box the program waited in showed.
+std::vector<Shown> ShownIn(const WarningLog& log) {
+  std::vector<Shown> seen;
+  for (const int length : log.Lengths) {
+    if (length == static_cast<int>(ToCp852("    Błąd we wzorze!    ").size())) seen.push_back(Shown::FormulaError);
+    if (length == static_cast<int>(ToCp852("Niedopuszczalna wartość!").size())) seen.push_back(Shown::BadValue);
   }
-  std::vector<Shown> Seen;
-};
+  return seen;
+}
 
 struct NumberOutcome {
   bool Ok;
@@ -51,7 +45,7 @@ NumberOutcome RunEditNumber(std::string_view script, Real start) {
     ok = EditNumber(window, ToCp852("  x="), value);
   }
   EXPECT_TRUE(test.TheApp.Windows.Empty());
-  return {ok, value, log.Seen};
+  return {ok, value, ShownIn(log)};
 }
 
 TEST(EditNumber, TakesAConstantExpression) {
@@ -145,7 +139,7 @@ TEST(EditFormula, WithoutTheValueCheckAFormulaInXIsAccepted) {
   auto window = OpenExpressionWindow(test.TheApp, 'X', "");
   Formula formula;
   EXPECT_TRUE(EditFormula(window, "", formula, false).Ok);
-  EXPECT_TRUE(log.Seen.empty());
+  EXPECT_TRUE(ShownIn(log).empty());
 }
 
 TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
@@ -158,7 +152,7 @@ TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
   EXPECT_FALSE(EditFormulaCopy(window, "", false, formula));
   EXPECT_EQ(formula.Text, before.Text);
   EXPECT_EQ(formula.Code, before.Code);
-  EXPECT_EQ(log.Seen, std::vector<Shown>{Shown::FormulaError});
+  EXPECT_EQ(ShownIn(log), std::vector<Shown>{Shown::FormulaError});
 }
 
 TEST(EditFormulaCopy, AnAcceptedEditIsWrittenBack) {
@@ -188,7 +182,7 @@ RangeOutcome RunInRange(std::string_view script, Real start, Real lo, Real hi) {
   OpenWindow(app, {30, 30, 90, 90}, app.Colours.DialogBack, "");
   Real value = start;
   const bool ok = EnterNumberInRange(app, ToCp852("   n="), ToCp852("Zakres"), value, lo, hi);
-  return {ok, value, log.Seen, app.Windows.Count()};
+  return {ok, value, ShownIn(log), app.Windows.Count()};
 }
 
 TEST(EnterNumberInRange, AcceptsBothBounds) {

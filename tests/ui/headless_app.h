@@ -102,6 +102,21 @@ struct ObservedApp {
   App TheApp;
 };
 
+// The first-line lengths of the warning boxes the program waited in, in
+// order: the box opens at (160, 12 lh) and is as wide as its first line.
+struct WarningLog {
+  explicit WarningLog(ObservedApp& test) {
+    test.OnWait = [this, &test] {
+      const App& app = test.TheApp;
+      if (app.Windows.Empty()) return;
+      const SavedWindow& top = app.Windows.Top();
+      if (top.Corner.X != 160 || top.Corner.Y != 12 * app.Layout.LineHeight) return;
+      Lengths.push_back((top.Image.Width - 10 - 16) / 8);
+    };
+  }
+  std::vector<int> Lengths;
+};
+
 // Fills the screen with a pattern in which neighbouring pixels differ, so
 // that a pixel put back in the wrong place shows.
 inline void FillWithPattern(App& app) {

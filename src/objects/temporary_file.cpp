@@ -1,4 +1,4 @@
-#include "stats/temporary_file.h"
+#include "objects/temporary_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,14 +1,14 @@
 // The names of the temporary files and the claim that keeps two objects,
 // or an object and a user's file, from sharing one.
 
-#include "stats/temporary_file.h"
+#include "objects/temporary_file.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
-#include "stats/sample_fixtures.h"
+#include "objects/scratch_directory.h"
 
 namespace velk::testing {
 namespace {
