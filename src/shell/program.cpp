@@ -209,8 +209,9 @@ int RunProgram(const StartOptions& options) {
   if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
   std::error_code noDirectory;
   const std::filesystem::path workingDirectory = std::filesystem::current_path(noDirectory);
+  const std::filesystem::path programDirectory = ProgramDirectory();
   const std::optional<std::filesystem::path> helpPath =
-      FindProgramFile(kHelpFileName, workingDirectory, ProgramDirectory());
+      FindProgramFile(kHelpFileName, workingDirectory, programDirectory);
   HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
   InstallHelp(app, help);
@@ -220,7 +221,7 @@ int RunProgram(const StartOptions& options) {
   std::optional<ObjectFileLoad> workspace;
   try {
     const std::optional<std::filesystem::path> picture =
-        FindProgramFile(kTitlePictureName, workingDirectory, ProgramDirectory());
+        FindProgramFile(kTitlePictureName, workingDirectory, programDirectory);
     const bool greet = !options.ScriptPath || options.TitleWithScript;
     workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
                         picture ? picture->parent_path() : std::filesystem::path());

@@ -11,16 +11,9 @@
 namespace velk::testing {
 namespace {
 
+using namespace snapshot_checks;
 using Bytes = std::vector<std::uint8_t>;
 
-int CountColour(const PalettePng& png, const IntRect& rect, int colour) {
-  int count = 0;
-  for (int y = rect.Y1; y <= rect.Y2; ++y)
-    for (int x = rect.X1; x <= rect.X2; ++x) count += png.At(x, y) == colour;
-  return count;
-}
-
-const ScreenLayout kVga(639, 479);
 const char* const kThreeCurves =
     "Alt-F F4 \"1\" Enter \"0\" Enter \"2*pi\" Enter\n"
     "Alt-T F4 \"cos(t)/2\" Enter \"sin(t)/2\" Enter \"0\" Enter \"6.3\" Enter\n"

@@ -21,10 +21,13 @@
 #include "platform/keys.h"
 #include "platform/snapshot.h"
 #include "ui/windows.h"
+#include "view/readout_strip.h"
 #include "view/view_commands.h"
 
 namespace velk {
 namespace {
+
+using testing::StripShows;
 
 using testing::FillWithPattern;
 using testing::MakeFormula;
@@ -44,30 +47,6 @@ IntPoint OnScreen(const App& app, IntPoint viewport) {
 }
 
 ViewSize GraphSize(const App& app) { return ViewSizeOf(app.Layout.GraphView); }
-
-// The strip as it should look with `text`: white, the text in black.
-Framebuffer ExpectedStrip(const App& app, const std::string& text) {
-  Framebuffer frame(app.Screen.Mode);
-  Graphics g(frame);
-  const IntRect strip = ReadoutStripRect(app);
-  g.SetViewport(strip);
-  g.SetFillStyle(FillStyle::Solid, 15);
-  g.Bar(0, 0, strip.X2 - strip.X1, strip.Y2 - strip.Y1);
-  g.SetColour(0);
-  g.DrawText(2, 1, text);
-  return frame;
-}
-
-bool StripShows(const App& app, const Framebuffer& screen, const std::string& text) {
-  const Framebuffer expected = ExpectedStrip(app, text);
-  const IntRect strip = ReadoutStripRect(app);
-  for (int y = strip.Y1; y <= strip.Y2; ++y) {
-    for (int x = strip.X1; x <= strip.X2; ++x) {
-      if (screen.At(x, y) != expected.At(x, y)) return false;
-    }
-  }
-  return true;
-}
 
 TEST(PolarAngle, LiesInZeroToTwoPiByQuadrant) {
   struct Case {

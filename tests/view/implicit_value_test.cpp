@@ -11,31 +11,14 @@
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
+#include "view/readout_strip.h"
 
 namespace velk {
 namespace {
 
 using testing::MakeFormula;
 using testing::ObservedApp;
-
-// Whether the strip above the graph shows the text: black on white from
-// (2, 1).
-bool StripShows(const App& app, const std::string& text) {
-  Framebuffer expected(app.Screen.Mode);
-  Graphics g(expected);
-  const IntRect strip = ReadoutStripRect(app);
-  g.SetViewport(strip);
-  g.SetFillStyle(FillStyle::Solid, 15);
-  g.Bar(0, 0, strip.X2 - strip.X1, strip.Y2 - strip.Y1);
-  g.SetColour(0);
-  g.DrawText(2, 1, text);
-  for (int y = strip.Y1; y <= strip.Y2; ++y) {
-    for (int x = strip.X1; x <= strip.X2; ++x) {
-      if (expected.At(x, y) != app.Screen.At(x, y)) return false;
-    }
-  }
-  return true;
-}
+using testing::StripShows;
 
 TEST(ShowImplicitValue, TheReadoutAddsGAtTheCursor) {
   ObservedApp test("Left Esc");
@@ -55,7 +38,7 @@ TEST(ShowImplicitValue, TheReadoutAddsGAtTheCursor) {
     if (shown.empty()) {
       EXPECT_EQ(CursorReadout(app, {0, 0}), "x=0 y=0 z=-1");
     }
-    shown.push_back(StripShows(app, "x=" + FormatReal(w.X) + " y=" + FormatReal(w.Y) + " z=" + FormatReal(z)));
+    shown.push_back(StripShows(app, app.Screen, "x=" + FormatReal(w.X) + " y=" + FormatReal(w.Y) + " z=" + FormatReal(z)));
   };
   ShowImplicitValue(app);
   EXPECT_EQ(shown, (std::vector<bool>{true, true}));
