@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace fs = std::filesystem;
 constexpr int kMaxLinkDepth = 40;
 constexpr int kTemporaryNames = 8;
 constexpr int kKeptCopyNames = 1000;
+constexpr int kNumberedNames = 999;
 // Only the permission bits are carried over: a set-user-ID bit on a file
 // this program writes would be a gift to whoever planted it.
 constexpr mode_t kCopiedModeBits = 0777;
@@ -260,6 +262,47 @@ std::optional<fs::path> KeepDamagedCopy(const fs::path& path) {
     return copy;
   }
   return std::nullopt;
+}
+
+NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view stem,
+                                     std::string_view extension, std::string_view bytes) {
+  NumberedFileResult result;
+  const fs::path place = directory.empty() ? fs::path(".") : directory;
+  const std::string prefix = (place / std::string(stem)).string();
+  const fs::path temporary = prefix + ".new-" + std::to_string(::getpid());
+  FileDescriptor fd(CreateExclusive(temporary, 0666));
+  if (!fd.Valid()) {
+    result.Error = "cannot create a file in " + place.string() + ": " + Reason(errno);
+    return result;
+  }
+  auto fail = [&](const std::string& what) {
+    const int error = errno;
+    if (fd.Valid()) fd.Close();
+    ::unlink(temporary.c_str());
+    result.Error = what + ": " + Reason(error);
+    return result;
+  };
+  if (!WriteAll(fd.Get(), bytes)) return fail("cannot write in " + place.string());
+  if (::fsync(fd.Get()) != 0) return fail("cannot write in " + place.string());
+  if (fd.Close() != 0) return fail("cannot write in " + place.string());
+  for (int number = 1; number <= kNumberedNames; ++number) {
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%03d", number);
+    const fs::path name = prefix + digits + std::string(extension);
+    // link() never replaces what is there, so a name that is taken fails
+    // with EEXIST however it came to be taken.
+    if (::link(temporary.c_str(), name.c_str()) == 0) {
+      ::unlink(temporary.c_str());
+      FlushDirectory(place);
+      result.Ok = true;
+      result.Path = name;
+      return result;
+    }
+    if (errno != EEXIST) return fail("cannot name the file in " + place.string());
+  }
+  errno = EEXIST;
+  return fail("every name from " + prefix + "001" + std::string(extension) + " to " + prefix +
+              std::to_string(kNumberedNames) + std::string(extension) + " is taken");
 }
 
 }  // namespace velk

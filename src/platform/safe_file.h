@@ -51,4 +51,22 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, st
 // is removed).
 std::optional<std::filesystem::path> KeepDamagedCopy(const std::filesystem::path& path);
 
+// Where WriteNumberedFile put the bytes, or why it could not.
+struct NumberedFileResult {
+  bool Ok = false;
+  // The new file's path (directory / "<stem>NNN<extension>"); set when Ok.
+  std::filesystem::path Path;
+  // Words for the user or standard error; empty when Ok.
+  std::string Error;
+};
+
+// Writes `bytes` under the first free name of "<stem>001<extension>" to
+// "<stem>999<extension>" in `directory`, for pictures and exports that must
+// never replace a file. The bytes go to a temporary file first and are
+// linked to the new name only when they are whole on the disk, so a full
+// disk leaves nothing behind; a name taken by anything (a file, a link, a
+// dangling link) is passed over, even one planted while the file is written.
+NumberedFileResult WriteNumberedFile(const std::filesystem::path& directory, std::string_view stem,
+                                     std::string_view extension, std::string_view bytes);
+
 }  // namespace velk

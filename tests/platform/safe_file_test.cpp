@@ -267,5 +267,48 @@ TEST_F(SafeFile, KeptCopiesAreWholeNumberedAndNeverOverwrite) {
   EXPECT_EQ(KeepDamagedCopy(Dir / "no-such-dir" / "x"), std::nullopt);
 }
 
+TEST_F(SafeFile, NumberedFilesTakeTheNextFreeNumberAndNeverReplace) {
+  const NumberedFileResult first = WriteNumberedFile(Dir, "velk", ".png", "one");
+  ASSERT_TRUE(first.Ok) << first.Error;
+  EXPECT_EQ(first.Path, Dir / "velk001.png");
+
+  // A decoy file and a dangling link at the next names are both passed over
+  // and left as they were.
+  Write(Dir / "velk002.png", "decoy");
+  fs::create_symlink(Dir / "nowhere", Dir / "velk003.png");
+  const NumberedFileResult second = WriteNumberedFile(Dir, "velk", ".png", "two");
+  ASSERT_TRUE(second.Ok) << second.Error;
+  EXPECT_EQ(second.Path, Dir / "velk004.png");
+
+  EXPECT_EQ(Contents(Dir / "velk001.png"), "one");
+  EXPECT_EQ(Contents(Dir / "velk002.png"), "decoy");
+  EXPECT_EQ(Contents(Dir / "velk004.png"), "two");
+  EXPECT_FALSE(fs::exists(Dir / "nowhere"));
+  EXPECT_EQ(Entries(Dir),
+            (std::vector<std::string>{"velk001.png", "velk002.png", "velk003.png", "velk004.png"}));
+}
+
+TEST_F(SafeFile, ANumberedFileThatCannotBeWrittenLeavesNothing) {
+  const NumberedFileResult missing = WriteNumberedFile(Dir / "no-such-dir", "velk", ".svg", "x");
+  EXPECT_FALSE(missing.Ok);
+  EXPECT_NE(missing.Error.find("No such file or directory"), std::string::npos) << missing.Error;
+
+  // A file-size limit stands for a full disk; in a child, so the limit stays there.
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
+    const NumberedFileResult result = WriteNumberedFile(Dir, "velk", ".svg", std::string(4096, 'n'));
+    ::_exit(!result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
+  EXPECT_TRUE(Entries(Dir).empty());
+}
+
 }  // namespace
 }  // namespace velk
