@@ -5,6 +5,7 @@
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
 #include "app/app.h"
+#include "ui/windows.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -54,7 +55,10 @@ void NewObject(App& app) {
   const int previousSlot = slots.CurrentSlot;
   if (slots.IsOccupied(slots.CurrentSlot)) {
     const int empty = FirstEmptySlot(slots);
-    if (empty == 0) return;
+    if (empty == 0) {
+      ShowNotice(app, JoinLines({"Brak wolnego miejsca:", "F8 usuwa bieżący obiekt"}));
+      return;
+    }
     slots.CurrentSlot = empty;
   }
   RedrawPanels(app);

@@ -13,6 +13,7 @@
 #include "objects/table_object_files.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
+#include "platform/safe_file.h"
 #include "platform/screen_layout.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
@@ -115,6 +116,7 @@ bool TableObject::EnterTableFromFile(App& app) {
   const std::filesystem::path chosen = ChooseFile(app, kExtraEntryName);
   if (chosen.empty()) return false;
   SourceFileName = StoredFileName(chosen.string());
+  if (IsRegularFileLongerThan(chosen, kMaxDataFileBytes)) ShowNotice(app, DataFileTooLongNotice(kMaxDataFileBytes));
   const std::optional<std::string> text = ReadDataText(chosen.string());
   return ReadSourceText(app, text ? std::string_view(*text) : std::string_view());
 }

@@ -113,6 +113,9 @@ class Input {
   // Called whenever the print-screen key is pressed, while the program
   // reads input in any way.
   void SetPrintScreenHandler(std::function<void()> handler) { PrintScreen = std::move(handler); }
+  // Tells the event source that the program waits in its menu bar for a
+  // command, or no longer does (a key script's checks need to know).
+  void SetWaitingInMenuBar(bool waiting) { Source.SetWaitingInMenuBar(waiting); }
   // The window was closed, the script ended or a stop signal came.
   bool QuitPending() const { return Quit; }
   // For the last words of a program that is ending: the waits take input

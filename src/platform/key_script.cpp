@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "platform/keys.h"
 #include "platform/safe_file.h"
@@ -63,6 +65,8 @@ class Parser {
       ParseLine(line);
       lineStart = lineEnd + 1;
     }
+    // The vector's spare room would be a third of what the steps take.
+    Steps.shrink_to_fit();
     return std::move(Steps);
   }
 
@@ -118,10 +122,10 @@ class Parser {
     while (at < text.size()) {
       const auto character = DecodeUtf8Char(text, at);
       if (!character) Fail("the text is not valid UTF-8");
-      const auto typed = TypedKeyOf(*character);
-      if (!typed) Fail("the text holds a character that cannot be typed");
-      Add(InputEvent::KeyPress(typed->Key, typed->Shift), forAbort);
+      if (!TypedKeyOf(*character)) Fail("the text holds a character that cannot be typed");
     }
+    // An empty text types nothing and is no step.
+    if (!text.empty()) Add(ScriptText{std::move(text)}, forAbort);
     return pos;
   }
 
@@ -190,7 +194,7 @@ class Parser {
     Add(InputEvent::KeyPress(*key, modifiers.Shift), forAbort);
   }
 
-  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap> action, bool forAbort) {
+  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText> action, bool forAbort) {
     Steps.push_back({std::move(action), forAbort, LineNumber});
   }
 
@@ -234,8 +238,11 @@ std::string QuotedForMessage(std::string_view token) {
 
 KeyScript ParseKeyScript(std::string_view text) { return Parser(text).Run(); }
 
-KeyScript LoadKeyScript(const std::string& path) {
-  const std::string named = "the key script " + EscapedForMessage(path);
+KeyScript LoadKeyScript(const std::string& typedPath, const std::string& base) {
+  const std::string named = "the key script " + EscapedForMessage(typedPath);
+  std::filesystem::path where(typedPath);
+  if (where.is_relative() && !base.empty()) where = std::filesystem::path(base) / where;
+  const std::string path = where.string();
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) throw std::runtime_error("cannot read " + named + ": " + std::strerror(errno));
   if (!S_ISREG(info.st_mode)) throw std::runtime_error("cannot read " + named + ": it is not a regular file");
@@ -246,6 +253,61 @@ KeyScript LoadKeyScript(const std::string& path) {
   const auto text = ReadRegularFile(path, kMaxKeyScriptBytes);
   if (!text) throw std::runtime_error("cannot read " + named + ": " + std::strerror(errno));
   return ParseKeyScript(*text);
+}
+
+std::vector<InputEvent> TypedKeyPresses(const ScriptText& text) {
+  std::vector<InputEvent> presses;
+  std::size_t at = 0;
+  while (at < text.Utf8.size()) {
+    const auto character = DecodeUtf8Char(text.Utf8, at);
+    if (!character) continue;
+    if (const auto typed = TypedKeyOf(*character)) presses.push_back(InputEvent::KeyPress(typed->Key, typed->Shift));
+  }
+  return presses;
+}
+
+std::vector<InputEvent> ScriptInputEvents(const KeyScript& script) {
+  std::vector<InputEvent> events;
+  for (const ScriptStep& step : script) {
+    if (const auto* event = std::get_if<InputEvent>(&step.Action)) {
+      events.push_back(*event);
+    } else if (const auto* text = std::get_if<ScriptText>(&step.Action)) {
+      const std::vector<InputEvent> presses = TypedKeyPresses(*text);
+      events.insert(events.end(), presses.begin(), presses.end());
+    }
+  }
+  return events;
+}
+
+std::size_t KeyScriptMemoryBytes(const KeyScript& script) {
+  // A string's bytes live outside it only past its short-string room.
+  const auto heapBytes = [](const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  };
+  std::size_t bytes = script.capacity() * sizeof(ScriptStep);
+  for (const ScriptStep& step : script) {
+    if (const auto* text = std::get_if<ScriptText>(&step.Action)) bytes += heapBytes(text->Utf8);
+    if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) bytes += heapBytes(snap->Path);
+  }
+  return bytes;
+}
+
+void AnchorSnapshotPaths(KeyScript& script, const std::string& base) {
+  namespace fs = std::filesystem;
+  for (ScriptStep& step : script) {
+    auto* snap = std::get_if<ScriptSnap>(&step.Action);
+    if (snap == nullptr) continue;
+    fs::path path(snap->Path);
+    if (path.is_relative() && !base.empty()) path = fs::path(base) / path;
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+      throw ScriptError(step.Line, "the snapshot " + QuotedForMessage(snap->Path) + " cannot be written: " +
+                                       "the directory " + EscapedForMessage(directory.string()) +
+                                       " does not exist");
+    }
+    snap->Path = path.string();
+  }
 }
 
 }  // namespace velk

@@ -33,15 +33,16 @@ namespace {
 // own source to stay alive beside it.
 class ScriptOverWindow final : public EventSource {
  public:
-  ScriptOverWindow(std::unique_ptr<EventSource> live, KeyScript script, const Framebuffer& screen,
+  ScriptOverWindow(std::unique_ptr<EventSource> live, std::shared_ptr<const KeyScript> script, const Framebuffer& screen,
                    Clock& clock)
-      : Live(std::move(live)), Script(std::move(script), screen, clock, Live.get()) {}
+      : Live(std::move(live)), Script(std::move(script), screen, clock, Live.get(), ScriptChecks::WholeSession) {}
 
   std::optional<InputEvent> NextEvent(EventRequest request) override {
     return Script.NextEvent(request);
   }
   bool HasMouse() const override { return Live->HasMouse(); }
   void SetPointerVisible(bool visible) override { Script.SetPointerVisible(visible); }
+  void SetWaitingInMenuBar(bool waiting) override { Script.SetWaitingInMenuBar(waiting); }
 
  private:
   std::unique_ptr<EventSource> Live;
@@ -49,6 +50,18 @@ class ScriptOverWindow final : public EventSource {
 };
 
 const char* const kWindowTitle = "Velk";
+
+// The menu bar's wait, as the event source learns of it.
+class MenuBarWait {
+ public:
+  explicit MenuBarWait(Input& input) : In(input) { In.SetWaitingInMenuBar(true); }
+  ~MenuBarWait() { In.SetWaitingInMenuBar(false); }
+  MenuBarWait(const MenuBarWait&) = delete;
+  MenuBarWait& operator=(const MenuBarWait&) = delete;
+
+ private:
+  Input& In;
+};
 
 void HighlightTitle(App& app, int title) {
   const ScreenImage& image = app.MenuTitles.Images[title];
@@ -97,11 +110,11 @@ void TellWorkspaceNotSaved(App& app) {
 
 }  // namespace
 
-PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script) {
-  if (options.Headless) return HeadlessPlatformFor(script);
+PlatformFactory PlatformFor(const StartOptions& options, KeyScript script) {
+  if (options.Headless) return HeadlessPlatformFor(std::move(script), ScriptChecks::WholeSession);
   const bool scripted = options.ScriptPath.has_value();
   const GraphicsMode mode = options.Mode;
-  return [scripted, script, mode](const Framebuffer& screen) {
+  return [scripted, script = std::make_shared<const KeyScript>(std::move(script)), mode](const Framebuffer& screen) {
     PlatformParts parts;
     parts.Time = std::make_unique<RealClock>();
     auto display = std::make_unique<SdlDisplay>(mode, kWindowTitle);
@@ -147,7 +160,10 @@ void RunMainLoop(App& app, std::string_view firstHint) {
   bool firstPass = true;
   while (!app.ExitRequested) {
     UpdateMenuTexts(app);
-    ShowHint(app, firstPass && !firstHint.empty() ? std::string(firstHint) + '\r' + menuHint : menuHint);
+    std::string above = firstPass ? std::string(firstHint) : std::string();
+    if (!app.StatusNotice.empty()) above += (above.empty() ? "" : "\r") + app.StatusNotice;
+    app.StatusNotice.clear();
+    ShowHint(app, above.empty() ? menuHint : above + '\r' + menuHint);
     firstPass = false;
 
     ChoiceEvent event;
@@ -158,6 +174,7 @@ void RunMainLoop(App& app, std::string_view firstHint) {
       app.ClickMode = ClickMode::MainScreen;
       app.HelpContext = 1;
       app.Graphics.SetColour(app.Colours.BarInk);
+      const MenuBarWait waiting(app.Input);
       SelectCell(app, kMenuTitleWidth, kMenuTitleCount - 1, 0, barKeys, hotkeys, cursor, event,
                  Highlight::Keep);
     }
@@ -186,8 +203,9 @@ void RunMainLoop(App& app, std::string_view firstHint) {
 
 bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace) {
   app.Input.EmptyTypeAhead();
-  // Start-up ended before the workspace was read: there is nothing to
-  // store, and a file there may not have been looked at.
+  // Start-up ended before the workspace was read, or the run was asked
+  // to leave it alone (--fresh): there is nothing to store, and a file
+  // there may not have been looked at.
   if (!workspace) return true;
   std::string failure;
   if (!workspace->MayBeReplaced()) {
@@ -206,14 +224,19 @@ int RunProgram(const StartOptions& options) {
   // shutdown.
   const StopSignalHandlers stopSignals;
   KeyScript script;
-  if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
+  if (options.ScriptPath) {
+    // The script and its snapshots are where the user typed the command,
+    // wherever the directory word took the program.
+    script = LoadKeyScript(*options.ScriptPath, options.CallerDirectory);
+    AnchorSnapshotPaths(script, options.CallerDirectory);
+  }
   std::error_code noDirectory;
   const std::filesystem::path workingDirectory = std::filesystem::current_path(noDirectory);
   const std::filesystem::path programDirectory = ProgramDirectory();
   const std::optional<std::filesystem::path> helpPath =
       FindProgramFile(kHelpFileName, workingDirectory, programDirectory);
   HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
-  App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
+  App app(options.Mode, PlatformFor(options, std::move(script)), AttachedMainMenus());
   InstallHelp(app, help);
   // The print-screen key dumps the screen whenever input is read, between
   // the program's own drawing steps.
@@ -223,12 +246,19 @@ int RunProgram(const StartOptions& options) {
     const std::optional<std::filesystem::path> picture =
         FindProgramFile(kTitlePictureName, workingDirectory, programDirectory);
     const bool greet = !options.ScriptPath || options.TitleWithScript;
-    workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
-                        picture ? picture->parent_path() : std::filesystem::path());
-    ReportWorkspaceAtStart(*workspace);
     std::string firstHint = options.DirectoryHint;
-    if (const std::string damaged = WorkspaceHint(*workspace); !damaged.empty()) {
-      firstHint += (firstHint.empty() ? "" : "\r") + damaged;
+    if (!options.AccountHint.empty()) firstHint += (firstHint.empty() ? "" : "\r") + options.AccountHint;
+    if (options.Fresh) {
+      // Empty slots, no title, and no workspace read or stored: a batch
+      // run draws the same whatever ran before it in the directory.
+      DrawMainScreen(app);
+    } else {
+      workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
+                          picture ? picture->parent_path() : std::filesystem::path());
+      ReportWorkspaceAtStart(*workspace);
+      if (const std::string damaged = WorkspaceHint(*workspace); !damaged.empty()) {
+        firstHint += (firstHint.empty() ? "" : "\r") + damaged;
+      }
     }
     RunMainLoop(app, firstHint);
   } catch (const QuitRequested&) {

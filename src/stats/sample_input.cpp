@@ -31,10 +31,25 @@ std::string ReadDataFileText(const std::filesystem::path& path) {
   return ReadRegularFile(path, kMaxDataFileBytes).value_or(std::string{});
 }
 
-// Shows the refusal's message, or puts the accepted data into the sample.
+// A file too long to be read is refused as an empty one is, and says why.
+std::string ReadDataFileTextOrSay(App& app, const std::filesystem::path& path) {
+  if (IsRegularFileLongerThan(path, kMaxDataFileBytes)) {
+    ShowNotice(app, DataFileTooLongNotice(kMaxDataFileBytes));
+    return {};
+  }
+  return ReadDataFileText(path);
+}
+
+// Shows the refusal's message, or puts the accepted data into the sample
+// (and says when the file held more than the sample takes).
 bool Apply(App& app, SampleObject& sample, const SampleReadResult& result, SampleSource source) {
   switch (result.Verdict) {
-    case ReadVerdict::Accepted: sample.AcceptData(result.Data, source); return true;
+    case ReadVerdict::Accepted:
+      sample.AcceptData(result.Data, source);
+      if (result.Cut) {
+        ShowNotice(app, JoinLines({"Próba obcięta do " + std::to_string(kMaxObservations), "obserwacji"}));
+      }
+      return true;
     case ReadVerdict::RefusedWithMessage: Warning(app, result.Message1, result.Message2); return false;
     case ReadVerdict::Refused: return false;
   }
@@ -77,12 +92,12 @@ enum class FileChoice { Observations = 0, Frequencies = 1, Relative = 2 };
 }  // namespace
 
 bool SampleObject::ReadObservationsFile(App& app, const std::filesystem::path& path) {
-  std::istringstream text(ReadDataFileText(path));
+  std::istringstream text(ReadDataFileTextOrSay(app, path));
   return Apply(app, *this, ReadObservations(text), SampleSource::Observations);
 }
 
 bool SampleObject::ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
-  std::istringstream text(ReadDataFileText(path));
+  std::istringstream text(ReadDataFileTextOrSay(app, path));
   return Apply(app, *this, ReadFrequencies(text, continuous), SampleSource::Frequencies);
 }
 
@@ -91,7 +106,7 @@ bool SampleObject::ReadRelativeFrequenciesFile(App& app, const std::filesystem::
   if (!EnterNumberInRange(app, "   n=", ToCp852("Zakres próby: "), size, kMinRawObservations, kMaxObservations)) {
     return false;
   }
-  std::istringstream text(ReadDataFileText(path));
+  std::istringstream text(ReadDataFileTextOrSay(app, path));
   const int n = static_cast<int>(RoundHalfEven(size));
   return Apply(app, *this, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
 }

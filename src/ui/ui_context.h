@@ -20,6 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
+#include "platform/script_event_source.h"
 #include "platform/screen_layout.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
@@ -81,8 +82,9 @@ struct PlatformParts {
 using PlatformFactory = std::function<PlatformParts(const Framebuffer& screen)>;
 
 // No window, virtual time, input from the script; when the script has run
-// out every wait ends the program (QuitRequested).
-PlatformFactory HeadlessPlatformFor(KeyScript script);
+// out every wait ends the program (QuitRequested). The program's own run
+// asks for ScriptChecks::WholeSession.
+PlatformFactory HeadlessPlatformFor(KeyScript script, ScriptChecks checks = ScriptChecks::StepsOnly);
 
 class UiContext {
  public:
@@ -126,6 +128,11 @@ class UiContext {
   TitleImages MenuTitles;
   // The menu bar's menus, cursors and open menu; the shell fills the menus.
   MenuState Menus;
+
+  // A word for the "Status" panel that outlives the command that said it
+  // (code page 852 lines): the main loop shows it above its own hint at its
+  // next pass, then forgets it. ShowNotice sets it.
+  std::string StatusNotice;
 
   // What F1 and Ctrl-F1 show in a list; the help viewer fills them. F1 gets
   // the list's row + 1, which the help context turns into a topic. Empty

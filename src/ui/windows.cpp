@@ -210,6 +210,11 @@ void ShowHint(UiContext& app, std::string_view text) {
   WriteText(app, 0, 0, text);
 }
 
+void ShowNotice(UiContext& app, std::string_view text) {
+  ShowHint(app, text);
+  app.StatusNotice = text;
+}
+
 void WaitKeyPrompt(UiContext& app) {
   ShowHint(app, ToCp852("Naciśnij Enter lub Esc"));
   ShownMouse pointer(app.Input);

@@ -140,6 +140,10 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines);
 // panel. The drawing state and ViewW, ViewH are left as they were.
 void ShowHint(UiContext& app, std::string_view text);
 
+// Shows the text as the hint now and keeps it, so that the menu bar shows
+// it again above its own hint once the command has ended.
+void ShowNotice(UiContext& app, std::string_view text);
+
 // Shows "Naciśnij Enter lub Esc" as the hint and waits, with the mouse
 // pointer shown, for a key or a button press.
 void WaitKeyPrompt(UiContext& app);

@@ -23,8 +23,7 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       "!Esc PrtSc x X shift-a F12 pgdn\n");
   const KeyScript expected = {
       KeyStep(kKeyF4, 1),
-      KeyStep(0x1F73, 1),
-      KeyStep(0x0A28, 1, true),
+      {ScriptText{"s("}, false, 1},
       KeyStep(kKeyEnter, 1),
       KeyStep(kKeyAltX, 3),
       KeyStep(kKeyCtrlF1, 3),
@@ -49,12 +48,13 @@ TEST(KeyScriptParse, EveryKindOfToken) {
 
 TEST(KeyScriptParse, TextEscapesBlanksAndUtf8) {
   const KeyScript script = ParseKeyScript("!\"a \\\"\\\\ż\"");
-  ASSERT_EQ(script.size(), 5u);
+  ASSERT_EQ(script.size(), 1u) << "a text is one step";
+  EXPECT_TRUE(script[0].ForAbortPoll);
+  EXPECT_EQ(std::get<ScriptText>(script[0].Action).Utf8, "a \"\\ż");
+  const std::vector<InputEvent> presses = ScriptInputEvents(script);
+  ASSERT_EQ(presses.size(), 5u);
   const KeyCode expected[] = {0x1E61, 0x3920, 0x2822, 0x2B5C, 0x00BE};
-  for (std::size_t i = 0; i < script.size(); ++i) {
-    EXPECT_EQ(std::get<InputEvent>(script[i].Action).Key, expected[i]) << i;
-    EXPECT_TRUE(script[i].ForAbortPoll);
-  }
+  for (std::size_t i = 0; i < presses.size(); ++i) EXPECT_EQ(presses[i].Key, expected[i]) << i;
   EXPECT_TRUE(ParseKeyScript("\"\"   # nothing typed").empty());
 }
 
