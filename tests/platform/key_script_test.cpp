@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace velk {
 namespace {
@@ -170,6 +172,78 @@ TEST(KeyScriptParse, OnlyARegularFileIsAScript) {
     }
   }
   std::filesystem::remove_all(directory);
+}
+
+// However a script is made, its steps take a small multiple of its size:
+// a typed text is kept as its bytes, and the smallest step (a one-letter
+// key and a blank) takes a step record of its own.
+TEST(KeyScriptMemory, StaysWithinASmallMultipleOfTheScriptsSize) {
+  auto repeated = [](const std::string& piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() + piece.size() <= bytes) text += piece;
+    return text;
+  };
+  constexpr std::size_t kSize = 1 << 20;
+  const struct {
+    const char* Name;
+    std::string Script;
+    std::size_t MaxBytesPerScriptByte;
+  } cases[] = {
+      {"one long text", "\"" + std::string(kSize - 2, 'a') + "\"", 2},
+      {"one text a line", repeated("\"sin(x)*x+1\"\n", kSize), 5},
+      {"keys", repeated("Enter F4 Alt-X ", kSize), 12},
+      {"one-letter keys", repeated("a ", kSize), 24},
+      {"clicks and pauses", repeated("click:100,200 wait:5\n", kSize), 5},
+      {"snapshots", repeated("snap:pictures/plot-0001.png\n", kSize), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const KeyScript script = ParseKeyScript(c.Script);
+    ASSERT_FALSE(script.empty());
+    EXPECT_LE(KeyScriptMemoryBytes(script), c.MaxBytesPerScriptByte * c.Script.size())
+        << KeyScriptMemoryBytes(script) << " bytes for " << c.Script.size();
+  }
+}
+
+TEST(KeyScriptPaths, ScriptAndSnapshotsAreTakenFromTheGivenDirectory) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("velk_key_script_base_" + std::to_string(::getpid()));
+  fs::create_directories(base / "pictures");
+  std::ofstream(base / "lesson.txt") << "F4 snap:a.png\nsnap:pictures/b.png snap:/tmp/c.png\n";
+
+  KeyScript script = LoadKeyScript("lesson.txt", base.string());
+  AnchorSnapshotPaths(script, base.string());
+  std::vector<std::string> paths;
+  for (const ScriptStep& step : script) {
+    if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) paths.push_back(snap->Path);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{(base / "a.png").string(), (base / "pictures/b.png").string(),
+                                             "/tmp/c.png"}));
+
+  // A snapshot whose directory is missing fails at its line at once.
+  const struct {
+    const char* Text;
+    int Line;
+  } missing[] = {{"F4\nEsc snap:missing/x.png\n", 2}, {"snap:a.png\n\nsnap:/no/such/dir/x.png", 3}};
+  for (const auto& c : missing) {
+    SCOPED_TRACE(c.Text);
+    KeyScript bad = ParseKeyScript(c.Text);
+    try {
+      AnchorSnapshotPaths(bad, base.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.Line, c.Line);
+      EXPECT_NE(std::string(error.what()).find("does not exist"), std::string::npos) << error.what();
+    }
+  }
+  // A missing script is named as it was given.
+  try {
+    LoadKeyScript("missing.txt", base.string());
+    ADD_FAILURE() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("the key script missing.txt:"), std::string::npos) << error.what();
+  }
+  fs::remove_all(base);
 }
 
 }  // namespace
