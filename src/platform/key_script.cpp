@@ -231,7 +231,11 @@ std::string QuotedForMessage(std::string_view token) {
     if (!DecodeUtf8Char(token, at)) ++at;
     ++characters;
   }
-  std::string text = "\"" + EscapedForMessage(token.substr(0, at)) + "\"";
+  // Appended piece by piece: GCC 12 warns falsely of overlapping copies
+  // in "literal" + std::string (-Wrestrict).
+  std::string text(1, '"');
+  text += EscapedForMessage(token.substr(0, at));
+  text += '"';
   if (at < token.size()) text += "... (" + std::to_string(token.size()) + " bytes)";
   return text;
 }

@@ -126,7 +126,9 @@ TEST(BatchRun, RootIsToldOnceThatItNeedNotBeRoot) {
   const std::string warning = "running as root";
   const std::size_t first = mine.Stderr.find(warning);
   EXPECT_EQ(first != std::string::npos, ::geteuid() == 0) << mine.Stderr;
-  if (first != std::string::npos) EXPECT_EQ(mine.Stderr.find(warning, first + 1), std::string::npos);
+  if (first != std::string::npos) {
+    EXPECT_EQ(mine.Stderr.find(warning, first + 1), std::string::npos);
+  }
   if (::geteuid() != 0) return;
   ProgramDirectory::Options options;
   options.Prefix = asNobody;

@@ -119,6 +119,10 @@ TEST(KeyScriptParse, LoadsAFileAndNamesAMissingOne) {
   }
 }
 
+// The text in quotes (appended: GCC 12 warns falsely of "literal" +
+// std::string).
+std::string Quoted(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
+
 TEST(KeyScriptParse, MessagesQuoteAShortEscapedPartOfAToken) {
   const std::string huge(3 << 20, 'q');
   const struct {
@@ -132,10 +136,10 @@ TEST(KeyScriptParse, MessagesQuoteAShortEscapedPartOfAToken) {
       {"\xc2\x9b" "31m", "\"\\xc2\\x9b31m\""},   // the one-character CSI of some terminals
       {"\xff\xfe", "\"\\xff\\xfe\""},
       {"żółw", "\"żółw\""},
-      {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
-      {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"... (41 bytes)"},
-      {huge, "\"" + std::string(40, 'q') + "\"... (3145728 bytes)"},
-      {std::string(39, 'x') + "ż", "\"" + std::string(39, 'x') + "ż\""},
+      {std::string(40, 'x'), Quoted(std::string(40, 'x'))},
+      {std::string(41, 'x'), Quoted(std::string(40, 'x')) + "... (41 bytes)"},
+      {huge, Quoted(std::string(40, 'q')) + "... (3145728 bytes)"},
+      {std::string(39, 'x') + "ż", Quoted(std::string(39, 'x') + "ż")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuotedForMessage(c.Token), c.Quoted) << c.Quoted;
