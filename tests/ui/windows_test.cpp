@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include <vector>
 
 #include "ui/headless_app.h"
@@ -61,7 +63,8 @@ TEST_P(WindowsByMode, TwoWindowsOpenedAndClosedLeaveTheScreenAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(AllModes, WindowsByMode,
                          ::testing::Values(GraphicsMode::Cga, GraphicsMode::Ega, GraphicsMode::Vga,
-                                           GraphicsMode::Herc));
+                                           GraphicsMode::Herc),
+                         [](const auto& info) { return testing::ModeName(info.param); });
 
 TEST(Windows, CloseWithAnEmptyStackDoesNothing) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
