@@ -5,7 +5,7 @@
 set -euo pipefail
 packages=(g++ clang cmake make pkg-config libgtest-dev googletest libbenchmark-dev
   libsdl2-dev libpng-dev console-setup-linux hershey-fonts-data libmuparser-dev
-  xvfb xauth)
+  xvfb xauth desktop-file-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
