@@ -15,7 +15,7 @@
 #include "analysis/inequality_shading.h"
 #include "analysis/system_class.h"
 #include "app/app.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
-#include "objects/curve_plot.h"
-#include "objects/yx_function.h"
+#include "model/curve_plot.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "ui/windows.h"
 #include "view/view_commands.h"

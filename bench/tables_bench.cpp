@@ -14,9 +14,9 @@
 #include "app/app.h"
 #include "formula/format_real.h"
 #include "formula/least_squares.h"
-#include "objects/polyline_object.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
+#include "model/polyline_object.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -11,9 +11,9 @@ cd "$(dirname "$0")/.."
 
 allowed_for() {
   case "$1" in
-    shell) echo "shell app objects view analysis stats geometry print ui formula platform" ;;
-    app|objects|view|analysis|stats|geometry|print)
-      echo "app objects view analysis stats geometry print ui formula platform" ;;
+    shell) echo "shell app model objects view analysis stats geometry print ui formula platform" ;;
+    app|model|objects|view|analysis|stats|geometry|print)
+      echo "app model objects view analysis stats geometry print ui formula platform" ;;
     ui) echo "ui formula platform" ;;
     formula) echo "formula" ;;
     platform) echo "platform" ;;

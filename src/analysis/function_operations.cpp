@@ -7,7 +7,7 @@
 #include "formula/formula.h"
 #include "formula/text_utils.h"
 #include "objects/object_panel.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/list_select.h"

@@ -8,15 +8,15 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/object_slots.h"
-#include "objects/polyline_object.h"
+#include "model/object_slots.h"
+#include "model/polyline_object.h"
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

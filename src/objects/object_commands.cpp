@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "objects/object_panel.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
 #include "view/view_commands.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"

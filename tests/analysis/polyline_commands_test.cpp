@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -13,7 +13,7 @@
 #include "formula/text_utils.h"
 #include "geometry/construction.h"
 #include "objects/curve_fixtures.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 

@@ -2,7 +2,7 @@
 // evaluates its points one by one, and against the true curves), its
 // record, its domain dialog, its formula entry and its info panel.
 
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 #include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 

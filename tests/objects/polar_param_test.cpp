@@ -8,10 +8,10 @@
 #include <numbers>
 
 #include "objects/curve_fixtures.h"
-#include "objects/curve_plot.h"
+#include "model/curve_plot.h"
 #include "objects/object_fixtures.h"
-#include "objects/param_function.h"
-#include "objects/polar_function.h"
+#include "model/param_function.h"
+#include "model/polar_function.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
 #include "objects/table_fixtures.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "app/app.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

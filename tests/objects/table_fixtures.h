@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
 #include "objects/scratch_directory.h"
-#include "objects/table_object.h"
+#include "model/table_object.h"
 #include "app/app.h"
 #include "ui/windows.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
 #include "objects/table_fixtures.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
 #include "platform/keys.h"
 #include "ui/data_lines.h"
 #include "ui/headless_app.h"

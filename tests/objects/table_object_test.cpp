@@ -12,15 +12,15 @@
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
 #include "objects/table_fixtures.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
-#include "objects/workspace_file.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
+#include "model/workspace_file.h"
 #include "app/app.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -15,7 +15,7 @@
 #include "../ui/headless_app.h"
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "platform/keys.h"
