@@ -81,7 +81,7 @@ void CombineFunctions(App& app, char op) {
   }
   slots.Put(slot, std::make_unique<YxFunction>(combined, start, end, ObjectSlots::SlotColour[slot - 1]));
   GraphObject& result = *slots.Current();
-  result.ComputeExtent(app);
+  result.ComputeExtent(app.Slots.NumberOfPoints);
   result.Marked = true;
   DrawSlotRow(app, true);
   ShowObjectPanel(app);

@@ -201,7 +201,7 @@ void TransformPolylineCommand(App& app) {
   polyline.ReplacePoints(points);
   polyline.SetClosure(source.Closure());
   polyline.HasData = true;
-  polyline.ComputeExtent(app);
+  polyline.ComputeExtent(app.Slots.NumberOfPoints);
   polyline.Marked = true;
   app.Slots.Put(target, std::move(created));
   RedrawPanels(app);

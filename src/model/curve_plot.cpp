@@ -1,10 +1,74 @@
 #include "model/curve_plot.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "model/canvas.h"
 #include "model/graph_object.h"
 
 namespace velk {
+
+namespace {
+
+constexpr bool FarOutside(int v, int size) { return v < -size || v > 2 * size; }
+
+// Cuts the segment to the viewport and a pixel around it (Liang-Barsky);
+// false when nothing of it lies there.
+bool CutToView(int& c1, int& r1, int& c2, int& r2, int w, int h) {
+  const double dx = c2 - c1, dy = r2 - r1;
+  double enter = 0, leave = 1;
+  const double p[4] = {-dx, dx, -dy, dy};
+  const double q[4] = {c1 + 1.0, w + 1.0 - c1, r1 + 1.0, h + 1.0 - r1};
+  for (int i = 0; i < 4; ++i) {
+    if (p[i] == 0) {
+      if (q[i] < 0) return false;
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0) {
+      enter = std::max(enter, t);
+    } else {
+      leave = std::min(leave, t);
+    }
+  }
+  if (enter > leave) return false;
+  const double x0 = c1, y0 = r1;
+  c1 = static_cast<int>(std::lround(x0 + enter * dx));
+  r1 = static_cast<int>(std::lround(y0 + enter * dy));
+  c2 = static_cast<int>(std::lround(x0 + leave * dx));
+  r2 = static_cast<int>(std::lround(y0 + leave * dy));
+  return true;
+}
+
+// Segments go through the canvas's mapping; its viewport clips them.
+class CanvasSurface : public CurveSurface {
+ public:
+  explicit CanvasSurface(Canvas& canvas) : Target(canvas), Mapping(canvas.Mapping) {}
+
+  void Segment(Real x1, Real y1, Real x2, Real y2) override {
+    int c1 = Mapping.X(x1), r1 = Mapping.Y(y1), c2 = Mapping.X(x2), r2 = Mapping.Y(y2);
+    // A segment wholly beyond one edge of the viewport shows nothing; the
+    // kernel would still walk its pixels, up to 30000 of them, to clip them.
+    const int w = Mapping.View.ViewW, h = Mapping.View.ViewH;
+    if ((c1 < 0 && c2 < 0) || (c1 > w && c2 > w) || (r1 < 0 && r2 < 0) || (r1 > h && r2 > h)) return;
+    // One that comes from far outside (a polar or parametric curve may jump
+    // across thousands of windows in one step) is cut to the viewport
+    // first. The y(x) curves, whose steps stay within the window's width and
+    // jump limit, never come from that far and are drawn as they are.
+    if ((FarOutside(c1, w) || FarOutside(r1, h) || FarOutside(c2, w) || FarOutside(r2, h)) &&
+        !CutToView(c1, r1, c2, r2, w, h)) {
+      return;
+    }
+    Target.Graphics.Line(c1, r1, c2, r2);
+  }
+  bool AbortRequested() override { return Target.AbortRequested(); }
+
+ private:
+  Canvas& Target;
+  const ScreenMapping& Mapping;
+};
+
+}  // namespace
 
 namespace {
 
@@ -111,6 +175,11 @@ PlotOutcome PlotCurve(const GraphObject& object, const WorldRect& window, int nu
     tracer.Join(prev, end);
   }
   return PlotOutcome::Completed;
+}
+
+PlotOutcome PlotCurveOn(const GraphObject& object, Canvas& canvas, int numberOfPoints) {
+  CanvasSurface surface(canvas);
+  return PlotCurve(object, canvas.Mapping.Window, numberOfPoints, surface);
 }
 
 }  // namespace velk

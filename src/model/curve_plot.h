@@ -10,6 +10,7 @@
 
 namespace velk {
 
+class Canvas;
 class GraphObject;
 
 // Where the plot goes: segments in world coordinates (both ends defined and
@@ -32,5 +33,9 @@ inline constexpr Real kMaxCurveSteps = 1e5L;
 // sample only the part of it inside the window. Does not touch Plotted.
 PlotOutcome PlotCurve(const GraphObject& object, const WorldRect& window, int numberOfPoints,
                       CurveSurface& surface);
+
+// PlotCurve in the canvas's window, the segments mapped to its viewport
+// and drawn in the colour set; those from far outside are cut to it first.
+PlotOutcome PlotCurveOn(const GraphObject& object, Canvas& canvas, int numberOfPoints);
 
 }  // namespace velk

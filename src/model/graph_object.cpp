@@ -4,6 +4,9 @@
 #include <istream>
 #include <ostream>
 
+#include "model/canvas.h"
+#include "model/curve_plot.h"
+
 namespace velk {
 
 namespace {
@@ -59,6 +62,13 @@ std::string GraphObject::Caption() const { return "Y(x)=" + Definition.Text.Str(
 bool GraphObject::CanMark() const { return true; }
 
 bool GraphObject::IsFunctionOfX() const { return true; }
+
+void GraphObject::Plot(Canvas& canvas, int numberOfPoints) {
+  canvas.Graphics.SetColour(Colour);
+  if (PlotCurveOn(*this, canvas, numberOfPoints) == PlotOutcome::Completed) Plotted = true;
+}
+
+void GraphObject::ComputeExtent(int numberOfPoints) { SampleExtent(numberOfPoints); }
 
 std::string GraphObject::ShortCaption(int width) const { return ShortenCaption(Caption(), width); }
 

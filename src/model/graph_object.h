@@ -15,7 +15,7 @@
 
 namespace velk {
 
-class App;
+class Canvas;
 
 // The kind codes; they are the bytes of the workspace file's header.
 enum class ObjectKind : std::uint8_t {
@@ -79,37 +79,30 @@ class GraphObject {
   GraphObject(const GraphObject&) = default;
   GraphObject& operator=(const GraphObject&) = default;
 
-  // The virtual operations, in their fixed slot order 0..13. Kinds with
-  // more operations append them after these.
+  // The operations every kind has. The dialogs and the info panel of a
+  // kind belong to the commands: objects/object_ui.h holds them, a table of
+  // them for each kind.
 
-  // 0: appends the stored form to an open file; failures show in the
-  // stream's state.
+  // Appends the stored form to an open file; failures show in the stream's
+  // state.
   virtual void Store(std::ostream& file) const;
-  // 1 (Done): releases the object.
   virtual ~GraphObject() = default;
-  // 2, 3: the curve point at parameter t.
+  // The curve point at parameter t.
   virtual Real XAt(Real t) const;
   virtual Real YAt(Real t) const;
-  // 4.
   virtual ObjectKind KindCode() const;
-  // 5: a one-line description, code page 852.
+  // A one-line description, code page 852.
   virtual std::string Caption() const;
-  // 6.
   virtual bool CanMark() const;
-  // 7: is the object the graph of a function of x.
+  // Is the object the graph of a function of x.
   virtual bool IsFunctionOfX() const;
-  // 8: draws into the graph viewport the caller has set up and sets Plotted
-  // when the drawing completes.
-  virtual void Plot(App& app);
-  // 9: sets MinX..MaxY.
-  virtual void ComputeExtent(App& app);
-  // 10, 11: dialogs; true when the user changed the interval or definition.
-  virtual bool EditInterval(App& app);
-  virtual bool EditDefinition(App& app);
-  // 12: the caption cut to fit two panel lines of `width` characters.
+  // Draws on the canvas, sampling a curve in steps of 1/numberOfPoints of
+  // the window's width, and sets Plotted when the drawing completes.
+  virtual void Plot(Canvas& canvas, int numberOfPoints);
+  // Sets MinX..MaxY; the kinds that sample take numberOfPoints steps.
+  virtual void ComputeExtent(int numberOfPoints);
+  // The caption cut to fit two panel lines of `width` characters.
   virtual std::string ShortCaption(int width) const;
-  // 13: fills the "Funkcja" panel with the object's data.
-  virtual void ShowInfo(App& app);
 
   // The sampling of the default ComputeExtent, over NumberOfPoints steps.
   void SampleExtent(int numberOfPoints);

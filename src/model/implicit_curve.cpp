@@ -5,35 +5,22 @@
 #include <optional>
 #include <ostream>
 
-#include "app/app.h"
-#include "formula/format_real.h"
-#include "objects/object_panel.h"
-#include "platform/cp852.h"
-#include "platform/keys.h"
-#include "ui/expression_window.h"
-#include "ui/formula_entry.h"
-#include "ui/keypad.h"
-#include "ui/windows.h"
+#include "model/canvas.h"
 
 namespace velk {
 
 namespace {
 
-// The keypad key that shows "E" everywhere else; while G is edited it
-// types the second variable.
-constexpr int kYKeyRow = 0;
-constexpr int kYKeyColumn = 7;
-
-// The points go into the graph viewport the caller has set up, in the
-// curve's colour; the viewport clips them.
-class ViewportPixels : public ImplicitCurveScan::PixelSink {
+// The points go onto the canvas in the curve's colour; its viewport clips
+// them.
+class CanvasPixels : public ImplicitCurveScan::PixelSink {
  public:
-  ViewportPixels(App& app, std::uint8_t colour) : Owner(app), Colour(colour) {}
-  void Pixel(int column, int row) override { Owner.Graphics.PutPixel(column, row, Colour); }
-  bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
+  CanvasPixels(Canvas& canvas, std::uint8_t colour) : Target(canvas), Colour(colour) {}
+  void Pixel(int column, int row) override { Target.Graphics.PutPixel(column, row, Colour); }
+  bool AbortRequested() override { return Target.AbortRequested(); }
 
  private:
-  App& Owner;
+  Canvas& Target;
   std::uint8_t Colour;
 };
 
@@ -83,67 +70,25 @@ ScanRegion ImplicitCurve::VisibleDomain(const WorldRect& window) const {
           std::max(YStart.Value, window.MinY), std::min(YEnd.Value, window.MaxY)};
 }
 
-void ImplicitCurve::Plot(App& app) {
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
-  const std::optional<ScanGrid> grid = MakeScanGrid(VisibleDomain(app.PlotWindow), mapping, app.Slots.NumberOfPoints);
+void ImplicitCurve::Plot(Canvas& canvas, int numberOfPoints) {
+  const ScreenMapping& mapping = canvas.Mapping;
+  const std::optional<ScanGrid> grid = MakeScanGrid(VisibleDomain(mapping.Window), mapping, numberOfPoints);
   if (!grid) {
     // Nothing of the domain shows: the drawing is complete as it is.
     Plotted = true;
     return;
   }
-  ViewportPixels sink(app, Colour);
+  CanvasPixels sink(canvas, Colour);
   ImplicitCurveScan scan(Definition, *grid, sink);
   GridScanner scanner;
   if (scanner.Run(*grid, scan) == ScanOutcome::Completed) Plotted = true;
 }
 
-void ImplicitCurve::ComputeExtent(App&) {
+void ImplicitCurve::ComputeExtent(int) {
   MinX = IntervalStart.Value;
   MaxX = IntervalEnd.Value;
   MinY = YStart.Value;
   MaxY = YEnd.Value;
-}
-
-bool ImplicitCurve::EditInterval(App& app) {
-  ExpressionWindow window = OpenExpressionWindow(app, ' ', ToCp852("Dziedzina"));
-  Formula xa = IntervalStart.Definition;
-  Formula xb = IntervalEnd.Definition;
-  Formula ya = YStart.Definition;
-  Formula yb = YEnd.Definition;
-  if (!EditFormulaCopy(window, ToCp852("░░xA="), true, xa)) return false;
-  if (!EditFormulaCopy(window, ToCp852("░░xB="), true, xb)) return false;
-  if (!EditFormulaCopy(window, ToCp852("░░yA="), true, ya)) return false;
-  if (!EditFormulaCopy(window, ToCp852("░░yB="), true, yb)) return false;
-  window.Close();
-  // A domain without area is ignored without a word.
-  if (!(EvaluateFormula(0, 0, xb) > EvaluateFormula(0, 0, xa) &&
-        EvaluateFormula(0, 0, yb) > EvaluateFormula(0, 0, ya))) {
-    return false;
-  }
-  IntervalStart.Bind(xa);
-  IntervalEnd.Bind(xb);
-  YStart.Bind(ya);
-  YEnd.Bind(yb);
-  return true;
-}
-
-bool ImplicitCurve::EditDefinition(App& app) {
-  // The window keeps its own copy of the labels, so the "E" key is itself
-  // again once it closes.
-  Keypad keys;
-  keys.SetLabel(kYKeyRow, kYKeyColumn, std::string_view(&YLetter, 1));
-  ExpressionWindow window(app, 'X', "", keys);
-  return EditFormulaCopy(window, EntryLabel.View(), false, Definition);
-}
-
-void ImplicitCurve::ShowInfo(App& app) {
-  ClearObjectPanel(app);
-  app.Graphics.SetColour(Colour);
-  WriteText(app, 0, 0, Caption());
-  WriteText(app, 0, 6, "xA=" + FormatReal(IntervalStart.Value));
-  WriteText(app, 0, 7, "xB=" + FormatReal(IntervalEnd.Value));
-  WriteText(app, 0, 9, "yA=" + FormatReal(YStart.Value));
-  WriteText(app, 0, 10, "yB=" + FormatReal(YEnd.Value));
 }
 
 ImplicitCurveScan::ImplicitCurveScan(const Formula& g, const ScanGrid& grid, PixelSink& sink)

@@ -41,15 +41,9 @@ class ImplicitCurve : public GraphObject {
   // The grid scan of the visible part of the domain; Plotted only when it
   // ran to its end. A domain outside the window, or narrower than one pixel
   // there, draws nothing.
-  void Plot(App& app) override;
+  void Plot(Canvas& canvas, int numberOfPoints) override;
   // The extent is the domain.
-  void ComputeExtent(App& app) override;
-  // "Dziedzina": xA, xB, yA, yB; kept unless xB > xA and yB > yA.
-  bool EditInterval(App& app) override;
-  // G in X and Y, the keypad's "E" key showing "Y" meanwhile.
-  bool EditDefinition(App& app) override;
-  void ShowInfo(App& app) override;
-
+  void ComputeExtent(int numberOfPoints) override;
   // The visible part of the domain in a window.
   ScanRegion VisibleDomain(const WorldRect& window) const;
 

@@ -3,12 +3,7 @@
 #include <istream>
 #include <ostream>
 
-#include "app/app.h"
-#include "objects/object_panel.h"
 #include "platform/keys.h"
-#include "ui/expression_window.h"
-#include "ui/formula_entry.h"
-#include "ui/windows.h"
 
 namespace velk {
 
@@ -61,27 +56,8 @@ std::string ParamFunction::Caption() const { return "Y(t)=" + Definition.Text.St
 
 bool ParamFunction::IsFunctionOfX() const { return false; }
 
-bool ParamFunction::EditDefinition(App& app) {
-  {
-    ExpressionWindow window = OpenExpressionWindow(app, 'T', "");
-    if (!EditFormulaCopy(window, "X(t)=", false, XDefinition)) return false;
-  }
-  if (GraphObject::EditDefinition(app)) return true;
-  // The caller takes false for "nothing changed"; the extent must still
-  // follow the x(t) that did change, or the next automatic scale would fit
-  // the window to the old curve.
-  ComputeExtent(app);
-  return false;
-}
-
 std::string ParamFunction::ShortCaption(int width) const {
   return CaptionLine(Caption(), width, true) + CaptionLine("X(t)=" + XDefinition.Text.Str(), width, false);
-}
-
-void ParamFunction::ShowInfo(App& app) {
-  GraphObject::ShowInfo(app);
-  app.Graphics.SetColour(Colour);
-  WriteText(app, 0, 3, "X(t)=" + XDefinition.Text.Str());
 }
 
 }  // namespace velk

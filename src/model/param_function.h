@@ -2,7 +2,8 @@
 // The parametric curve x = x(t), y = y(t) over a parameter interval.
 // Definition holds y(t); XDefinition, stored after the common block, holds
 // x(t). Plotting, extent and the interval dialog are those of y(x), working
-// through XAt and YAt over the whole interval.
+// through XAt and YAt over the whole interval; its definition dialog asks
+// for x(t) first.
 
 #include <array>
 #include <cstdint>
@@ -36,15 +37,8 @@ class ParamFunction : public GraphObject {
   ObjectKind KindCode() const override;
   std::string Caption() const override;
   bool IsFunctionOfX() const override;
-  // x(t) first, then y(t). A cancel of x(t) changes nothing; a cancel of
-  // y(t) keeps the new x(t) (and the extent follows it) but reports false,
-  // so the caller neither recomputes nor replots.
-  bool EditDefinition(App& app) override;
   // Two lines: the caption, then "X(t)=" and x(t), each cut to the width.
   std::string ShortCaption(int width) const override;
-  // The default panel, with "X(t)=" and x(t) in line 3.
-  void ShowInfo(App& app) override;
-
   RecordImage ToRecord() const;
 
   Formula XDefinition;

@@ -2,25 +2,12 @@
 
 #include <cstring>
 
-#include "app/app.h"
 #include "formula/format_real.h"
+#include "model/canvas.h"
 #include "model/table_object_files.h"
 #include "platform/cp852.h"
-#include "platform/keys.h"
-#include "ui/list_select.h"
-#include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
-
-namespace {
-
-constexpr int kClosureListX = 150;
-constexpr int kClosureListLines = 7;
-
-}  // namespace
-
-MenuList PolylineClosureList() { return MakeMenuList({"Łamana zamknięta", "Łamana nie zamknięta"}, 240); }
 
 PolylineObject::PolylineObject(std::uint16_t count, const Formula& formula, std::uint8_t colour)
     : TableObject(kKindTag, count, formula, colour, ".LOM") {
@@ -45,10 +32,10 @@ void PolylineObject::ToRecord(std::uint8_t* out) const {
   std::memcpy(out + Record::kCoefficients, CoefficientBytes.data(), CoefficientBytes.size());
 }
 
-void PolylineObject::Plot(App& app) {
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+void PolylineObject::Plot(Canvas& canvas, int) {
+  const ScreenMapping& mapping = canvas.Mapping;
   const std::span<const TablePoint> v = Vertices();
-  Graphics& g = app.Graphics;
+  Graphics& g = canvas.Graphics;
   g.SetColour(Colour);
   const auto segment = [&](const TablePoint& p, const TablePoint& q) {
     g.Line(mapping.X(p.X), mapping.Y(p.Y), mapping.X(q.X), mapping.Y(q.Y));
@@ -58,7 +45,7 @@ void PolylineObject::Plot(App& app) {
   Plotted = true;
 }
 
-void PolylineObject::ComputeExtent(App&) {
+void PolylineObject::ComputeExtent(int) {
   MinX = MinY = kExtentStartMin;
   MaxX = MaxY = kExtentStartMax;
   for (const TablePoint& p : Vertices()) {
@@ -71,29 +58,11 @@ void PolylineObject::ComputeExtent(App&) {
   IntervalEnd.Value = MaxX;
 }
 
-bool PolylineObject::EditInterval(App& app) {
-  CloseWindow(app);
-  return false;
+PointsVerdict PolylineObject::ReadSourceText(std::string_view text) {
+  return ReadPolylineText(text) ? PointsVerdict::Accepted : PointsVerdict::Refused;
 }
 
-bool PolylineObject::EditDefinition(App& app) {
-  ShowHint(app, JoinLines({"Wybierz opcję", "klawiszami ↑, ↓", "Enter - potwierdzenie", "Esc - wyjście"}));
-  int choice = 0;
-  if (ChooseFromList(app, kClosureListX, kClosureListLines * app.Layout.LineHeight, PolylineClosureList(),
-                     choice) == kCharEsc) {
-    return false;
-  }
-  // The closure changes with the vertices, so a cancelled input leaves the
-  // polyline as it was.
-  if (!ChooseTableInput(app)) return false;
-  SetClosure(choice == 0 ? kClosed : kOpen);
-  HasData = true;
-  return true;
-}
-
-bool PolylineObject::ReadSourceText(App&, std::string_view text) { return ReadPolylineText(text); }
-
-bool PolylineObject::ReadPolylineFile(App& app) { return ReadSourceFile(app); }
+bool PolylineObject::ReadPolylineFile() { return ReadSourceFile() == PointsVerdict::Accepted; }
 
 bool PolylineObject::ReadPolylineText(std::string_view text) {
   const std::vector<TablePoint> pairs = ReadNumberPairs(text);

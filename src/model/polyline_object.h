@@ -32,22 +32,17 @@ class PolylineObject : public TableObject {
   std::string Caption() const override;
   bool IsFunctionOfX() const override;
   // The segments in the object's colour and the current line style.
-  void Plot(App& app) override;
+  void Plot(Canvas& canvas, int numberOfPoints) override;
   // The extent of the vertices; A and B become the smallest and the
   // largest X.
-  void ComputeExtent(App& app) override;
-  // A polyline has no interval to change: closes the top window and gives
-  // false.
-  bool EditInterval(App& app) override;
-  // "Łamana zamknięta" or "Łamana nie zamknięta", then the table's input.
-  bool EditDefinition(App& app) override;
+  void ComputeExtent(int numberOfPoints) override;
   // ReadPolylineText.
-  bool ReadSourceText(App& app, std::string_view text) override;
+  PointsVerdict ReadSourceText(std::string_view text) override;
 
   // ReadPolylineFile: the pairs of SourceFileName become the vertices in
   // their order; fewer than two pairs are refused without a message and the
   // polyline stays as it was.
-  bool ReadPolylineFile(App& app);
+  bool ReadPolylineFile();
   bool ReadPolylineText(std::string_view text);
 
   std::uint8_t Closure() const { return Degree; }
@@ -59,8 +54,5 @@ class PolylineObject : public TableObject {
  protected:
   void ToRecord(std::uint8_t* out) const override;
 };
-
-// "Łamana zamknięta", "Łamana nie zamknięta".
-MenuList PolylineClosureList();
 
 }  // namespace velk

@@ -285,6 +285,8 @@ void SampleObject::AcceptData(const SampleData& data, SampleSource source) {
   Source = source;
 }
 
+void SampleObject::ComputeExtent(int) { ComputeSampleExtent(); }
+
 void SampleObject::ComputeSampleExtent() {
   const int n = SampleSize;
   const int m = VariantCount;

@@ -6,6 +6,8 @@
 // one is grouped into classes of equal width. The sample keeps its sorted
 // observations and its variants, derives the classes, the plot range and
 // the summary statistics in ComputeExtent, and draws one of four graphs.
+// Its input dialog and readers on the screen are in
+// objects/sample_object_ui.h.
 
 #include <array>
 #include <cstdint>
@@ -106,39 +108,14 @@ class SampleObject final : public GraphObject {
   Real YAt(Real x) const override;
   ObjectKind KindCode() const override;
   std::string Caption() const override;
-  void Plot(App& app) override;
-  void ComputeExtent(App& app) override;
-  // For a sample: the number of classes (AskClassCount).
-  bool EditInterval(App& app) override;
-  // The input dialog: the nature, the source, then the data from the
-  // keyboard or a file. True when new data were accepted.
-  bool EditDefinition(App& app) override;
+  // One of the four graphs, then the markers of the mean and of the mean
+  // plus and minus the standard deviation.
+  void Plot(Canvas& canvas, int numberOfPoints) override;
+  // ComputeSampleExtent.
+  void ComputeExtent(int numberOfPoints) override;
   std::string ShortCaption(int width) const override;
-  void ShowInfo(App& app) override;
 
   bool IsDiscrete() const { return Nature == SampleNature::Discrete; }
-
-  // "L-ba odc. przedz.": asks for the number of classes, 2 to 30, offering
-  // DistinctCount when it lies there, else VariantCount. Always true.
-  bool AskClassCount(App& app);
-
-  // The file readers on a data file: true when the data were accepted and
-  // are now the sample's. A refusal shows its message, if it has one, and
-  // leaves the sample as it was; a file that is missing or no regular file
-  // reads as empty. `continuous` is the nature chosen in the dialog, which
-  // the frequency readers' spacing check follows. The relative one first
-  // asks for the sample size; Esc there is a refusal.
-  bool ReadObservationsFile(App& app, const std::filesystem::path& path);
-  bool ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous);
-  bool ReadRelativeFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous);
-
-  // The keyboard inputs: the data (when there are any) as lines of the data
-  // editor, edited and written to the temporary file, which the matching
-  // reader then reads. Esc in the editor gives false. A frequency input that
-  // the reader refuses goes back to the editor with the lines as written.
-  bool EnterObservations(App& app);
-  bool EnterFrequencies(App& app, bool continuous);
-  bool EnterRelativeFrequencies(App& app, bool continuous);
 
   // The grouping of ComputeExtent, which needs nothing of the screen: the
   // runs, the range and class width, the cumulative class counts, the plot

@@ -7,26 +7,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app.h"
-#include "platform/graphics.h"
-#include "model/sample_object.h"
+#include "model/canvas.h"
 #include "model/plot_window.h"
+#include "model/sample_object.h"
+#include "platform/graphics.h"
 
 namespace velk {
 namespace {
 
 // Solid lines in the object's colour and the line style in force; the
-// auxiliary lines dotted in the colour of the edit frame, after which the
+// auxiliary lines dotted in the canvas's auxiliary colour, after which the
 // object's colour and the line settings in force come back.
-class SampleCanvas {
+class SamplePainter {
  public:
-  SampleCanvas(App& app, const SampleObject& sample)
-      : G(app.Graphics),
-        Mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}},
+  SamplePainter(Canvas& canvas, const SampleObject& sample)
+      : G(canvas.Graphics),
+        Mapping(canvas.Mapping),
         Colour(sample.Colour),
-        AuxiliaryColour(app.Colours.EditFrame),
-        Left(app.PlotWindow.MinX),
-        Right(app.PlotWindow.MaxX) {
+        AuxiliaryColour(canvas.Pen.AuxiliaryColour),
+        Left(canvas.Mapping.Window.MinX),
+        Right(canvas.Mapping.Window.MaxX) {
     G.SetColour(Colour);
   }
 
@@ -69,92 +69,92 @@ class SampleCanvas {
 Real ValueOf(const SampleObject& s, int i) { return s.Variants[static_cast<std::size_t>(i)].Value; }
 Real FrequencyOf(const SampleObject& s, int i) { return s.Variants[static_cast<std::size_t>(i)].Frequency; }
 
-void DrawHistogram(const SampleObject& s, SampleCanvas& canvas) {
+void DrawHistogram(const SampleObject& s, SamplePainter& painter) {
   const Real n = s.SampleSize;
   const Real h = s.ClassWidth;
   const Real a = s.IntervalStart.Value;
   Real x1 = s.XAt(a);
   Real previous = s.ClassFrequency(1) / n / h;
-  canvas.Solid(canvas.WL(), 0, x1, 0);
+  painter.Solid(painter.WL(), 0, x1, 0);
   Real x2 = a;
   for (int i = 1; i <= s.ClassCount; ++i) {
     x2 += h;
     const Real height = s.ClassFrequency(i) / n / h;
-    canvas.Solid(x1, height, x2, height);
-    canvas.Solid(x1, previous, x1, height);
-    canvas.Dotted(x1, std::min(std::fabs(previous), std::fabs(height)), x1, 0);
+    painter.Solid(x1, height, x2, height);
+    painter.Solid(x1, previous, x1, height);
+    painter.Dotted(x1, std::min(std::fabs(previous), std::fabs(height)), x1, 0);
     x1 = x2;
     previous = height;
   }
-  canvas.Solid(x1, 0, canvas.WR(), 0);
-  canvas.Dotted(x1, 0, x1, previous);
+  painter.Solid(x1, 0, painter.WR(), 0);
+  painter.Dotted(x1, 0, x1, previous);
 }
 
-void DrawDiscreteCdf(const SampleObject& s, SampleCanvas& canvas) {
+void DrawDiscreteCdf(const SampleObject& s, SamplePainter& painter) {
   const int m = s.VariantCount;
   Real total = 0;
   for (int i = 1; i <= m; ++i) total += FrequencyOf(s, i);
   Real cumulative = 0;
   Real previous = 0;
-  canvas.Solid(ValueOf(s, 1), 0, canvas.WL(), 0);
+  painter.Solid(ValueOf(s, 1), 0, painter.WL(), 0);
   for (int i = 1; i <= m - 1; ++i) {
     cumulative += FrequencyOf(s, i);
     const Real y = cumulative / total;
-    canvas.Solid(ValueOf(s, i), previous, ValueOf(s, i), y);
-    canvas.Solid(ValueOf(s, i), y, ValueOf(s, i + 1), y);
-    canvas.Dotted(ValueOf(s, i + 1), y, ValueOf(s, i + 1), 0);
+    painter.Solid(ValueOf(s, i), previous, ValueOf(s, i), y);
+    painter.Solid(ValueOf(s, i), y, ValueOf(s, i + 1), y);
+    painter.Dotted(ValueOf(s, i + 1), y, ValueOf(s, i + 1), 0);
     previous = y;
   }
-  canvas.Solid(ValueOf(s, m), previous, ValueOf(s, m), 1);
-  canvas.Solid(ValueOf(s, m), 1, canvas.WR(), 1);
+  painter.Solid(ValueOf(s, m), previous, ValueOf(s, m), 1);
+  painter.Solid(ValueOf(s, m), 1, painter.WR(), 1);
 }
 
-void DrawContinuousCdf(const SampleObject& s, SampleCanvas& canvas) {
+void DrawContinuousCdf(const SampleObject& s, SamplePainter& painter) {
   const Real n = s.SampleSize;
   const Real a = s.IntervalStart.Value;
   Real xp = a;
   Real yp = 0;
-  canvas.Solid(canvas.WL(), 0, a, 0);
+  painter.Solid(painter.WL(), 0, a, 0);
   Real x2 = a;
   for (int i = 1; i <= s.ClassCount; ++i) {
     x2 += s.ClassWidth;
     const Real y2 = s.ClassCounts[static_cast<std::size_t>(i)] / n;
-    canvas.Solid(xp, yp, x2, y2);
-    canvas.Dotted(xp, yp, xp, 0);
+    painter.Solid(xp, yp, x2, y2);
+    painter.Dotted(xp, yp, xp, 0);
     xp = x2;
     yp = y2;
   }
-  canvas.Solid(xp, 1, canvas.WR(), 1);
-  canvas.Dotted(xp, yp, xp, 0);
+  painter.Solid(xp, 1, painter.WR(), 1);
+  painter.Dotted(xp, yp, xp, 0);
 }
 
-void DrawPolygon(const SampleObject& s, SampleCanvas& canvas) {
+void DrawPolygon(const SampleObject& s, SamplePainter& painter) {
   const Real n = s.SampleSize;
   Real xp = ValueOf(s, 1);
   Real yp = FrequencyOf(s, 1) / n;
   for (int i = 2; i <= s.VariantCount; ++i) {
     const Real xc = ValueOf(s, i);
     const Real yc = FrequencyOf(s, i) / n;
-    canvas.Solid(xp, yp, xc, yc);
-    canvas.Dotted(xp, yp, xp, 0);
+    painter.Solid(xp, yp, xc, yc);
+    painter.Dotted(xp, yp, xp, 0);
     xp = xc;
     yp = yc;
   }
-  canvas.Dotted(xp, yp, xp, 0);
+  painter.Dotted(xp, yp, xp, 0);
 }
 
 }  // namespace
 
-void SampleObject::Plot(App& app) {
-  SampleCanvas canvas(app, *this);
+void SampleObject::Plot(Canvas& canvas, int) {
+  SamplePainter painter(canvas, *this);
   switch (GraphType) {
-    case SampleGraphType::Histogram: DrawHistogram(*this, canvas); break;
-    case SampleGraphType::DiscreteCdf: DrawDiscreteCdf(*this, canvas); break;
-    case SampleGraphType::ContinuousCdf: DrawContinuousCdf(*this, canvas); break;
-    case SampleGraphType::Polygon: DrawPolygon(*this, canvas); break;
+    case SampleGraphType::Histogram: DrawHistogram(*this, painter); break;
+    case SampleGraphType::DiscreteCdf: DrawDiscreteCdf(*this, painter); break;
+    case SampleGraphType::ContinuousCdf: DrawContinuousCdf(*this, painter); break;
+    case SampleGraphType::Polygon: DrawPolygon(*this, painter); break;
     default: break;  // a type no input gives: only the markers
   }
-  canvas.Markers(Mean, StdDev);
+  painter.Markers(Mean, StdDev);
   Plotted = true;
 }
 

@@ -1,5 +1,5 @@
-// The table's record, its points and its polynomial; the dialogs and the
-// drawing are in table_object_app.cpp.
+// The table's record, its points, its polynomial and its plot; the dialogs
+// are in objects/table_object_ui.cpp.
 
 #include "model/table_object.h"
 
@@ -7,12 +7,22 @@
 #include <cstring>
 #include <filesystem>
 #include <istream>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <system_error>
+#include <vector>
 
+#include "model/canvas.h"
 #include "model/table_object_files.h"
 
 namespace velk {
+
+namespace {
+
+constexpr int kPointCircleRadius = 3;
+
+}  // namespace
 
 PString<255> StoredFileName(const std::string& path) {
   if (path.size() <= PString<255>::kCapacity) return PString<255>(path);
@@ -136,17 +146,49 @@ void TableObject::ReplacePoints(std::span<const TablePoint> points) {
   }
 }
 
-bool TableObject::ReadSourceText(App& app, std::string_view text) { return ReadTableText(app, text); }
+PointsVerdict TableObject::ReadSourceText(std::string_view text) { return ReadTableText(text); }
 
-bool TableObject::ReadSourceFile(App& app) {
+PointsVerdict TableObject::ReadSourceFile() {
   const std::optional<std::string> text = ReadDataText(SourceFileName.Str());
-  return ReadSourceText(app, text ? std::string_view(*text) : std::string_view());
+  return ReadSourceText(text ? std::string_view(*text) : std::string_view());
 }
 
-bool TableObject::ReadTableFile(App& app) {
+PointsVerdict TableObject::ReadTableFile() {
   const std::optional<std::string> text = ReadDataText(SourceFileName.Str());
-  return ReadTableText(app, text ? std::string_view(*text) : std::string_view());
+  return ReadTableText(text ? std::string_view(*text) : std::string_view());
 }
+
+PointsVerdict TableObject::ReadTableText(std::string_view text) {
+  const std::vector<TablePoint> pairs = ReadNumberPairs(text);
+  if (pairs.size() <= 1) return PointsVerdict::Refused;
+  const std::vector<TablePoint> points = SortedDistinctX(pairs);
+  if (points.size() <= 1) return PointsVerdict::AllXEqual;
+  ReplacePoints(points);
+  if (Degree + 1 > PointCount) Degree = static_cast<std::uint8_t>(PointCount - 1);
+  return PointsVerdict::Accepted;
+}
+
+void TableObject::Plot(Canvas& canvas, int numberOfPoints) {
+  const bool wasPlotted = Plotted;
+  Plotted = false;
+  GraphObject::Plot(canvas, numberOfPoints);
+  if (!Plotted) {
+    // The user stopped the curve: the points are not drawn either.
+    Plotted = wasPlotted;
+    return;
+  }
+  const ScreenMapping& mapping = canvas.Mapping;
+  Graphics& g = canvas.Graphics;
+  g.SetColour(Colour);
+  for (const TablePoint& p : TablePoints()) {
+    const int x = mapping.X(p.X);
+    const int y = mapping.Y(p.Y);
+    g.PutPixel(x, y, Colour);
+    g.Circle(x, y, kPointCircleRadius);
+  }
+}
+
+void TableObject::ComputeExtent(int numberOfPoints) { FitPolynomial(numberOfPoints); }
 
 void TableObject::FitPolynomial(int numberOfPoints) {
   const std::span<const TablePoint> points = TablePoints();

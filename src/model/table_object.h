@@ -4,12 +4,13 @@
 // the object's function (what it evaluates, plots and hands to the analysis
 // commands); the points are drawn as small circles on top of the curve. The
 // table is typed in the data editor, read from a text file or pointed at on
-// the graph. The polyline derives from it and shares its record, its points
+// the graph (objects/table_object_ui.h). The polyline derives from it and shares its record, its points
 // and its keyboard and screen input.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <iosfwd>
 #include <span>
 #include <string>
@@ -20,12 +21,15 @@
 #include "formula/pstring.h"
 #include "model/graph_object.h"
 #include "model/temporary_file.h"
-#include "ui/menu_item.h"
 
 namespace velk {
 
-// The help context while points are marked on the graph.
-inline constexpr std::uint8_t kHelpContextPointInput = 15;
+// What the pairs of a data file give a table or a polyline.
+enum class PointsVerdict {
+  Accepted,
+  Refused,    // fewer than two pairs: no message
+  AllXEqual,  // "Niedopuszczalna tablica wartości"
+};
 
 class TableObject : public GraphObject {
  public:
@@ -68,38 +72,24 @@ class TableObject : public GraphObject {
   ObjectKind KindCode() const override;
   // The polynomial as y(x) functions are plotted, then each point as a pixel
   // with a circle of radius 3 around it.
-  void Plot(App& app) override;
+  void Plot(Canvas& canvas, int numberOfPoints) override;
   // FitPolynomial.
-  void ComputeExtent(App& app) override;
-  // AskDegree.
-  bool EditInterval(App& app) override;
-  // The input dialog; sets HasData when a table was accepted.
-  bool EditDefinition(App& app) override;
+  void ComputeExtent(int numberOfPoints) override;
 
-  // 14: the data editor on the table's lines ("X Y" a line, 31
-  // characters) with the temporary file as its file; the text written is
-  // then read as a data file, once.
-  virtual bool EnterTableFromKeyboard(App& app);
-  // 15: points marked on the graph with the cursor until Esc.
-  virtual bool EnterPointsOnScreen(App& app);
-  // 16: takes the pairs of a data file's text (ReadTableText here,
-  // ReadPolylineText for a polyline); true when they were accepted.
-  virtual bool ReadSourceText(App& app, std::string_view text);
-  // Reads SourceFileName through slot 16. A file that cannot be read
-  // counts as one without numbers.
-  bool ReadSourceFile(App& app);
+  // Takes the pairs of a data file's text (ReadTableText here,
+  // ReadPolylineText for a polyline).
+  virtual PointsVerdict ReadSourceText(std::string_view text);
+  // Reads SourceFileName through ReadSourceText. A file that cannot be
+  // read counts as one without numbers.
+  PointsVerdict ReadSourceFile();
 
   // ReadTableFile: the pairs of SourceFileName sorted by X, one point for
-  // each X. Fewer than two pairs are refused without a message, a table
-  // whose X are all equal with "Niedopuszczalna tablica wartości"; either
-  // way the table stays as it was. The degree is lowered to N - 1 when the
-  // new table has fewer points than it needs.
-  bool ReadTableFile(App& app);
-  bool ReadTableText(App& app, std::string_view text);
+  // each X. Fewer than two pairs, or a table whose X are all equal, are
+  // refused and the table stays as it was. The degree is lowered to N - 1
+  // when the new table has fewer points than it needs.
+  PointsVerdict ReadTableFile();
+  PointsVerdict ReadTableText(std::string_view text);
 
-  // "Zmień stopień": the degree from 0 to min(7, N - 1); true when it
-  // changed.
-  bool AskDegree(App& app);
   // The least-squares polynomial of the degree, its text as the definition,
   // and the extent over [A, B] widened to contain every point. When the
   // normal equations cannot be solved into finite coefficients at that
@@ -112,6 +102,13 @@ class TableObject : public GraphObject {
   // Points 1 .. N become `points` (at most 1000); entries past them hold
   // no point; A and B become the first and the last X.
   void ReplacePoints(std::span<const TablePoint> points);
+
+  // Creates the object's own temporary file, unless it did before, and
+  // names it in TempFileName; false when no file could be created.
+  bool ClaimTempFile();
+  // Writes the temporary file; true when written.
+  bool WriteOwnTempFile(std::string_view bytes);
+  const std::filesystem::path& TempFilePath() const { return Temp.Path(); }
 
   std::vector<TablePoint> Points;  // kPointEntries entries
   std::uint16_t PointCount = 0;
@@ -126,25 +123,12 @@ class TableObject : public GraphObject {
               std::string_view tempExtension);
   TableObject(std::uint16_t kindTag, std::istream& file, std::string_view tempExtension);
 
-  // The choice of "Tablica z klawiatury", "Tablica z pliku", "Tablica z
-  // ekranu" and the input it names.
-  bool ChooseTableInput(App& app);
-
   // Writes the parts of the record after the block. A polyline writes its
   // reserved bytes (where a table keeps its coefficients) as it found them.
   virtual void ToRecord(std::uint8_t* out) const;
 
   // The coefficient bytes of the record as read (zero for a new object).
   std::array<std::uint8_t, 10 * (kMaxDegree + 1)> CoefficientBytes{};
-
-  // "Tablica z pliku": a data file picked with the file chooser.
-  bool EnterTableFromFile(App& app);
-
-  // Creates the object's own temporary file, unless it did before, and
-  // names it in TempFileName; false when no file could be created.
-  bool ClaimTempFile();
-  // Writes the temporary file; true when written.
-  bool WriteOwnTempFile(std::string_view bytes);
 
  private:
   void Load(std::istream& file);
@@ -155,9 +139,6 @@ class TableObject : public GraphObject {
   // directory; erased with the object when it created the file.
   TemporaryFile Temp;
 };
-
-// "Tablica z klawiatury", "Tablica z pliku", "Tablica z ekranu".
-MenuList TableInputList();
 
 // A file's name as the record holds it: the full path, or the bare name
 // when the path is longer than the record's 255 characters (cut, it would

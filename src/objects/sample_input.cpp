@@ -13,6 +13,8 @@
 #include "platform/safe_file.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
+#include "objects/object_ui.h"
+#include "objects/sample_object_ui.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"
@@ -76,24 +78,25 @@ enum class FileChoice { Observations = 0, Frequencies = 1, Relative = 2 };
 
 }  // namespace
 
-bool SampleObject::ReadObservationsFile(App& app, const std::filesystem::path& path) {
+bool ReadObservationsFile(App& app, SampleObject& sample, const std::filesystem::path& path) {
   std::istringstream text(ReadDataFileText(path));
-  return Apply(app, *this, ReadObservations(text), SampleSource::Observations);
+  return Apply(app, sample, ReadObservations(text), SampleSource::Observations);
 }
 
-bool SampleObject::ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
+bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
   std::istringstream text(ReadDataFileText(path));
-  return Apply(app, *this, ReadFrequencies(text, continuous), SampleSource::Frequencies);
+  return Apply(app, sample, ReadFrequencies(text, continuous), SampleSource::Frequencies);
 }
 
-bool SampleObject::ReadRelativeFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
-  Real size = SampleSize;
+bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path,
+                                 bool continuous) {
+  Real size = sample.SampleSize;
   if (!EnterNumberInRange(app, "   n=", ToCp852("Zakres próby: "), size, kMinRawObservations, kMaxObservations)) {
     return false;
   }
   std::istringstream text(ReadDataFileText(path));
   const int n = static_cast<int>(RoundHalfEven(size));
-  return Apply(app, *this, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
+  return Apply(app, sample, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
 }
 
 // The keyboard inputs.
@@ -127,51 +130,55 @@ DataLines VariantLines(const SampleObject& s, bool relative) {
   return lines;
 }
 
-}  // namespace
-
-bool SampleObject::EnterObservations(App& app) {
+// The keyboard inputs: the data (when there are any) as lines of the data
+// editor, edited and written to the temporary file, which the matching
+// reader then reads. Esc in the editor gives false. A frequency input that
+// the reader refuses goes back to the editor with the lines as written.
+bool EnterObservations(App& app, SampleObject& sample) {
   DataLines lines;
-  if (HasData) {
-    for (int i = 1; i <= SampleSize; ++i) {
-      lines.push_back(DataLine(FormatReal(Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
+  if (sample.HasData) {
+    for (int i = 1; i <= sample.SampleSize; ++i) {
+      lines.push_back(DataLine(FormatReal(sample.Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
     }
   }
-  if (!PrepareTempFile(app, *this)) return false;
-  if (!EditDataFile(app, TempFilePath(), lines)) return false;
-  return FromTempFile(*this, ReadObservationsFile(app, TempFilePath()));
+  if (!PrepareTempFile(app, sample)) return false;
+  if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+  return FromTempFile(sample, ReadObservationsFile(app, sample, sample.TempFilePath()));
 }
 
-bool SampleObject::EnterFrequencies(App& app, bool continuous) {
-  DataLines lines = VariantLines(*this, false);
-  if (!PrepareTempFile(app, *this)) return false;
+bool EnterFrequencies(App& app, SampleObject& sample, bool continuous) {
+  DataLines lines = VariantLines(sample, false);
+  if (!PrepareTempFile(app, sample)) return false;
   for (;;) {
-    if (!EditDataFile(app, TempFilePath(), lines)) return false;
-    if (ReadFrequenciesFile(app, TempFilePath(), continuous)) return FromTempFile(*this, true);
+    if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+    if (ReadFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
     // Back to the editor with the text as it was written.
-    lines = DataLinesOfText(ReadDataFileText(TempFilePath()));
+    lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
   }
 }
 
-bool SampleObject::EnterRelativeFrequencies(App& app, bool continuous) {
-  DataLines lines = VariantLines(*this, true);
-  if (!PrepareTempFile(app, *this)) return false;
+bool EnterRelativeFrequencies(App& app, SampleObject& sample, bool continuous) {
+  DataLines lines = VariantLines(sample, true);
+  if (!PrepareTempFile(app, sample)) return false;
   for (;;) {
-    if (!EditDataFile(app, TempFilePath(), lines)) return false;
-    if (ReadRelativeFrequenciesFile(app, TempFilePath(), continuous)) return FromTempFile(*this, true);
-    lines = DataLinesOfText(ReadDataFileText(TempFilePath()));
+    if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+    if (ReadRelativeFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
+    lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
   }
 }
+
+}  // namespace
 
 // The dialog.
 
-bool SampleObject::EditDefinition(App& app) {
-  const SampleSource source = Source;
+bool EditSampleDefinition(App& app, SampleObject& sample) {
+  const SampleSource source = sample.Source;
   const bool sourceOpen = source == SampleSource::None || source == SampleSource::Observations;
   const bool frequenciesOpen = source != SampleSource::Observations;
 
   MenuList natures = MakeMenuList({"Dyskretna", "Ciągła"}, 120);
-  EnableIf(natures, 0, Nature != SampleNature::Continuous);
-  EnableIf(natures, 1, Nature != SampleNature::Discrete);
+  EnableIf(natures, 0, sample.Nature != SampleNature::Continuous);
+  EnableIf(natures, 1, sample.Nature != SampleNature::Discrete);
   const std::optional<int> nature = ChooseItem(app, 180, natures, ListRepeat::WhileDisabled);
   if (!nature) return false;
   const bool continuous = *nature == static_cast<int>(NatureChoice::Continuous);
@@ -188,16 +195,16 @@ bool SampleObject::EditDefinition(App& app) {
   bool ok = false;
   switch (static_cast<SourceChoice>(*chosen)) {
     case SourceChoice::KeyboardObservations:
-      ok = EnterObservations(app);
-      if (ok && continuous) AskClassCount(app);
+      ok = EnterObservations(app, sample);
+      if (ok && continuous) AskClassCount(app, sample);
       break;
     case SourceChoice::KeyboardFrequencies:
-      ok = EnterFrequencies(app, continuous);
-      if (ok) ClassCount = VariantCount;
+      ok = EnterFrequencies(app, sample, continuous);
+      if (ok) sample.ClassCount = sample.VariantCount;
       break;
     case SourceChoice::KeyboardRelative:
-      ok = EnterRelativeFrequencies(app, continuous);
-      if (ok) ClassCount = VariantCount;
+      ok = EnterRelativeFrequencies(app, sample, continuous);
+      if (ok) sample.ClassCount = sample.VariantCount;
       break;
     case SourceChoice::File: {
       const std::filesystem::path file = ChooseFile(app, kExtraEntryName);
@@ -212,35 +219,35 @@ bool SampleObject::EditDefinition(App& app) {
       const std::optional<int> kind = ChooseItem(app, 150, kinds, ListRepeat::Once);
       if (!kind) return false;
       switch (static_cast<FileChoice>(*kind)) {
-        case FileChoice::Observations: ok = ReadObservationsFile(app, file); break;
-        case FileChoice::Frequencies: ok = ReadFrequenciesFile(app, file, continuous); break;
-        case FileChoice::Relative: ok = ReadRelativeFrequenciesFile(app, file, continuous); break;
+        case FileChoice::Observations: ok = ReadObservationsFile(app, sample, file); break;
+        case FileChoice::Frequencies: ok = ReadFrequenciesFile(app, sample, file, continuous); break;
+        case FileChoice::Relative: ok = ReadRelativeFrequenciesFile(app, sample, file, continuous); break;
       }
-      if (ok) SourceFileName.Assign(file.string());
+      if (ok) sample.SourceFileName.Assign(file.string());
       // The classes of frequency data are the lines, as from the keyboard:
       // with another count they would no longer be centred on the values.
-      if (ok && Source != SampleSource::Observations) ClassCount = VariantCount;
+      if (ok && sample.Source != SampleSource::Observations) sample.ClassCount = sample.VariantCount;
       break;
     }
   }
   if (!ok) return false;
 
-  if (Source == SampleSource::Observations && continuous) {
-    SetBoundFormula(ValueFormula(Observations[1]), IntervalStart);
-    SetBoundFormula(ValueFormula(Observations[SampleSize]), IntervalEnd);
+  if (sample.Source == SampleSource::Observations && continuous) {
+    sample.IntervalStart.Bind(ValueFormula(sample.Observations[1]));
+    sample.IntervalEnd.Bind(ValueFormula(sample.Observations[sample.SampleSize]));
     // The range offered may be confirmed or changed; a cancel keeps it.
-    GraphObject::EditInterval(app);
+    EditFunctionInterval(app, sample);
   }
-  HasData = true;
-  Nature = continuous ? SampleNature::Continuous : SampleNature::Discrete;
-  if (IsDiscrete()) {
-    if (GraphType == SampleGraphType::Histogram) GraphType = SampleGraphType::Polygon;
-    if (GraphType == SampleGraphType::ContinuousCdf) GraphType = SampleGraphType::DiscreteCdf;
+  sample.HasData = true;
+  sample.Nature = continuous ? SampleNature::Continuous : SampleNature::Discrete;
+  if (sample.IsDiscrete()) {
+    if (sample.GraphType == SampleGraphType::Histogram) sample.GraphType = SampleGraphType::Polygon;
+    if (sample.GraphType == SampleGraphType::ContinuousCdf) sample.GraphType = SampleGraphType::DiscreteCdf;
   } else {
-    if (GraphType == SampleGraphType::Polygon) GraphType = SampleGraphType::Histogram;
-    if (GraphType == SampleGraphType::DiscreteCdf) GraphType = SampleGraphType::ContinuousCdf;
+    if (sample.GraphType == SampleGraphType::Polygon) sample.GraphType = SampleGraphType::Histogram;
+    if (sample.GraphType == SampleGraphType::DiscreteCdf) sample.GraphType = SampleGraphType::ContinuousCdf;
   }
-  ComputeSampleExtent();
+  sample.ComputeSampleExtent();
   return true;
 }
 

@@ -54,7 +54,7 @@ inline GraphObject& PutMarkedFunction(App& app, int slot, const char* text, cons
   GraphObject& object = *app.Slots.Object(slot);
   object.Marked = true;
   SetPanelViewport(app, app.Layout.GraphView);
-  object.ComputeExtent(app);
+  object.ComputeExtent(app.Slots.NumberOfPoints);
   UpdateMarkedSet(app.Slots);
   return object;
 }

@@ -38,7 +38,7 @@ inline std::unique_ptr<PolylineObject> MakePolyline(App& app, const std::vector<
                                                     bool closed = true) {
   auto polyline = MakeWithPoints<PolylineObject>(app, ObjectKind::PolylineObject, points);
   polyline->SetClosure(closed ? PolylineObject::kClosed : PolylineObject::kOpen);
-  polyline->ComputeExtent(app);
+  polyline->ComputeExtent(app.Slots.NumberOfPoints);
   return polyline;
 }
 

@@ -47,7 +47,7 @@ GraphObject& PutFunction(App& app, int slot, const char* text, bool marked = tru
   GraphObject& object = *app.Slots.Object(slot);
   object.Marked = marked;
   SetPanelViewport(app, app.Layout.GraphView);
-  object.ComputeExtent(app);
+  object.ComputeExtent(app.Slots.NumberOfPoints);
   return object;
 }
 
