@@ -209,6 +209,28 @@ TEST(KeyScriptMemory, StaysWithinASmallMultipleOfTheScriptsSize) {
   }
 }
 
+TEST(KeyScriptMemory, AScriptLongerThanAPersonWritesIsRefusedUnread) {
+  const auto path = std::filesystem::temp_directory_path() / ("velk_key_script_long_" + std::to_string(::getpid()));
+  for (const std::size_t size : {kMaxKeyScriptBytes, kMaxKeyScriptBytes + 1}) {
+    SCOPED_TRACE(size);
+    { std::ofstream create(path); }
+    std::filesystem::resize_file(path, size);
+    // A file of NULs: read whole, it would fail at its first line instead.
+    try {
+      LoadKeyScript(path.string());
+      ADD_FAILURE() << "parsed a file of NULs";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(size, kMaxKeyScriptBytes) << error.what();
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(size, kMaxKeyScriptBytes + 1) << error.what();
+      EXPECT_NE(std::string(error.what()).find("longer than " + std::to_string(kMaxKeyScriptBytes) + " bytes"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  std::filesystem::remove(path);
+}
+
 TEST(KeyScriptPaths, ScriptAndSnapshotsAreTakenFromTheGivenDirectory) {
   namespace fs = std::filesystem;
   const fs::path base = fs::temp_directory_path() / ("velk_key_script_base_" + std::to_string(::getpid()));
