@@ -7,7 +7,7 @@
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

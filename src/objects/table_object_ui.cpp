@@ -15,7 +15,7 @@
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"

@@ -4,7 +4,7 @@
 
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
 

@@ -20,7 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/window_stack.h"

@@ -8,7 +8,7 @@
 #include "app/app.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk {
 

@@ -9,7 +9,7 @@
 #include "model/graph_object.h"
 #include "app/app.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -11,7 +11,7 @@
 #include "platform/cp852.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {
