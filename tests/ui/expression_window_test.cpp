@@ -247,7 +247,7 @@ TEST(EditExpression, SetsTheEditorsModesAndRestoresThem) {
   test.OnWait = [&] { seen.emplace_back(app.ClickMode, app.HelpContext, app.PageStepX, app.PageStepY); };
   auto window = OpenExpressionWindow(app, 'X', "");
   const Viewport before = app.Graphics.GetViewport();
-  const int viewW = app.ViewW;
+  const int viewW = app.Graphics.ViewportSize().ViewW;
   ExpressionText text("5");
   EditExpression(window, text);
   ASSERT_FALSE(seen.empty());
@@ -258,7 +258,7 @@ TEST(EditExpression, SetsTheEditorsModesAndRestoresThem) {
   EXPECT_EQ(app.PageStepX, 8);
   EXPECT_EQ(app.PageStepY, 9);
   EXPECT_EQ(app.Graphics.GetViewport(), before);
-  EXPECT_EQ(app.ViewW, viewW);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, viewW);
 }
 
 }  // namespace

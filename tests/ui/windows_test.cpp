@@ -54,8 +54,8 @@ TEST_P(WindowsByMode, TwoWindowsOpenedAndClosedLeaveTheScreenAsItWas) {
 
   EXPECT_TRUE(app.Screen.Pixels == before);
   EXPECT_EQ(app.Graphics.GetViewport(), (Viewport{callerView, Clipping::On}));
-  EXPECT_EQ(app.ViewW, 200);
-  EXPECT_EQ(app.ViewH, 100);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 200);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 100);
   EXPECT_TRUE(app.Windows.Empty());
 }
 
@@ -78,8 +78,8 @@ TEST(DrawFrame, RaisedBevelFillAndInsideWithoutTitle) {
   // Background 4 has the edges (15, 13).
   DrawFrame(app, {100, 100, 200, 150}, 4, {});
   EXPECT_EQ(app.Graphics.GetViewport().Rect, (IntRect{100, 100, 200, 150}));
-  EXPECT_EQ(app.ViewW, 100);
-  EXPECT_EQ(app.ViewH, 50);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 100);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 50);
   // The frame covers (98, 98)-(202, 152): light top and left, three deep.
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(PixelAt(app, 150, 98 + i), 15) << i;
@@ -103,7 +103,7 @@ TEST(DrawFrame, CheckeredTitleBarWithTheTitleInAWhiteBox) {
   DrawFrame(app, {100, 100, 300, 200}, 7, title);
   // Inside below the 13-pixel title bar.
   EXPECT_EQ(app.Graphics.GetViewport().Rect, (IntRect{100, 113, 300, 200}));
-  EXPECT_EQ(app.ViewH, 87);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 87);
   // Frame origin (98, 98): band (4, 4)-(200, 12), its outline rows 3 and 13.
   // The checkerboard follows the screen: set bits in TitlePattern, clear ones 0.
   const int bandY = 98 + 6;
@@ -128,7 +128,7 @@ TEST(DrawFrame, TallTitleBarLeavesTheInsideAt26) {
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   DrawFrame(app, {100, 100, 300, 200}, 15, ToCp852("Edyt"), TitleBar::Tall);
   EXPECT_EQ(app.Graphics.GetViewport().Rect, (IntRect{100, 126, 300, 200}));
-  EXPECT_EQ(app.ViewH, 74);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 74);
   EXPECT_EQ(PixelAt(app, 110, 98 + 26), 0);  // the band's outline at y 26
   EXPECT_EQ(PixelAt(app, 110, 98 + 20) + PixelAt(app, 111, 98 + 20), 15);
 }
@@ -201,7 +201,7 @@ TEST(ShowHint, WritesTheTopLinesOfTheStatusPanelAndLeavesTheRest) {
   EXPECT_GT(row0, 10);
   EXPECT_GT(row1, 10);
   EXPECT_EQ(app.Graphics.State(), state);
-  EXPECT_EQ(app.ViewW, 40);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 40);
 }
 
 TEST(ShowHint, DoesNothingOnCga) {

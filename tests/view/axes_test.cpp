@@ -245,7 +245,7 @@ TEST_F(AxesTest, OnTheAppItDrawsIntoTheGraphViewportItsSizeGives) {
   App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
   SetPanelViewport(app, app.Layout.GraphView);
   app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   const WorldRect window{-2, 9, -0.5L, 0.25L};
   DrawAxes(app, window);
   DrawAxes(Kernel, window, View, Roles);
