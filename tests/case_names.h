@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/framebuffer.h"
 
 namespace velk::testing {
 
@@ -19,16 +18,6 @@ inline std::string CaseName(std::size_t index, std::string_view words) {
   // Long scripts would make lines as long as the printed bytes did.
   if (name.size() > 48) name.resize(48);
   return name;
-}
-
-inline std::string ModeName(GraphicsMode mode) {
-  switch (mode) {
-    case GraphicsMode::Cga: return "CGA";
-    case GraphicsMode::Ega: return "EGA";
-    case GraphicsMode::Vga: return "VGA";
-    case GraphicsMode::Herc: return "HERC";
-  }
-  return "mode";
 }
 
 }  // namespace velk::testing

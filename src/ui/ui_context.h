@@ -21,7 +21,7 @@
 #include "platform/input.h"
 #include "platform/key_script.h"
 #include "platform/script_event_source.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/window_stack.h"
@@ -111,10 +111,6 @@ class UiContext {
   EdgeColourTable EdgeColours;
 
   WindowStack Windows;
-  // Width and height of the current viewport as x2 - x1 and y2 - y1, set by
-  // every window operation that sets a viewport.
-  int ViewW = 0;
-  int ViewH = 0;
 
   velk::ClickMode ClickMode = velk::ClickMode::MainScreen;
   velk::ListVariant ListVariant = velk::ListVariant::Normal;
