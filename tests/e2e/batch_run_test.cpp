@@ -1,7 +1,6 @@
 // Batch runs as a new user makes them: --fresh pictures that do not depend
 // on the runs before, paths taken from where the command is typed, the
-// words of a script that goes wrong, and of a start without a display or
-// as root.
+// words of a script that goes wrong, and of a start as root.
 
 #include <unistd.h>
 
@@ -101,20 +100,6 @@ TEST(BatchRun, AScriptThatGoesWrongNamesItsLineAndFails) {
     // script refused before it runs changes nothing.
     EXPECT_EQ(fs::exists(dir.Path("VELK1.DSK")), c.WorkspaceStored);
   }
-}
-
-TEST(BatchRun, WithoutADisplayTheProgramSaysHowToRunIt) {
-  ProgramDirectory dir("no-display");
-  ProgramDirectory::Options options;
-  options.Prefix = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER";
-  options.Headless = false;
-  const ProgramRun run = dir.Run(kRequest, "", options);
-  EXPECT_EQ(run.ExitCode, 1);
-  for (const char* said : {"no display", "--headless --script FILE", "xvfb-run velk"}) {
-    EXPECT_TRUE(Contains(run.Stderr, said)) << said << " in " << run.Stderr;
-  }
-  EXPECT_FALSE(Contains(run.Stderr, "XDG_RUNTIME_DIR")) << run.Stderr;
-  EXPECT_FALSE(fs::exists(dir.Path("VELK1.DSK")));
 }
 
 TEST(BatchRun, RootIsToldOnceThatItNeedNotBeRoot) {

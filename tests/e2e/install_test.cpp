@@ -51,6 +51,25 @@ TEST(Install, TheInstalledProgramFindsItsHelpBesideIt) {
   EXPECT_NE(withoutHelp.At(320, 240), 3);
 }
 
+TEST(Install, TheInstalledProgramWithoutADisplaySaysHowToRunIt) {
+  const testing::ProgramDirectory scratch("install-no-display");
+  const std::filesystem::path prefix = scratch.Path("prefix");
+  const std::string install = "cmake --install '" + std::string(VELK_BINARY_DIR) + "' --prefix '" + prefix.string() +
+                              "' > /dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const std::string command = "cd '" + scratch.Path("").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                              "-u SDL_VIDEODRIVER '" + (prefix / "bin/velk").string() + "' 2> stderr.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string said = testing::ProgramDirectory::ReadText(scratch.Path("stderr.txt"));
+  for (const char* part : {"no display", "--headless --script FILE", "xvfb-run velk"}) {
+    EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+  }
+  // Nothing of the window library's own noise before it.
+  EXPECT_EQ(said.find("XDG_RUNTIME_DIR"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path("VELK1.DSK")));
+}
+
 // The desktop's menus file a program under its one main category; two
 // put it in two places (and some menus show it twice).
 TEST(Install, TheDesktopEntryNamesOneMainCategory) {
