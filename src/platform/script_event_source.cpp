@@ -153,8 +153,13 @@ std::optional<InputEvent> ScriptEventSource::NextForWait() {
     }
     if (const auto* text = std::get_if<ScriptText>(&step.Action);
         text != nullptr && InMenuBar && Checks == ScriptChecks::WholeSession) {
-      throw ScriptError(step.Line, "the text " + QuotedForMessage(text->Utf8) +
-                                       " reached no field: the program waits in the menu bar");
+      // The rest of the script is not played: the waits of the shutdown
+      // that follows get Quit.
+      const int line = step.Line;
+      const std::string quoted = QuotedForMessage(text->Utf8);
+      Next = Steps.size();
+      RanOutBefore = true;
+      throw ScriptError(line, "the text " + quoted + " reached no field: the program waits in the menu bar");
     }
     bool done = false;
     const InputEvent event = EventOf(Next, NextTextAt, done);

@@ -1,5 +1,7 @@
 #include "model/workspace_file.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -53,8 +55,11 @@ void WriteAll(const fs::path& path, const Bytes& bytes) {
 class WorkspaceFile : public ::testing::Test {
  protected:
   void SetUp() override {
+    // The process id keeps two runs of the same test (two build trees at
+    // once) out of each other's directory.
     Dir = fs::temp_directory_path() /
-          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+           std::to_string(::getpid()));
     fs::remove_all(Dir);
     fs::create_directories(Dir);
   }

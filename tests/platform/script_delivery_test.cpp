@@ -131,6 +131,9 @@ TEST(ScriptDelivery, AWholeSessionTypesTextsOnlyIntoFieldsAndEndsInTheMenuBar) {
     EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
     run.In.SetWaitingInMenuBar(true);
     EXPECT_EQ(LineOfError(run.In), 2);
+    // Nothing more of the script is played: the shutdown's waits get Quit.
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
   }
   {
     // The script runs out in a dialog: said once, with its last line; the
