@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The memory a key script takes: the whole program, headless, reads a
 # script of the largest size it accepts in each of a few shapes (one long
-# text, a text a line, one-letter keys, clicks) and stops at its last line,
+# text, a text a line, one-letter keys, one-letter texts and keys, clicks)
+# and stops at its last line,
 # which does not parse, so that only the reading is measured. Prints each
 # shape's peak resident memory and that per byte of script. Needs
 # /usr/bin/time (package time).
@@ -26,6 +27,7 @@ shapes = {
     "one long text": '"' + "a" * (size - len(end) - 2) + '"',
     "a text a line": repeated('"sin(x)*x+1"\n'),
     "one-letter keys": repeated("a "),
+    "keys between texts": repeated('"x" a '),
     "clicks": repeated("click:100,200 "),
 }
 env = dict(os.environ, SDL_VIDEODRIVER="dummy")

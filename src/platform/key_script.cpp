@@ -65,8 +65,11 @@ class Parser {
       ParseLine(line);
       lineStart = lineEnd + 1;
     }
-    // The vector's spare room would be a third of what the steps take.
+    // The vectors' spare room would be a third of what the steps take.
     Steps.shrink_to_fit();
+    for (ScriptStep& step : Steps) {
+      if (auto* keys = std::get_if<ScriptKeys>(&step.Action)) keys->Events.shrink_to_fit();
+    }
     return std::move(Steps);
   }
 
@@ -194,8 +197,27 @@ class Parser {
     Add(InputEvent::KeyPress(*key, modifiers.Shift), forAbort);
   }
 
-  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText> action, bool forAbort) {
+  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText, ScriptKeys> action, bool forAbort) {
+    if (const auto* event = std::get_if<InputEvent>(&action); event != nullptr && JoinsKeys(*event, forAbort)) {
+      ScriptStep& last = Steps.back();
+      if (const auto* first = std::get_if<InputEvent>(&last.Action)) last.Action = ScriptKeys{{*first}, last.Line};
+      auto& keys = std::get<ScriptKeys>(last.Action);
+      keys.Events.push_back(*event);
+      keys.LastLine = LineNumber;
+      return;
+    }
     Steps.push_back({std::move(action), forAbort, LineNumber});
+  }
+
+  // A key (or PrtSc) after a key or keys of the same kind, both marked !
+  // or neither. Clicks stay steps of their own: a click outside the screen
+  // is an error at its own line.
+  bool JoinsKeys(const InputEvent& event, bool forAbort) const {
+    const auto isKey = [](const InputEvent& e) { return e.Kind != EventKind::MouseDown; };
+    if (Steps.empty() || !isKey(event) || Steps.back().ForAbortPoll != forAbort) return false;
+    const auto& last = Steps.back().Action;
+    if (const auto* single = std::get_if<InputEvent>(&last)) return isKey(*single);
+    return std::holds_alternative<ScriptKeys>(last);
   }
 
   std::string_view Text;
@@ -275,6 +297,8 @@ std::vector<InputEvent> ScriptInputEvents(const KeyScript& script) {
   for (const ScriptStep& step : script) {
     if (const auto* event = std::get_if<InputEvent>(&step.Action)) {
       events.push_back(*event);
+    } else if (const auto* keys = std::get_if<ScriptKeys>(&step.Action)) {
+      events.insert(events.end(), keys->Events.begin(), keys->Events.end());
     } else if (const auto* text = std::get_if<ScriptText>(&step.Action)) {
       const std::vector<InputEvent> presses = TypedKeyPresses(*text);
       events.insert(events.end(), presses.begin(), presses.end());
@@ -292,6 +316,7 @@ std::size_t KeyScriptMemoryBytes(const KeyScript& script) {
   for (const ScriptStep& step : script) {
     if (const auto* text = std::get_if<ScriptText>(&step.Action)) bytes += heapBytes(text->Utf8);
     if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) bytes += heapBytes(snap->Path);
+    if (const auto* keys = std::get_if<ScriptKeys>(&step.Action)) bytes += keys->Events.capacity() * sizeof(InputEvent);
   }
   return bytes;
 }

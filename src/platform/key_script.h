@@ -43,10 +43,20 @@ struct ScriptText {
   friend bool operator==(const ScriptText&, const ScriptText&) = default;
 };
 
+// Keys (and PrtSc) that follow one another, on one line or more, kept as
+// one step: a step of their own each would take three times the room.
+// They are handed out one at a time; the step's Line is that of the first,
+// LastLine that of the last.
+struct ScriptKeys {
+  std::vector<InputEvent> Events;
+  int LastLine = 0;
+  friend bool operator==(const ScriptKeys&, const ScriptKeys&) = default;
+};
+
 struct ScriptStep {
   // An input event (a key; a click is its button press, released again
-  // right after), a typed text, a pause, or a snapshot.
-  std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText> Action;
+  // right after), keys in a row, a typed text, a pause, or a snapshot.
+  std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText, ScriptKeys> Action;
   // Marked with !: for the next abort poll.
   bool ForAbortPoll = false;
   int Line = 0;
@@ -68,7 +78,7 @@ class ScriptError : public std::runtime_error {
 // How much of a token an error message quotes, in characters.
 inline constexpr std::size_t kQuotedTokenLength = 40;
 // No script a person writes comes near it (a lesson's script is a few
-// kilobytes); with it a script's steps take at most about a hundred
+// kilobytes); with it a script's steps take at most 16 times as much, 64
 // megabytes, however it is made.
 inline constexpr std::size_t kMaxKeyScriptBytes = 4 << 20;
 

@@ -42,18 +42,24 @@ InputEvent ScriptEventSource::Checked(const ScriptStep& step) const {
   return event;
 }
 
-InputEvent ScriptEventSource::EventOf(std::size_t index, std::size_t& textAt, bool& done) const {
+InputEvent ScriptEventSource::EventOf(std::size_t index, std::size_t& at, bool& done) const {
   const ScriptStep& step = Steps[index];
+  if (const auto* keys = std::get_if<ScriptKeys>(&step.Action)) {
+    const InputEvent event = keys->Events[at++];
+    done = at >= keys->Events.size();
+    if (done) at = 0;
+    return event;
+  }
   const auto* text = std::get_if<ScriptText>(&step.Action);
   if (text == nullptr) {
     done = true;
     return Checked(step);
   }
   // The parser let only characters through that can be typed.
-  const std::optional<char32_t> character = DecodeUtf8Char(text->Utf8, textAt);
+  const std::optional<char32_t> character = DecodeUtf8Char(text->Utf8, at);
   const std::optional<TypedKey> typed = character ? TypedKeyOf(*character) : std::nullopt;
-  done = textAt >= text->Utf8.size();
-  if (done) textAt = 0;
+  done = at >= text->Utf8.size();
+  if (done) at = 0;
   return typed ? InputEvent::KeyPress(typed->Key, typed->Shift) : InputEvent::KeyPress(0);
 }
 
@@ -78,13 +84,13 @@ std::optional<InputEvent> ScriptEventSource::NextForAbortPoll() {
   if (!HeldForAbort.empty()) {
     HeldStep& held = HeldForAbort.front();
     bool done = false;
-    const InputEvent event = EventOf(held.Index, held.TextAt, done);
+    const InputEvent event = EventOf(held.Index, held.At, done);
     if (done) HeldForAbort.pop_front();
     return Released(event);
   }
   if (Next < Steps.size() && Steps[Next].ForAbortPoll) {
     bool done = false;
-    const InputEvent event = EventOf(Next, NextTextAt, done);
+    const InputEvent event = EventOf(Next, NextAt, done);
     if (done) ++Next;
     return Released(event);
   }
@@ -117,7 +123,9 @@ InputEvent ScriptEventSource::RanOut() {
   const bool first = !RanOutBefore;
   RanOutBefore = true;
   if (first && Checks == ScriptChecks::WholeSession && !InMenuBar && !Steps.empty()) {
-    throw ScriptError(Steps.back().Line,
+    const ScriptStep& last = Steps.back();
+    const auto* keys = std::get_if<ScriptKeys>(&last.Action);
+    throw ScriptError(keys != nullptr ? keys->LastLine : last.Line,
                       "the script ended while a menu or dialog was still open (end it with Esc "
                       "until the program waits in the menu bar)");
   }
@@ -147,8 +155,8 @@ std::optional<InputEvent> ScriptEventSource::NextForWait() {
       continue;
     }
     if (step.ForAbortPoll) {
-      HeldForAbort.push_back({Next++, NextTextAt});
-      NextTextAt = 0;
+      HeldForAbort.push_back({Next++, NextAt});
+      NextAt = 0;
       continue;
     }
     if (const auto* text = std::get_if<ScriptText>(&step.Action);
@@ -162,7 +170,7 @@ std::optional<InputEvent> ScriptEventSource::NextForWait() {
       throw ScriptError(line, "the text " + quoted + " reached no field: the program waits in the menu bar");
     }
     bool done = false;
-    const InputEvent event = EventOf(Next, NextTextAt, done);
+    const InputEvent event = EventOf(Next, NextAt, done);
     if (done) ++Next;
     return Released(event);
   }

@@ -48,18 +48,19 @@ class ScriptEventSource final : public EventSource {
   void SetWaitingInMenuBar(bool waiting) override { InMenuBar = waiting; }
 
  private:
-  // A step held for the abort polls, and how far into its text they are.
+  // A step held for the abort polls, and how far into it they are.
   struct HeldStep {
     std::size_t Index;
-    std::size_t TextAt;
+    std::size_t At;
   };
   std::optional<InputEvent> NextForWait();
   std::optional<InputEvent> NextForAbortPoll();
   std::optional<InputEvent> LiveQuit(EventRequest request);
   InputEvent Checked(const ScriptStep& step) const;
-  // The event of the step at `index` (for a text its character at
-  // `textAt`, which moves on); true in `done` once the step is used up.
-  InputEvent EventOf(std::size_t index, std::size_t& textAt, bool& done) const;
+  // The event of the step at `index` (for a text its character at byte
+  // `at`, for keys in a row the one at `at`; `at` moves on); true in
+  // `done` once the step is used up.
+  InputEvent EventOf(std::size_t index, std::size_t& at, bool& done) const;
   // Hands out a press, and its release at the next request.
   InputEvent Released(const InputEvent& event);
   void Pause(int ms);
@@ -68,7 +69,7 @@ class ScriptEventSource final : public EventSource {
   std::shared_ptr<const KeyScript> Script;
   const KeyScript& Steps;
   std::size_t Next = 0;
-  std::size_t NextTextAt = 0;  // the byte of Steps[Next]'s text typed next
+  std::size_t NextAt = 0;  // how far into Steps[Next] (a text or keys) the play is
   std::deque<HeldStep> HeldForAbort;  // ! steps passed over by a wait
   std::optional<InputEvent> PendingRelease;
   ScriptChecks Checks;

@@ -23,27 +23,25 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       "Alt-X Ctrl-F1 Shift-Left Alt-F1 Alt-1 Ctrl-Y\n"
       "click:120,200 rclick:300,10 wait:300 snap:out/plot.png\n"
       "!Esc PrtSc x X shift-a F12 pgdn\n");
+  // Keys in a row are one step; a text, a click, a pause, a snapshot or a
+  // change of ! ends the row.
+  auto key = [](KeyCode code, bool shift = false) { return InputEvent::KeyPress(code, shift); };
   const KeyScript expected = {
       KeyStep(kKeyF4, 1),
       {ScriptText{"s("}, false, 1},
-      KeyStep(kKeyEnter, 1),
-      KeyStep(kKeyAltX, 3),
-      KeyStep(kKeyCtrlF1, 3),
-      KeyStep(kKeyLeft, 3, true),
-      KeyStep(kKeyAltF1, 3),
-      KeyStep(120 << 8, 3),
-      KeyStep(kKeyCtrlY, 3),
+      {ScriptKeys{{key(kKeyEnter), key(kKeyAltX), key(kKeyCtrlF1), key(kKeyLeft, true), key(kKeyAltF1),
+                   key(120 << 8), key(kKeyCtrlY)},
+                  3},
+       false, 1},
       {InputEvent::ButtonDown(MouseButton::Left, {120, 200}), false, 4},
       {InputEvent::ButtonDown(MouseButton::Right, {300, 10}), false, 4},
       {ScriptWait{300}, false, 4},
       {ScriptSnap{"out/plot.png"}, false, 4},
       KeyStep(kKeyEsc, 5, false, true),
-      {InputEvent::Of(EventKind::PrintScreen), false, 5},
-      KeyStep(0x2D78, 5),
-      KeyStep(0x2D58, 5, true),
-      KeyStep(0x1E41, 5, true),
-      KeyStep(134 << 8, 5),
-      KeyStep(kKeyPgDn, 5),
+      {ScriptKeys{{InputEvent::Of(EventKind::PrintScreen), key(0x2D78), key(0x2D58, true), key(0x1E41, true),
+                   key(134 << 8), key(kKeyPgDn)},
+                  5},
+       false, 5},
   };
   EXPECT_EQ(script, expected);
 }
@@ -109,7 +107,8 @@ TEST(KeyScriptParse, LoadsAFileAndNamesAMissingOne) {
     std::ofstream file(path);
     file << "Enter\nEsc\n";
   }
-  EXPECT_EQ(LoadKeyScript(path.string()).size(), 2u);
+  EXPECT_EQ(ScriptInputEvents(LoadKeyScript(path.string())),
+            (std::vector<InputEvent>{InputEvent::KeyPress(kKeyEnter), InputEvent::KeyPress(kKeyEsc)}));
   std::filesystem::remove(path);
   try {
     LoadKeyScript(path.string());
@@ -179,8 +178,7 @@ TEST(KeyScriptParse, OnlyARegularFileIsAScript) {
 }
 
 // However a script is made, its steps take a small multiple of its size:
-// a typed text is kept as its bytes, and the smallest step (a one-letter
-// key and a blank) takes a step record of its own.
+// a typed text is kept as its bytes, keys in a row as one step.
 TEST(KeyScriptMemory, StaysWithinASmallMultipleOfTheScriptsSize) {
   auto repeated = [](const std::string& piece, std::size_t bytes) {
     std::string text;
@@ -195,10 +193,15 @@ TEST(KeyScriptMemory, StaysWithinASmallMultipleOfTheScriptsSize) {
   } cases[] = {
       {"one long text", "\"" + std::string(kSize - 2, 'a') + "\"", 2},
       {"one text a line", repeated("\"sin(x)*x+1\"\n", kSize), 5},
-      {"keys", repeated("Enter F4 Alt-X ", kSize), 12},
-      {"one-letter keys", repeated("a ", kSize), 24},
-      {"clicks and pauses", repeated("click:100,200 wait:5\n", kSize), 5},
-      {"snapshots", repeated("snap:pictures/plot-0001.png\n", kSize), 4},
+      {"keys", repeated("Enter F4 Alt-X ", kSize), 4},
+      {"one-letter keys", repeated("a ", kSize), 9},
+      {"a key a line", repeated("a\n", kSize), 9},
+      {"marked keys", repeated("!a ", kSize), 6},
+      // The worst: a step for each text of one letter and each key after it.
+      {"keys between texts", repeated("\"x\" a ", kSize), 17},
+      {"clicks", repeated("click:1,2\n", kSize), 5},
+      {"pauses", repeated("wait:0\n", kSize), 7},
+      {"snapshots", repeated("snap:a\n", kSize), 7},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

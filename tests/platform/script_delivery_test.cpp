@@ -88,6 +88,15 @@ TEST(ScriptDelivery, TypedTextArrivesOneCharacterAWait) {
   EXPECT_EQ(CharOf(run.In.WaitEvent().Code), '2');
 }
 
+TEST(ScriptDelivery, MarkedKeysInARowGoToThePollsAcrossWaits) {
+  ScriptRun run("F5 !Esc !Esc Enter");
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyF5);
+  EXPECT_EQ(run.In.PollAbort(), 27);
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+  EXPECT_EQ(run.In.PollAbort(), 27);
+  EXPECT_EQ(run.In.PollAbort(), 0);
+}
+
 TEST(ScriptDelivery, AMarkedTextIsTypedIntoTheAbortPollsAcrossWaits) {
   // A wait passes over a marked text that the polls had begun: the rest of
   // it still goes to the polls, in order.
@@ -145,6 +154,16 @@ TEST(ScriptDelivery, AWholeSessionTypesTextsOnlyIntoFieldsAndEndsInTheMenuBar) {
     EXPECT_EQ(CharOf(run.In.WaitEvent().Code), 'x');
     EXPECT_EQ(LineOfError(run.In), 2);
     EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
+  }
+  {
+    // Keys in a row over three lines: the end names the last of them.
+    SessionRun run("F4\nDown\nDown");
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF4);
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyDown);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyDown);
+    EXPECT_EQ(LineOfError(run.In), 3);
   }
   {
     // Back in the menu bar at the end: the program ends as usual.
