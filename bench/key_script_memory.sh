@@ -2,10 +2,9 @@
 # The memory a key script takes: the whole program, headless, reads a
 # script of the largest size it accepts in each of a few shapes (one long
 # text, a text a line, one-letter keys, one-letter texts and keys, clicks)
-# and stops at its last line,
-# which does not parse, so that only the reading is measured. Prints each
-# shape's peak resident memory and that per byte of script. Needs
-# /usr/bin/time (package time).
+# and stops at its last line, which does not parse, so that only the
+# reading is measured. Prints each shape's peak resident memory and that
+# per byte of script. Needs /usr/bin/time (package time).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
