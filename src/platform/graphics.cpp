@@ -6,6 +6,8 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/ellipse_walk.h"
+
 namespace velk {
 namespace {
 
@@ -209,8 +211,8 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
-  xRadius = std::abs(xRadius);
-  yRadius = std::abs(yRadius);
+  xRadius = static_cast<int>(std::min<long long>(std::llabs(xRadius), kMaxArcRadius));
+  yRadius = static_cast<int>(std::min<long long>(std::llabs(yRadius), kMaxArcRadius));
   const bool whole = endAngle - startAngle >= 360;
   const double start = std::fmod(std::fmod(startAngle, 360.0) + 360.0, 360.0);
   double end = std::fmod(std::fmod(endAngle, 360.0) + 360.0, 360.0);
@@ -238,48 +240,27 @@ void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadi
     return inRange(a) || inRange(-a);
   };
   const IntRect clip = ClipRect();
+  if (clip.IsEmpty()) return;
   const std::uint8_t value = PixelValueOf(Current.Colour);
-  const int cx = x + Current.View.Rect.X1, cy = y + Current.View.Rect.Y1;
-  auto plotQuadrants = [&](int dx, int dy) {
-    const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (const auto& s : signs) {
-      const int px = dx * s[0], py = dy * s[1];
-      if (!onArc(px, py)) continue;
-      if (clip.Contains(cx + px, cy + py)) Plot(cx + px, cy + py, value, WriteMode::Copy);
-    }
-  };
-  // Midpoint ellipse over the first quadrant, in 64-bit to stay exact for
-  // any radius a screen can show.
-  const long long a2 = 1LL * xRadius * xRadius, b2 = 1LL * yRadius * yRadius;
-  if (xRadius == 0 || yRadius == 0) {
-    for (int d = 0; d <= xRadius; ++d) plotQuadrants(d, 0);
-    for (int d = 0; d <= yRadius; ++d) plotQuadrants(0, d);
-    return;
-  }
-  long long px = 0, py = yRadius;
-  long long decision = 4 * b2 - 4 * a2 * yRadius + a2;
-  while (b2 * px <= a2 * py) {
-    plotQuadrants(static_cast<int>(px), static_cast<int>(py));
-    if (decision < 0) {
-      decision += 4 * b2 * (2 * px + 3);
-    } else {
-      decision += 4 * b2 * (2 * px + 3) - 8 * a2 * (py - 1);
-      --py;
-    }
-    ++px;
-  }
-  px = xRadius;
-  py = 0;
-  decision = 4 * a2 - 4 * b2 * xRadius + b2;
-  while (a2 * py < b2 * px) {
-    plotQuadrants(static_cast<int>(px), static_cast<int>(py));
-    if (decision < 0) {
-      decision += 4 * a2 * (2 * py + 3);
-    } else {
-      decision += 4 * a2 * (2 * py + 3) - 8 * b2 * (px - 1);
-      --px;
-    }
-    ++py;
+  const long long cx = static_cast<long long>(x) + Current.View.Rect.X1;
+  const long long cy = static_cast<long long>(y) + Current.View.Rect.Y1;
+  // Each quadrant is walked only over the offsets whose pixels lie in the
+  // clip area, so an ellipse far larger than the screen costs what its
+  // visible part costs. Every pixel is written in copy mode, so the order of
+  // the quadrants is no matter.
+  const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
+  for (const auto& s : signs) {
+    OffsetBox box;
+    box.XLow = s[0] > 0 ? clip.X1 - cx : cx - clip.X2;
+    box.XHigh = s[0] > 0 ? clip.X2 - cx : cx - clip.X1;
+    box.YLow = s[1] > 0 ? clip.Y1 - cy : cy - clip.Y2;
+    box.YHigh = s[1] > 0 ? clip.Y2 - cy : cy - clip.Y1;
+    box.XLow = std::max(box.XLow, 0LL);
+    box.YLow = std::max(box.YLow, 0LL);
+    VisitEllipseQuadrant(xRadius, yRadius, box, [&](long long dx, long long dy) {
+      const int px = static_cast<int>(dx) * s[0], py = static_cast<int>(dy) * s[1];
+      if (onArc(px, py)) Plot(static_cast<int>(cx + px), static_cast<int>(cy + py), value, WriteMode::Copy);
+    });
   }
 }
 
