@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "platform/ellipse_walk.h"
+#include "platform/scanline_fill.h"
 
 namespace velk {
 namespace {
@@ -289,41 +290,13 @@ int Graphics::GetPixel(int x, int y) const {
 }
 
 void Graphics::FloodFill(int x, int y, int borderColour) {
-  const IntRect clip = ClipRect();
   const int sx = x + Current.View.Rect.X1, sy = y + Current.View.Rect.Y1;
-  if (!clip.Contains(sx, sy)) return;
   const std::uint8_t border = PixelValueOf(borderColour);
-  if (Buffer.At(sx, sy) == border) return;
-  // Visited pixels are tracked apart from the screen, so a fill colour or
-  // pattern equal to the pixels it covers cannot make the fill run forever.
-  const int w = clip.Width();
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * clip.Height(), 0);
-  auto seen = [&](int px, int py) -> std::uint8_t& {
-    return visited[static_cast<std::size_t>(py - clip.Y1) * w + (px - clip.X1)];
-  };
-  auto open = [&](int px, int py) { return !seen(px, py) && Buffer.At(px, py) != border; };
-  std::vector<IntPoint> seeds{{sx, sy}};
-  while (!seeds.empty()) {
-    const IntPoint seed = seeds.back();
-    seeds.pop_back();
-    if (!open(seed.X, seed.Y)) continue;
-    int left = seed.X, right = seed.X;
-    while (left > clip.X1 && open(left - 1, seed.Y)) --left;
-    while (right < clip.X2 && open(right + 1, seed.Y)) ++right;
-    for (int px = left; px <= right; ++px) {
-      seen(px, seed.Y) = 1;
-      Buffer.At(px, seed.Y) = FillValueAt(px, seed.Y);
-    }
-    for (int ny : {seed.Y - 1, seed.Y + 1}) {
-      if (ny < clip.Y1 || ny > clip.Y2) continue;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        const bool o = open(px, ny);
-        if (o && !inRun) seeds.push_back({px, ny});
-        inRun = o;
-      }
-    }
-  }
+  ScanlineFill(
+      ClipRect(), {sx, sy}, [&](int px, int py) { return Buffer.At(px, py) != border; },
+      [&](int x1, int x2, int py) {
+        for (int px = x1; px <= x2; ++px) Buffer.At(px, py) = FillValueAt(px, py);
+      });
 }
 
 std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {
