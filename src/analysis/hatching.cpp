@@ -4,7 +4,7 @@
 
 #include "analysis/integral_dialogs.h"
 #include "app/app.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 
