@@ -14,8 +14,8 @@
 #include "analysis/hatching.h"
 #include "analysis/polyline_commands.h"
 #include "app/app.h"
-#include "objects/polyline_object.h"
-#include "objects/yx_function.h"
+#include "model/polyline_object.h"
+#include "model/yx_function.h"
 #include "formula/formula.h"
 #include "ui/windows.h"
 

@@ -202,7 +202,7 @@ struct ZoomedSolid {
     ClearGraphViewport(app);
     auto polyline = MakePolyline(app, {{0, 0}, {2, 1.5L}, {4, 0.5L}}, false);
     polyline->Marked = true;
-    polyline->Plot(app);
+    PlotObject(app, *polyline);
     app.Slots.Put(1, std::move(polyline));
     app.Slots.CurrentSlot = 1;
     UpdateMarkedSet(app.Slots);

@@ -13,7 +13,7 @@
 #include "objects/object_fixtures.h"
 #include "objects/object_ui.h"
 #include "ui/headless_app.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -172,7 +172,7 @@ TEST(RegionAreaModes, EveryScreenModeMeasuresTheSameRegion) {
     ClearGraph(app);
     ImplicitCurve circle(MakeFormula("X*X+Y*Y-4"), MakeFormula("-3"), MakeFormula("3"), 11);
     SetPanelViewport(app, app.Layout.GraphView);
-    circle.Plot(app);
+    PlotObject(app, circle);
     const std::optional<Real> area = MeasureRegionArea(app);
     ASSERT_TRUE(area);
     // The disc, less the pixels of the lines through it (the axis row, the
