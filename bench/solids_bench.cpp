@@ -40,7 +40,7 @@ void BM_PolylineSolid(benchmark::State& state) {
   const std::vector<TablePoint> vertices{{0, 0}, {4, 3}, {8, 0}};
   polyline.ReplacePoints(vertices);
   polyline.SetClosure(PolylineObject::kOpen);
-  polyline.ComputeExtent(*app);
+  polyline.ComputeExtent(app->Slots.NumberOfPoints);
   const PolylineAxis axis = state.range(1) == 0 ? PolylineAxis::X : PolylineAxis::Y;
   for (auto _ : state) benchmark::DoNotOptimize(DrawRevolvedSolid(*app, axis, polyline));
 }

@@ -46,6 +46,19 @@ Wide DecisionAt(long long a, long long b, Wide twiceX, Wide twiceY) {
 
 }  // namespace
 
+bool MayHoldOutline(long long a, long long b, const OffsetBox& box) {
+  if (box.IsEmpty() || box.XLow > a || box.YLow > b) return false;
+  const Wide a2 = static_cast<Wide>(a) * a, b2 = static_cast<Wide>(b) * b;
+  // The sign of b²x² + a²y² - a²b² at a corner: below 0 inside.
+  const auto side = [&](Wide x, Wide y) { return b2 * x * x + a2 * y * y - a2 * b2; };
+  // Every point of the box a pixel inside the curve in both directions.
+  const Wide farX = std::min<long long>(box.XHigh, a) + 1, farY = std::min<long long>(box.YHigh, b) + 1;
+  if (box.XHigh <= a && box.YHigh <= b && side(farX, farY) < 0) return false;
+  // Every point of the box a pixel outside it.
+  if (box.XLow >= 1 && box.YLow >= 1 && side(box.XLow - 1, box.YLow - 1) > 0) return false;
+  return true;
+}
+
 EllipseRunStart TopRunStart(long long a, long long b, const OffsetBox& box) {
   const Wide a2 = static_cast<Wide>(a) * a, b2 = static_cast<Wide>(b) * b;
   // The run's y at step x is the smallest y whose midpoint (x, y + 1/2) is

@@ -46,6 +46,11 @@ EllipseRunStart TopRunStart(long long a, long long b, const OffsetBox& box);
 // and whose x is at most box.XHigh, or beyond the run (a²y < b²x fails).
 EllipseRunStart SideRunStart(long long a, long long b, const OffsetBox& box);
 
+// False when no point of the outline can lie in the box: the box is beyond
+// a radius, or lies a pixel or more inside the ellipse, or outside it (the
+// outline keeps within half a pixel of the curve). Radii above 0.
+bool MayHoldOutline(long long a, long long b, const OffsetBox& box);
+
 // Calls visit(x, y) for every first-quadrant point of the ellipse (a, b)
 // inside `box`, each point once a run (the two runs may meet in one point).
 // A zero radius makes the ellipse the two axis segments, as the walk
@@ -62,6 +67,7 @@ void VisitEllipseQuadrant(long long a, long long b, const OffsetBox& box, Visit 
     }
     return;
   }
+  if (!MayHoldOutline(a, b, box)) return;
   const long long a2 = a * a, b2 = b * b;
   EllipseRunStart top = TopRunStart(a, b, box);
   for (long long x = top.X, y = top.Y, d = top.Decision; b2 * x <= a2 * y && x <= box.XHigh && y >= box.YLow;) {

@@ -248,19 +248,43 @@ void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadi
   // Each quadrant is walked only over the offsets whose pixels lie in the
   // clip area, so an ellipse far larger than the screen costs what its
   // visible part costs. Every pixel is written in copy mode, so the order of
-  // the quadrants is no matter.
-  const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-  for (const auto& s : signs) {
+  // the quadrants is no matter. An arc covers a quadrant's angles wholly,
+  // not at all, or in part, and only in part is each point asked for its
+  // angle; the arc's ends are whole degrees, so a quadrant it covers or
+  // misses has no point near an end.
+  enum class Cover { None, Part, All };
+  auto cover = [&](double low, double high) {
+    if (whole) return Cover::All;
+    if (xRadius == 0 || yRadius == 0) return Cover::Part;
+    for (const double shift : {0.0, 360.0}) {
+      if (low + shift >= start && high + shift <= end) return Cover::All;
+    }
+    for (const double shift : {-360.0, 0.0, 360.0}) {
+      if (high + shift >= start && low + shift <= end) return Cover::Part;
+    }
+    return Cover::None;
+  };
+  // The signs of each quadrant's offsets and the angles of its points
+  // (screen rows grow downwards).
+  const struct {
+    int SignX, SignY;
+    double Low, High;
+  } quadrants[4] = {{1, 1, 270, 360}, {-1, 1, 180, 270}, {-1, -1, 90, 180}, {1, -1, 0, 90}};
+  for (const auto& q : quadrants) {
+    const Cover covered = cover(q.Low, q.High);
+    if (covered == Cover::None) continue;
     OffsetBox box;
-    box.XLow = s[0] > 0 ? clip.X1 - cx : cx - clip.X2;
-    box.XHigh = s[0] > 0 ? clip.X2 - cx : cx - clip.X1;
-    box.YLow = s[1] > 0 ? clip.Y1 - cy : cy - clip.Y2;
-    box.YHigh = s[1] > 0 ? clip.Y2 - cy : cy - clip.Y1;
+    box.XLow = q.SignX > 0 ? clip.X1 - cx : cx - clip.X2;
+    box.XHigh = q.SignX > 0 ? clip.X2 - cx : cx - clip.X1;
+    box.YLow = q.SignY > 0 ? clip.Y1 - cy : cy - clip.Y2;
+    box.YHigh = q.SignY > 0 ? clip.Y2 - cy : cy - clip.Y1;
     box.XLow = std::max(box.XLow, 0LL);
     box.YLow = std::max(box.YLow, 0LL);
     VisitEllipseQuadrant(xRadius, yRadius, box, [&](long long dx, long long dy) {
-      const int px = static_cast<int>(dx) * s[0], py = static_cast<int>(dy) * s[1];
-      if (onArc(px, py)) Plot(static_cast<int>(cx + px), static_cast<int>(cy + py), value, WriteMode::Copy);
+      const int px = static_cast<int>(dx) * q.SignX, py = static_cast<int>(dy) * q.SignY;
+      if (covered == Cover::All || onArc(px, py)) {
+        Plot(static_cast<int>(cx + px), static_cast<int>(cy + py), value, WriteMode::Copy);
+      }
     });
   }
 }

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <random>
 #include <set>
 #include <utility>
@@ -114,17 +117,73 @@ TEST(EllipseWalk, ABoxGetsTheWalksPointsInsideItAndNoOthers) {
   }
 }
 
-// Counts the pixels of the whole screen that differ between two screens,
-// or, with `only`, those outside it.
-int Differences(const Framebuffer& a, const Framebuffer& b, const IntRect* only = nullptr) {
+// Counts the pixels that differ between two screens.
+int Differences(const Framebuffer& a, const Framebuffer& b) {
   int n = 0;
-  for (int y = 0; y < a.Height; ++y) {
-    for (int x = 0; x < a.Width; ++x) {
-      if (only != nullptr && !only->Contains(x, y)) continue;
-      n += a.At(x, y) != b.At(x, y);
+  for (std::size_t i = 0; i < a.Pixels.size(); ++i) n += a.Pixels[i] != b.Pixels[i];
+  return n;
+}
+
+// An arc as it has always been drawn: the whole walk, each of its points
+// mirrored into the four quadrants and kept when its parametric angle lies
+// on the arc and its pixel in the clip area.
+void ReferenceArc(Framebuffer& fb, const IntRect& clip, int cx, int cy, int startAngle, int endAngle, int a,
+                  int b, std::uint8_t value) {
+  const bool whole = endAngle - startAngle >= 360;
+  const double start = std::fmod(std::fmod(startAngle, 360.0) + 360.0, 360.0);
+  double end = std::fmod(std::fmod(endAngle, 360.0) + 360.0, 360.0);
+  if (end < start) end += 360.0;
+  const double degrees = 180.0 / std::numbers::pi;
+  auto inRange = [&](double angle) {
+    angle = std::fmod(angle + 360.0, 360.0);
+    return (angle >= start - 1e-9 && angle <= end + 1e-9) || (angle + 360.0 >= start - 1e-9 && angle + 360.0 <= end + 1e-9);
+  };
+  auto onArc = [&](int dx, int dy) {
+    if (whole || (a == 0 && b == 0)) return true;
+    if (a > 0 && b > 0) return inRange(std::atan2(-static_cast<double>(dy) / b, static_cast<double>(dx) / a) * degrees);
+    if (a == 0) {
+      const double t = std::asin(std::clamp(-static_cast<double>(dy) / b, -1.0, 1.0)) * degrees;
+      return inRange(t) || inRange(180.0 - t);
+    }
+    const double t = std::acos(std::clamp(static_cast<double>(dx) / a, -1.0, 1.0)) * degrees;
+    return inRange(t) || inRange(-t);
+  };
+  for (const Point& p : WholeWalk(a, b)) {
+    for (const int sx : {1, -1}) {
+      for (const int sy : {1, -1}) {
+        const int dx = static_cast<int>(p.first) * sx, dy = static_cast<int>(p.second) * sy;
+        if (onArc(dx, dy) && clip.Contains(cx + dx, cy + dy)) fb.At(cx + dx, cy + dy) = value;
+      }
     }
   }
-  return n;
+}
+
+TEST(ClippedArcs, EveryArcHasThePixelsOfTheWholeWalk) {
+  // Arcs over whole quadrants, parts of them and across 0°, about centres
+  // on, beside and far off a viewport, with radii from 0 to 60,000.
+  const IntRect view{49, 52, 410, 454};
+  const std::pair<int, int> angles[] = {{0, 360},  {300, 110}, {110, 300}, {0, 120},  {120, 360}, {45, 45},
+                                        {359, 1},  {90, 180},  {180, 90},  {-30, 30}, {0, 720},   {270, 271},
+                                        {10, 350}, {90, 90},   {0, 90},    {180, 360}};
+  const struct {
+    int X, Y, XRadius, YRadius;
+  } ellipses[] = {{180, 200, 100, 60},   {180, 200, 0, 90},      {180, 200, 120, 0}, {0, 0, 0, 0},
+                  {-50, 380, 300, 500},  {180, 30000, 15000, 29800}, {-30000, 240, 30100, 5016},
+                  {362, -10, 5, 400},    {180, 200, 1, 1}};
+  for (const auto& e : ellipses) {
+    for (const auto& [from, to] : angles) {
+      SCOPED_TRACE(testing::Message() << e.X << "," << e.Y << " " << e.XRadius << " x " << e.YRadius << ", " << from
+                                      << ".." << to);
+      Framebuffer expected(GraphicsMode::Vga);
+      ReferenceArc(expected, view, view.X1 + e.X, view.Y1 + e.Y, from, to, e.XRadius, e.YRadius, 14);
+      Framebuffer drawn(GraphicsMode::Vga);
+      Graphics g(drawn);
+      g.SetViewport(view);
+      g.SetColour(14);
+      g.EllipticArc(e.X, e.Y, from, to, e.XRadius, e.YRadius);
+      ASSERT_EQ(Differences(expected, drawn), 0);
+    }
+  }
 }
 
 TEST(ClippedArcs, AViewportShowsThePixelsTheWholeScreenShowsInsideIt) {
