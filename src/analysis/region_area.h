@@ -14,7 +14,6 @@
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "platform/geometry_types.h"
-#include "platform/graphics.h"
 
 namespace velk {
 
