@@ -36,10 +36,6 @@ enum class ClickMode : std::uint8_t {
   HelpOrFile = 3,  // the help or file window: their buttons
 };
 
-// The list widget's normal behaviour, or the data editor's variant: no
-// region codes, no wrapping, and clicks on the editor's buttons.
-enum class ListVariant : std::uint8_t { Normal, DataEditor };
-
 // The light and the dark edge of a window frame on one background colour.
 struct EdgePair {
   std::uint8_t Light = 0;
@@ -111,7 +107,6 @@ class UiContext {
   WindowStack Windows;
 
   velk::ClickMode ClickMode = velk::ClickMode::MainScreen;
-  velk::ListVariant ListVariant = velk::ListVariant::Normal;
   std::uint8_t HelpContext = 1;
   // How far Ctrl-← / Ctrl-→ move a list's column and PgUp / PgDn its row.
   std::uint8_t PageStepX = 8;

@@ -260,7 +260,6 @@ TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
   const std::string script = "Up " + clickOn(b.Save) + clickOn(b.File) + clickOn(b.Down) + clickOn(b.PageUp) +
                              clickOn(b.Home) + clickOn(b.End) + "click:140,200";
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
-  app.ListVariant = ListVariant::DataEditor;
   app.ClickMode = ClickMode::List;
   SetPanelViewport(app, b.Inside);
   const KeySet chars = MakeKeySet({1, 13, 27});
@@ -269,7 +268,7 @@ TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
   ChoiceEvent event;
   auto run = [&] {
     event = {};
-    SelectCell(app, 8, 30, 9, chars, scans, cursor, event);
+    SelectCell(app, 8, 30, 9, chars, scans, cursor, event, Highlight::Remove, ListVariant::DataEditor);
   };
   run();  // Up on row 0: no wrapping
   EXPECT_EQ(cursor, (CellCursor{4, -1}));
