@@ -14,7 +14,7 @@
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
 #include "model/plot_window.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/menu_titles.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
 
@@ -205,7 +204,7 @@ std::uint8_t ChooseFromList(UiContext& app, int x, int y, const MenuList& list, 
   choice = cursor.Row;
   box.Close();
   CloseWindow(app);
-  RemoveTitleHighlight(app);
+  if (app.ListClosed) app.ListClosed(app);
   return event.Key;
 }
 

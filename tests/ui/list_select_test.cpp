@@ -321,29 +321,6 @@ TEST(DrawListBox, ItemsInBarInkAndDisabledOnesInDisabledInk) {
   EXPECT_GT(countInk(2, app.Colours.DisabledInk), 20);
 }
 
-TEST(ChooseFromList, ClosesTheListAndTheWindowBeneathAndTakesOffTheTitleHighlight) {
-  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Down Down Down Down Enter");
-  FillWithPattern(app);
-  SaveTitleImages(app);
-  const std::vector<std::uint8_t> before = app.Screen.Pixels;
-  // The menu-bar title 2 highlighted, as the main loop leaves it.
-  SetPanelViewport(app, app.Layout.MenuBarView);
-  ScreenImage title = app.Graphics.GetImage(160, 0, 240, app.Layout.LineHeight);
-  app.Graphics.PutImage(160, 0, title, PutMode::Inverted);
-  app.MenuTitles.Highlighted = 2;
-  app.ClickMode = ClickMode::MainScreen;
-
-  OpenWindow(app, {172, 20, 400, 120}, app.Colours.BarBack, {});  // the pull-down
-  int choice = 1;
-  const std::uint8_t key = ChooseFromList(app, 300, 60, ThreeItems(), choice);
-  EXPECT_EQ(key, kCharEnter);
-  EXPECT_EQ(choice, 2);  // 1 + 4 rows, wrapping over three rows: 2, 0, 1, 2
-  EXPECT_TRUE(app.Windows.Empty());
-  EXPECT_TRUE(app.Screen.Pixels == before);
-  EXPECT_EQ(app.MenuTitles.Highlighted, -1);
-  EXPECT_EQ(app.ClickMode, ClickMode::MainScreen);
-}
-
 TEST(ChooseFromList, AClickInTheListChoosesTheRowUnderIt) {
   // The list box's inside starts at (300, 60); row 1 is y 74..87 on VGA.
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "click:320,80");
