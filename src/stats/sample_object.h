@@ -216,8 +216,4 @@ class SampleObject final : public GraphObject {
 // round(1 + 3.322 lg count), 7 for 50.
 int InitialClassCount(int count);
 
-// The number of entries of the stored block of variants: entries 0 .. n + 1,
-// or 0 .. m when there are more variants than that.
-int StoredVariantEntries(int sampleSize, int variantCount);
-
 }  // namespace velk
