@@ -32,9 +32,9 @@ enum class SampleGraphType : std::uint8_t {
 };
 
 inline constexpr const char* kSampleTempExtension = ".STA";
-// The significance level a new sample's Pearson test starts from, and its
-// index among the tabulated levels.
-inline constexpr std::uint8_t kInitialAlphaIndex = 4;
+// The index among the tabulated levels of the confidence level 1 - alpha a
+// new sample's Pearson test starts from: 0.95.
+inline constexpr std::uint8_t kInitialAlphaIndex = 11;
 // The numbers of classes "L-ba odc. przedz." accepts.
 inline constexpr int kMinClassCount = 2;
 inline constexpr int kMaxClassCount = 30;

@@ -239,7 +239,8 @@ TEST(AskSignificance, EscLeavesTheLevelAsItWas) {
 
 TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
   ScratchDirectory dir("pearson-command");
-  // The level is accepted as offered (0.1), then the window waits.
+  // The level is accepted as offered (0.95 for a new sample), then the
+  // window waits.
   ObservedApp observed("Enter Enter");
   App& app = observed.TheApp;
   WaitShot shot;
@@ -261,7 +262,7 @@ TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
   ASSERT_TRUE(shot.Taken);
   const int lh = app.Layout.LineHeight;
   const Real chi = 10 * (0.01L + 0.01L) / 0.2L;  // 1 with four degrees of freedom
-  const std::string rows[] = {"Alpha.=0.1", "Chi2 eksp.=" + FormatReal(chi), "Chi2 teor.=1.064",
+  const std::string rows[] = {"1-alfa=0.95", "Chi2 eksp.=" + FormatReal(chi), "Chi2 teor.=9.49",
                               "Hipoteza potwierdzona"};
   EXPECT_EQ(shot.View.X1, 400);
   for (int r = 1; r <= 4; ++r) {
@@ -280,8 +281,8 @@ TEST(PearsonCommand, ARefusalIsAWarningAndChangesNothing) {
   app.Slots.Put(1, std::move(sample));
   UpdateMarkedSet(app.Slots);
   PearsonCommand(app, TestIntegral);
-  EXPECT_EQ(s.Alpha, 0.1L);
-  EXPECT_EQ(s.AlphaIndex, 4);
+  EXPECT_EQ(s.Alpha, 0.95L);
+  EXPECT_EQ(s.AlphaIndex, 11);
 }
 
 }  // namespace

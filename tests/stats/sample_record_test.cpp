@@ -52,8 +52,9 @@ TEST_F(SampleRecord, ANewSampleHasNoDataYetAndSevenClassesForFifty) {
   EXPECT_EQ(s->Source, SampleSource::None);
   EXPECT_EQ(s->SampleSize, 50);
   EXPECT_EQ(s->ClassCount, 7);
-  EXPECT_EQ(s->AlphaIndex, 4);
-  EXPECT_EQ(s->Alpha, 0.1L);
+  // The Pearson test starts from the confidence level 0.95.
+  EXPECT_EQ(s->AlphaIndex, 11);
+  EXPECT_EQ(s->Alpha, 0.95L);
   EXPECT_EQ(s->DistinctCount, 0);
   EXPECT_EQ(s->GraphType, SampleGraphType::Histogram);
   EXPECT_EQ(s->VarLetter, 'S');
@@ -97,8 +98,8 @@ TEST_F(SampleRecord, TheRecordHasItsSizeAndOffsets) {
   EXPECT_EQ(std::string(bytes.begin() + R::kSourceFileName + 1, bytes.begin() + R::kSourceFileName + 9), "DANE.TXT");
   EXPECT_EQ(UnpackReal(bytes.data() + R::kMean), 3.6L);
   EXPECT_EQ(UnpackReal(bytes.data() + R::kClassWidth), 3);
-  EXPECT_EQ(UnpackReal(bytes.data() + R::kAlpha), 0.1L);
-  EXPECT_EQ(bytes[R::kAlphaIndex], 4);
+  EXPECT_EQ(UnpackReal(bytes.data() + R::kAlpha), 0.95L);
+  EXPECT_EQ(bytes[R::kAlphaIndex], 11);
   EXPECT_EQ(bytes[R::kHasData], 1);
   EXPECT_EQ(bytes[R::kNature], 2);
   EXPECT_EQ(WordAt(bytes, R::kSource), 1);
