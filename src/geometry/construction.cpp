@@ -34,8 +34,8 @@ std::optional<PickedPoint> PickPoint(App& app) {
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
   SetPanelViewport(app, app.Layout.GraphView);
   IntPoint cursor{5, 5};
-  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
-                                       kHelpContextCoordinates);
+  // F1 shows the topic of the command that asked for the point.
+  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), app.HelpContext);
   if (key == kCharEsc) return std::nullopt;
   return PickedPoint{cursor, CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, cursor)};
 }

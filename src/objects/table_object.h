@@ -24,9 +24,6 @@
 
 namespace velk {
 
-// The help context while points are marked on the graph.
-inline constexpr std::uint8_t kHelpContextPointInput = 15;
-
 class TableObject : public GraphObject {
  public:
   static constexpr std::uint16_t kKindTag = 7758;

@@ -5,11 +5,14 @@
 
 namespace velk {
 
+int ContextHelpTopic(const UiContext& ui, int rowNumber, int topicCount) {
+  return ui.HelpContext == kHelpContextMenuItem ? MenuItemHelpTopic(ui.Menus, rowNumber)
+                                                : HelpTopicOfContext(ui.HelpContext, topicCount);
+}
+
 void InstallHelp(App& app, HelpViewer& viewer) {
   app.ShowContextHelp = [&viewer](UiContext& ui, int rowNumber) {
-    const int topic = ui.HelpContext == kHelpContextMenuItem ? MenuItemHelpTopic(ui.Menus, rowNumber)
-                                                             : HelpTopicOfContext(ui.HelpContext, viewer.TopicCount());
-    viewer.ShowTopic(ui, topic);
+    viewer.ShowTopic(ui, ContextHelpTopic(ui, rowNumber, viewer.TopicCount()));
   };
   app.ShowHelpContents = [&viewer](UiContext& ui) { viewer.ShowContents(ui); };
 }

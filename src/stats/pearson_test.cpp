@@ -131,7 +131,7 @@ std::optional<Real> AskSignificance(App& app, int degrees, std::uint8_t& alphaIn
   // The number is the table's lower-tail probability, the confidence level
   // 1 - alpha of the test (0.95 gives 3.84 for one degree of freedom), and
   // the words say so: a teacher's usual 0.05 would test the other tail.
-  if (!EnterNumberInRange(app, "1-alfa=", ToCp852("Poziom ufności od 0.01 do 0.999"), level, 0.01L, 0.999L)) {
+  if (!EnterNumberInRange(app, "Ufn.=", ToCp852("Poziom ufności od 0.01 do 0.999"), level, 0.01L, 0.999L)) {
     return std::nullopt;
   }
   const int j = SignificanceIndexFor(level);

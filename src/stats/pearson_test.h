@@ -63,7 +63,7 @@ struct PearsonStatistic {
 // The degrees of freedom are the number of classes (variants) less one.
 PearsonStatistic ComputePearsonStatistic(const PearsonSetup& setup, const DensityIntegral& integral);
 
-// Asks for the confidence level 1 - alpha ("1-alfa=", the table's
+// Asks for the confidence level 1 - alpha ("Ufn.=", the table's
 // lower-tail probability) from the sample's last one, takes the next
 // tabulated level up and stores it and its index with the sample (the
 // fields Alpha and AlphaIndex); returns the critical value for the degrees

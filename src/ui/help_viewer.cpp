@@ -60,7 +60,12 @@ int HelpTopicOfContext(std::uint8_t context, int topicCount) {
     case 19: return 34;  // the list of "Typ współrzędnych"
     case 20: return 19;  // the distance cursor
     case 21: return 20;  // the transformations
-    default: return 0;
+    case kHelpContextFileChooser: return fromCount(0);
+    default:
+      if (context > kHelpContextTopicBase && context - kHelpContextTopicBase <= kHelpTopicCapacity) {
+        return context - kHelpContextTopicBase;
+      }
+      return 0;
   }
 }
 
