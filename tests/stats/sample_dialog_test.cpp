@@ -211,5 +211,27 @@ TEST(NewSample, AltSThenF4MakesASampleAndACancelLeavesNoFile) {
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
 }
 
+TEST(NewSample, ARangeTypedInTheIntervalDialogSetsTheClassWidth) {
+  // Observations 0.3 .. 9.6 in 4 classes over a typed [2, 10]: NewObject
+  // groups after the input and again at its end, and both times h is 2
+  // from the typed range, the classes starting at 0.3, 2.3, 4.3 and 6.3.
+  ScratchDirectory dir("typed-range");
+  const WorkingDirectory here(dir.Path());
+  ObservedApp observed(std::string(kContinuous) + kKeyboardObservations +
+                       "\"0.3\" Enter \"1.1\" Enter \"2.2\" Enter \"2.4\" Enter \"4.0\" Enter \"4.4\" Enter "
+                       "\"6.2\" Enter \"6.4\" Enter \"8.1\" Enter \"9.6\" F2 \"4\" Enter \"2\" Enter \"10\" Enter");
+  App& app = observed.TheApp;
+  app.Slots.NewObjectKind = ObjectKind::SampleObject;
+  NewObject(app);
+  auto* s = dynamic_cast<SampleObject*>(app.Slots.Object(1));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->IntervalStart.Definition.Text.Str(), "2");
+  EXPECT_EQ(s->ClassWidth, 2);
+  EXPECT_EQ(s->IntervalStart.Value, 0.3L);
+  EXPECT_EQ(s->IntervalEnd.Value, 10);
+  const std::vector<int> counts(s->ClassCounts.begin(), s->ClassCounts.begin() + 5);
+  EXPECT_EQ(counts, (std::vector<int>{0, 3, 5, 7, 10}));
+}
+
 }  // namespace
 }  // namespace velk::testing
