@@ -11,6 +11,7 @@
 #include "formula/format_real.h"
 
 #include "analysis/integration_kernels.h"
+#include "formula/chi_square_table.h"
 #include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
@@ -216,6 +217,23 @@ TEST(AskSignificance, TakesTheNextLevelUpAndStoresIt) {
   EXPECT_EQ(alpha, 0.05L);
   EXPECT_EQ(index, 3);
   EXPECT_EQ(*critical, 18.49L);
+}
+
+TEST(AskSignificance, AsksForTheConfidenceLevelFromTheSamplesLast) {
+  // The entry's window says what the number is; a new sample's level is
+  // offered, and Enter keeps it: 0.95 with one degree of freedom is 3.84.
+  ObservedApp observed("Enter");
+  App& app = observed.TheApp;
+  bool titled = false;
+  observed.OnWait = [&] {
+    titled = titled || FindsText(app.Screen, {0, 0, 639, 479}, ToCp852("Poziom ufności od 0.01 do 0.999"), 0);
+  };
+  std::uint8_t index = kInitialAlphaIndex;
+  Real alpha = SignificanceLevels[kInitialAlphaIndex];
+  EXPECT_EQ(AskSignificance(app, 1, index, alpha), 3.84L);
+  EXPECT_TRUE(titled);
+  EXPECT_EQ(alpha, 0.95L);
+  EXPECT_EQ(index, 11);
 }
 
 TEST(AskSignificance, MoreThanThirtyDegreesReadTheLastRow) {
