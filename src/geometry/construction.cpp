@@ -37,7 +37,7 @@ std::optional<PickedPoint> PickPoint(App& app) {
   // F1 shows the topic of the command that asked for the point.
   const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), app.HelpContext);
   if (key == kCharEsc) return std::nullopt;
-  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, cursor)};
+  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor)};
 }
 
 void ToggleCross(App& app, IntPoint pixel) {
