@@ -219,8 +219,8 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
 void ShowCoordinates(App& app, std::uint8_t helpContext) {
   SetPanelViewport(app, app.Layout.GraphView);
   const IntRect& graph = app.Layout.GraphView;
-  ShowCoordinatesAt(app, {graph.X1 + app.Graphics.ViewportSize().ViewW / 2, graph.Y1 + app.Graphics.ViewportSize().ViewH / 2},
-                    helpContext);
+  const ViewSize view = app.Graphics.ViewportSize();
+  ShowCoordinatesAt(app, {graph.X1 + view.ViewW / 2, graph.Y1 + view.ViewH / 2}, helpContext);
 }
 
 void ShowCoordinatesAt(App& app, IntPoint screenPoint, std::uint8_t helpContext) {
