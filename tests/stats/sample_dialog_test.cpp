@@ -143,6 +143,21 @@ TEST_F(SampleDialog, ARefusedFrequencyInputReturnsToTheEditorWithItsLines) {
   EXPECT_EQ(s->GraphType, SampleGraphType::Polygon) << "a discrete sample shows no histogram";
 }
 
+TEST_F(SampleDialog, MoreVariantsThanObservationsPlusOneAreRefusedAndTheDataKept) {
+  // Three lines of count 0 added to four observations in three variants
+  // make six variants: "Próba niedopuszczalna", the editor again, and Esc
+  // leaves the sample with its data.
+  auto s = MakeSample(Dir.Path(), {.Nature = SampleNature::Discrete, .Source = SampleSource::Frequencies,
+                                   .Text = "1 2\n2 1\n3 1\n"});
+  const std::vector<std::uint8_t> before = s->StoredBytes();
+  EXPECT_FALSE(Run(*s, std::string(kDiscrete) + kKeyboardFrequencies +
+                           "Down Down End Enter \"4 0\" Enter \"5 0\" Enter \"6 0\" F2 Enter Esc"));
+  const App& app = TheApp();
+  EXPECT_TRUE(AnyShotShows(ToCp852("Próba niedopuszczalna"), 15,
+                           {160, 12 * app.Layout.LineHeight, 639, 17 * app.Layout.LineHeight}));
+  EXPECT_EQ(s->StoredBytes(), before);
+}
+
 TEST_F(SampleDialog, RelativeFrequenciesFromTheKeyboardAskForTheSize) {
   auto s = NewSample(Dir.Path());
   ASSERT_TRUE(Run(*s, std::string(kDiscrete) + "Down Down Enter \"1 0.25\" Enter \"2 0.75\" F2 \"8\" Enter"));
