@@ -65,8 +65,18 @@ void SdlEventSource::Translate(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
-      Pending.push_back(InputEvent::Move(Window.ToScreen(event.motion.x, event.motion.y)));
+      LastPointer = Window.ToScreen(event.motion.x, event.motion.y);
+      Pending.push_back(InputEvent::Move(LastPointer));
       break;
+    case SDL_MOUSEWHEEL: {
+      // The wheel's event carries no position: it turns over the point the
+      // pointer last moved to.
+      int steps = event.wheel.y;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      const bool shift = (Window.Functions().GetModState() & KMOD_SHIFT) != 0;
+      if (steps != 0) Pending.push_back(InputEvent::WheelTurn(steps, LastPointer, shift));
+      break;
+    }
     default:
       break;
   }

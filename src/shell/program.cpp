@@ -24,6 +24,8 @@
 #include "shell/toolbar.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
+#include "view/pointer_title.h"
+#include "view/wheel_zoom.h"
 
 namespace velk {
 
@@ -158,6 +160,7 @@ void RunMainLoop(App& app, std::string_view firstHint) {
       app.ClickMode = ClickMode::MainScreen;
       app.HelpContext = 1;
       app.Graphics.SetColour(app.Colours.BarInk);
+      const GraphPointerControl wheel(app);
       SelectCell(app, kMenuTitleWidth, kMenuTitleCount - 1, 0, barKeys, hotkeys, cursor, event,
                  Highlight::Keep);
     }
@@ -215,6 +218,7 @@ int RunProgram(const StartOptions& options) {
   HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
   InstallHelp(app, help);
+  const PointerTitleReadout pointerTitle(app);
   // The print-screen key dumps the screen whenever input is read, between
   // the program's own drawing steps.
   app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
