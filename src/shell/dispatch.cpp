@@ -16,12 +16,14 @@
 #include "geometry/circle_command.h"
 #include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
+#include "objects/delete_undo.h"
 #include "objects/object_commands.h"
 #include "objects/object_file.h"
 #include "objects/object_panel.h"
 #include "objects/object_slots.h"
 #include "objects/polyline_object.h"
 #include "shell/about_box.h"
+#include "shell/extra_keys.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "shell/new_object_kind.h"
@@ -32,6 +34,7 @@
 #include "ui/menu_titles.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
+#include "view/svg_export.h"
 #include "view/user_scale.h"
 #include "view/view_commands.h"
 
@@ -86,6 +89,8 @@ void RunInequalitySystem(App& app, CommandCode, IntPoint) { ShadeInequalitySyste
 void RunImplicitValue(App& app, CommandCode, IntPoint) { ShowImplicitValue(app); }
 void RunDistance(App& app, CommandCode, IntPoint) { MeasureDistance(app); }
 void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
+void RunUndoDelete(App& app, CommandCode, IntPoint) { UndoDelete(app); }
+void RunExportSvg(App& app, CommandCode, IntPoint) { ExportGraphSvg(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -210,6 +215,9 @@ constexpr std::array kCommandTable{
     CommandRow{kClickMarkRow, Always, CloseBox::No, RunMarkClick},
     // The graph cursor at a clicked point.
     CommandRow{kClickGraph, Always, CloseBox::No, RunGraphClick},
+    // The menu bar's keys beyond the menus.
+    CommandRow{extrakey::AltBackspace, Always, CloseBox::No, RunUndoDelete},
+    CommandRow{extrakey::CtrlE, Always, CloseBox::No, RunExportSvg},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.

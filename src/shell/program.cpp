@@ -9,6 +9,7 @@
 #include "objects/workspace_file.h"
 #include "print/screen_dump.h"
 #include "shell/dispatch.h"
+#include "shell/extra_keys.h"
 #include "shell/help_setup.h"
 #include "shell/program_files.h"
 #include "shell/title_screen.h"
@@ -143,14 +144,20 @@ std::string WorkspaceHint(const ObjectFileLoad& workspace) {
 }
 
 void RunMainLoop(App& app, std::string_view firstHint) {
-  const KeySet barKeys = MenuBarKeys();
-  const KeySet hotkeys = HotkeySet();
+  const KeySet barKeys = MenuBarKeys() | ExtraKeyChars();
+  const KeySet hotkeys = HotkeySet() | ExtraKeyScans();
   const std::string menuHint = JoinLines({"Wybierz potrzebne menu", "klawiszami ←, →", "Enter - potwierdzenie"});
   bool firstPass = true;
   while (!app.ExitRequested) {
     UpdateMenuTexts(app);
-    ShowHint(app, firstPass && !firstHint.empty() ? std::string(firstHint) + '\r' + menuHint : menuHint);
+    std::string said = firstPass ? std::string(firstHint) : std::string();
+    if (!app.PendingHint.empty()) said += (said.empty() ? "" : "\r") + app.PendingHint;
+    app.PendingHint.clear();
+    ShowHint(app, said.empty() ? menuHint : said + '\r' + menuHint);
     firstPass = false;
+    // The object deleted last can no longer come back once its slot is
+    // filled again.
+    app.LastDeleted.ForgetIfRefilled(app.Slots);
 
     ChoiceEvent event;
     CellCursor cursor = app.Menus.MenuCursor[0];
