@@ -36,6 +36,7 @@
 #include "view/graph_cursor.h"
 #include "view/svg_export.h"
 #include "view/user_scale.h"
+#include "view/value_table.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -91,6 +92,7 @@ void RunDistance(App& app, CommandCode, IntPoint) { MeasureDistance(app); }
 void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
 void RunUndoDelete(App& app, CommandCode, IntPoint) { UndoDelete(app); }
 void RunExportSvg(App& app, CommandCode, IntPoint) { ExportGraphSvg(app); }
+void RunValueTable(App& app, CommandCode, IntPoint) { ValueTableCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -218,6 +220,7 @@ constexpr std::array kCommandTable{
     // The menu bar's keys beyond the menus.
     CommandRow{extrakey::AltBackspace, Always, CloseBox::No, RunUndoDelete},
     CommandRow{extrakey::CtrlE, Always, CloseBox::No, RunExportSvg},
+    CommandRow{extrakey::AltL, Always, CloseBox::No, RunValueTable},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.
