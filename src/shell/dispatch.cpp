@@ -5,6 +5,7 @@
 
 #include "analysis/arc_length_command.h"
 #include "analysis/area_between_command.h"
+#include "analysis/extrema_command.h"
 #include "analysis/calculator.h"
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
@@ -93,6 +94,7 @@ void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
 void RunUndoDelete(App& app, CommandCode, IntPoint) { UndoDelete(app); }
 void RunExportSvg(App& app, CommandCode, IntPoint) { ExportGraphSvg(app); }
 void RunValueTable(App& app, CommandCode, IntPoint) { ValueTableCommand(app); }
+void RunExtrema(App& app, CommandCode, IntPoint) { ExtremaCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -221,6 +223,7 @@ constexpr std::array kCommandTable{
     CommandRow{extrakey::AltBackspace, Always, CloseBox::No, RunUndoDelete},
     CommandRow{extrakey::CtrlE, Always, CloseBox::No, RunExportSvg},
     CommandRow{extrakey::AltL, Always, CloseBox::No, RunValueTable},
+    CommandRow{extrakey::AltM, Always, CloseBox::No, RunExtrema},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.
