@@ -36,7 +36,7 @@ void Input::Process(const InputEvent& event) {
       if (HasMouse) Mouse.Position = event.Position;
       break;
     case EventKind::Wheel:
-      if (HasMouse) Mouse.Position = event.Position;
+      // A turn of the wheel moves no pointer: only the observer hears of it.
       break;
     case EventKind::PrintScreen:
       if (PrintScreen) PrintScreen();
