@@ -40,6 +40,17 @@ bool Bisect(const std::function<Real(Real)>& g, Real lo, Real hi, Real& result,
   return true;
 }
 
+// Near a zero the values grow away from it on both sides; near a pole the
+// side towards the pole grows and the other shrinks below the value here.
+bool IsZeroNotPole(const std::function<Real(Real)>& g, Real x) {
+  const Real here = std::fabs(g(x));
+  // The refined point lies within the bisection's width of the zero, so
+  // twice that width away both neighbours are on their own sides of it.
+  const Real left = g(x - 2 * kSignChangeWidth), right = g(x + 2 * kSignChangeWidth);
+  if (!IsDefined(left) || !IsDefined(right)) return false;
+  return here <= std::min(std::fabs(left), std::fabs(right));
+}
+
 }  // namespace
 
 SignChangeScan FindSignChanges(const std::function<Real(Real)>& g, Real a, Real b, int steps,
@@ -71,8 +82,7 @@ SignChangeScan FindSignChanges(const std::function<Real(Real)>& g, Real a, Real 
         scan.Aborted = true;
         return scan;
       }
-      const Real atRoot = g(root);
-      if (found && std::fabs(atRoot) <= std::max(std::fabs(leftValue), std::fabs(v))) {
+      if (found && IsZeroNotPole(g, root)) {
         scan.Changes.push_back({root, leftValue < 0});
       }
     }

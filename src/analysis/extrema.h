@@ -35,8 +35,8 @@ struct SignChangeScan {
 // from a sample that is exactly 0 to a later one) the change is refined by
 // bisection until the bracket is narrower than kSignChangeWidth or the
 // midpoint's value is exactly 0. A bracket whose midpoint is undefined, or
-// whose refined value is larger in magnitude than both its samples (a
-// pole, not a zero), is dropped. `abort` is asked after every sample and
+// whose refined point has a larger magnitude than one of the values twice
+// kSignChangeWidth on either side of it (a pole, not a zero), is dropped. `abort` is asked after every sample and
 // every bisection step. Values of 1e100 and more are undefined.
 SignChangeScan FindSignChanges(const std::function<Real(Real)>& g, Real a, Real b, int steps,
                                const std::function<bool()>& abort);
