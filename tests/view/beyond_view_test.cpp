@@ -142,8 +142,8 @@ TEST(ValueTable, SamplesOfTheIntervalWithUndefinedValuesBlank) {
   ASSERT_TRUE(values);
   ASSERT_EQ(values->Rows.size(), 5u);
   const std::string csv = ValueTableCsv(*values);
-  EXPECT_EQ(csv.substr(0, 21), "x,y\n-1,\n-0.5,\n0,0\n0.5,");
-  EXPECT_EQ(std::strtold(csv.c_str() + 21, nullptr), root->YAt(0.5L));
+  EXPECT_EQ(csv.substr(0, 22), "x,y\n-1,\n-0.5,\n0,0\n0.5,");
+  EXPECT_EQ(std::strtold(csv.c_str() + 22, nullptr), root->YAt(0.5L));
   EXPECT_EQ(csv.substr(csv.size() - 5), "\n1,1\n");
   EXPECT_EQ(ValueTableLine(*values, values->Rows[0]), "-1            ");
   EXPECT_EQ(ValueTableLine(*values, values->Rows[4]), "1             1");
