@@ -8,11 +8,11 @@
 #include "analysis/derivative.h"
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "formula/pstring.h"
+#include "model/object_slots.h"
 #include "objects/delete_undo.h"
-#include "objects/object_slots.h"
 #include "ui/ui_context.h"
-#include "view/cursor_settings.h"
-#include "view/plot_window.h"
+#include "app/cursor_settings.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

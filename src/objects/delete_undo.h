@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "objects/graph_object.h"
-#include "objects/object_slots.h"
+#include "model/graph_object.h"
+#include "model/object_slots.h"
 
 namespace velk {
 

@@ -2,7 +2,7 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

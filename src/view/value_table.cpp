@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/table_object.h"
+#include "model/table_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/safe_file.h"

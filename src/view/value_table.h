@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "formula/real.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

@@ -9,7 +9,7 @@
 
 #include "platform/event_source.h"
 #include "platform/input.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "objects/scratch_directory.h"
-#include "objects/table_object.h"
+#include "model/table_object.h"
 #include "platform/cp852.h"
 #include "platform/key_script.h"
 #include "shell/dispatch.h"
@@ -125,11 +125,14 @@ TEST_F(BeyondKeys, UndoPutsTheDeletedTableBackWithItsFileUntilTheSlotIsFilled) {
   // for byte.
   std::string expected = record, actual = Stored(*back);
   for (auto [r, name] : {std::pair{&expected, temp.string()}, std::pair{&actual, backTemp.string()}}) {
-    const std::size_t at = r->find(name);
-    ASSERT_NE(at, std::string::npos);
-    r->replace(at - 1, 256, 256, '\0');
+    // The record names the file twice: as its source and as its own.
+    ASSERT_NE(r->find(name), std::string::npos);
+    for (std::size_t at = r->find(name); at != std::string::npos; at = r->find(name)) {
+      r->replace(at - 1, 256, 256, '\0');
+    }
   }
-  EXPECT_EQ(actual, expected);
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) ASSERT_EQ(actual[i], expected[i]) << "byte " << i;
   EXPECT_TRUE(back->Plotted);
   EXPECT_TRUE(back->Marked);
   EXPECT_EQ(Contents(backTemp), data);

@@ -31,7 +31,7 @@ using testing::MakeFunction;
 App& ParabolaOverTheDefaultWindow(App& app) {
   app.Slots.Put(1, MakeFunction("X*X", "-5", "5"));
   app.Slots.Object(1)->Marked = true;
-  app.Slots.Object(1)->ComputeExtent(app);
+  app.Slots.Object(1)->ComputeExtent(app.Slots.NumberOfPoints);
   app.PlotWindow.AutoScale = false;
   DrawGraphs(app);
   return app;
