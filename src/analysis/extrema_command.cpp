@@ -112,12 +112,15 @@ void ExtremaCommand(App& app) {
   }
   const int steps = app.Slots.NumberOfPoints;
   const auto abort = [&app] { return app.Input.PollAbort() == kCharEsc; };
+  // Whether the user has been told anything: a point, or why there is none.
   bool anyShown = false;
   if (extremaWanted) {
     const Extrema extrema = FindExtrema(*current, steps, abort);
     if (extrema.Aborted) return;
     if (!extrema.AnyDefined) {
       Warning(app, ToCp852("Funkcja nieokreślona"), ToCp852("w całym przedziale"));
+      // Said already: there is nothing to find for this function.
+      anyShown = true;
     }
     for (const auto& [minimum, point] : extrema.InOrder) {
       anyShown = true;

@@ -103,7 +103,8 @@ std::string SvgRecorder::ColourOf(int colour) const {
 void SvgRecorder::Close() {
   if (Current == Open::Path) {
     Body += "\" fill=\"none\" stroke=\"" + ColourOf(OpenColour) + "\"";
-    if (OpenPattern != 0xFFFF) Body += " stroke-dasharray=\"1 1\"";
+    // Square caps would close the one-pixel gaps of a dotted line.
+    if (OpenPattern != 0xFFFF) Body += " stroke-dasharray=\"1 1\" stroke-linecap=\"butt\"";
     Body += "/>\n";
   } else if (Current == Open::Pixels) {
     Body += "\" fill=\"" + ColourOf(OpenColour) + "\"/>\n";
@@ -214,7 +215,9 @@ std::string SvgRecorder::Document() {
 }
 
 std::string GraphWindowSvg(App& app) {
-  SvgRecorder recorder(app.Layout.GraphView, app.Screen, app.Graphics);
+  const IntRect& area = app.Layout.GraphView;
+  SvgRecorder recorder(area, app.Screen, app.Graphics);
+  std::vector<std::uint8_t> redrawn;
   {
     const OffScreenDrawing drawing(app, recorder);
     // The window as it is, not the automatic one a replot would fit.
@@ -223,6 +226,16 @@ std::string GraphWindowSvg(App& app) {
       Replot(app);
     } else {
       ClearGraph(app);
+    }
+    redrawn = app.Screen.Pixels;
+  }
+  // What commands drew over the picture since (hatching, shading, the
+  // circles at roots, tangents) is no object's drawing: it goes on top as
+  // the pixels it is.
+  for (int y = area.Y1; y <= area.Y2; ++y) {
+    for (int x = area.X1; x <= area.X2; ++x) {
+      const std::uint8_t shown = app.Screen.At(x, y);
+      if (shown != redrawn[static_cast<std::size_t>(y) * app.Screen.Width + x]) recorder.Pixel({x, y}, shown);
     }
   }
   return recorder.Document();

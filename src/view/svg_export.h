@@ -4,8 +4,9 @@
 // graphics kernel, and the shapes written as vectors in their colours —
 // lines joined into paths at the plot's own points, arcs and circles as
 // arcs and ellipses, bars and patterns as rectangles and patterns, single
-// pixels as pixel squares, texts of the bitmap font as texts. The screen
-// itself is left as it was.
+// pixels as pixel squares, texts of the bitmap font as texts. What
+// commands drew over the plot afterwards (hatching, shading, marks) lies
+// on top as its pixels. The screen itself is left as it was.
 
 #include <string>
 #include <vector>
@@ -53,7 +54,8 @@ class SvgRecorder final : public DrawingRecorder {
   IntPoint OpenEnd;
 };
 
-// The SVG document of the graph window as it shows now.
+// The SVG document of the graph window as it shows now: the plot's shapes,
+// and the pixels where the screen differs from a fresh plot on top.
 std::string GraphWindowSvg(App& app);
 
 // Ctrl-E: writes GraphWindowSvg into the working directory under the next

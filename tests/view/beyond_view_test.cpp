@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <regex>
@@ -93,6 +94,18 @@ TEST(SvgExport, TheCurvesPathRunsThroughThePlotsPixels) {
   for (char c : svg) EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 32) << int(c);
   // The axes' labels are texts.
   EXPECT_NE(svg.find("<text"), std::string::npos);
+  EXPECT_EQ(svg.find("M30 40h1v1h-1z"), std::string::npos) << "no pixel of its own there";
+
+  // A mark a command leaves on the graph comes on top as its pixel.
+  app.Graphics.SetViewport(view);
+  app.Graphics.PutPixel(30, 40, 14);
+  const std::string marked = GraphWindowSvg(app);
+  const std::size_t pixel = marked.rfind("M30 40h1v1h-1z");
+  ASSERT_NE(pixel, std::string::npos);
+  const Rgb yellow = app.Screen.Palette[14];
+  char fill[40];
+  std::snprintf(fill, sizeof fill, "fill=\"#%02x%02x%02x\"", yellow.R, yellow.G, yellow.B);
+  EXPECT_EQ(marked.find(fill, pixel), marked.find("/>", pixel) - std::strlen(fill));
 }
 
 class ExportFailure : public testing::InFreshDirectory {};
