@@ -17,6 +17,7 @@
 #include "formula/format_real.h"
 #include "objects/scratch_directory.h"
 #include "objects/table_fixtures.h"
+#include "stats/screen_checks.h"
 #include "ui/headless_app.h"
 #include "view/pointer_title.h"
 #include "view/svg_export.h"
@@ -111,15 +112,26 @@ TEST(SvgExport, TheCurvesPathRunsThroughThePlotsPixels) {
 class ExportFailure : public testing::InFreshDirectory {};
 
 TEST_F(ExportFailure, AWorkingDirectoryThatIsGoneLeavesAMessageAndNoFile) {
-  App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
-  ParabolaOverTheDefaultWindow(app);
-  std::filesystem::create_directory("gone");
-  std::filesystem::current_path("gone");
-  std::filesystem::remove(std::filesystem::current_path());
-  ExportGraphSvg(app);
-  EXPECT_NE(app.PendingHint.find("Nie zapisano pliku SVG!"), std::string::npos) << app.PendingHint;
-  std::filesystem::current_path("..");
-  EXPECT_TRUE(FilesHere().empty());
+  struct Case {
+    const char* Keys;  // what the export's own window reads
+    void (*Export)(App&);
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"", ExportGraphSvg, "Nie zapisano pliku SVG!"},
+      {"PgDn Enter", ValueTableCommand, "Nie zapisano pliku CSV!"},
+  };
+  for (const Case& c : cases) {
+    App app = testing::MakeHeadlessApp(GraphicsMode::Vga, c.Keys);
+    ParabolaOverTheDefaultWindow(app);
+    std::filesystem::create_directory("gone");
+    std::filesystem::current_path("gone");
+    std::filesystem::remove(std::filesystem::current_path());
+    c.Export(app);
+    EXPECT_NE(app.PendingHint.find(c.Message), std::string::npos) << app.PendingHint;
+    std::filesystem::current_path("..");
+    EXPECT_TRUE(FilesHere().empty()) << c.Message;
+  }
 }
 
 TEST(ValueTable, ATableListsItsPolynomialAtItsPointsAndTheCsvReadsBack) {
@@ -166,6 +178,24 @@ TEST(ValueTable, SamplesOfTheIntervalWithUndefinedValuesBlank) {
   ASSERT_TRUE(around);
   EXPECT_TRUE(around->HasParameter);
   EXPECT_EQ(ValueTableCsv(*around).substr(0, 12), "t,x,y\n0,1,0\n");
+}
+
+TEST(ValueTable, PgDnAndPgUpTurnThePagesOfNineRows) {
+  testing::ObservedApp observed("PgDn PgDn PgUp Esc");
+  App& app = observed.TheApp;
+  std::vector<Framebuffer> shots;
+  observed.OnWait = [&] { shots.push_back(app.Screen); };
+  app.Slots.Put(1, MakeFunction("X", "-5", "5"));
+  ValueTableCommand(app);
+  ASSERT_EQ(shots.size(), 4u);
+  const IntRect inside = app.Layout.HelpWindow.Inside;
+  // The first row of each page: x = -5, -4.1, -3.2, then -4.1 again.
+  const char* const first[] = {"-5 ", "-4.1 ", "-3.2 ", "-4.1 "};
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    EXPECT_TRUE(testing::FindsText(shots[i], inside, first[i], app.Colours.ResultInk)) << i;
+  }
+  EXPECT_FALSE(testing::FindsText(shots[1], inside, "-5 ", app.Colours.ResultInk));
+  EXPECT_TRUE(app.Windows.Empty()) << "Esc closes the window";
 }
 
 // Records the captions the input sets.
