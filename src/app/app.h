@@ -9,8 +9,8 @@
 #include <string>
 
 #include "formula/pstring.h"
+#include "model/deleted_object.h"
 #include "model/object_slots.h"
-#include "objects/delete_undo.h"
 #include "ui/ui_context.h"
 #include "app/cursor_settings.h"
 #include "model/plot_window.h"

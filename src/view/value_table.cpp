@@ -44,7 +44,7 @@ void DrawPage(App& app, const ValueTable& table, int page) {
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   g.SetFillStyle(FillStyle::Solid, app.Colours.HelpBack);
-  g.Bar(1, 1, app.ViewW - 1, 11 * lh);
+  g.Bar(1, 1, app.Graphics.ViewportSize().ViewW - 1, 11 * lh);
   g.SetColour(app.Colours.ResultInk);
   std::string header;
   if (table.HasParameter) header = Column(std::nullopt).replace(0, 1, 1, table.ParameterLetter);
@@ -130,7 +130,7 @@ void ValueTableCommand(App& app) {
   {
     ScopedWindow window(app, HelpWindow(app, ToCp852("Tablica wartości")));
     g.SetColour(app.Colours.BarInk);
-    g.DrawText(8, app.ViewH - app.Layout.LineHeight, ToCp852("  PgUp/PgDn, Enter - plik CSV, Esc     ↓ ↑"));
+    g.DrawText(8, app.Graphics.ViewportSize().ViewH - app.Layout.LineHeight, ToCp852("  PgUp/PgDn, Enter - plik CSV, Esc     ↓ ↑"));
     const ScopedValue<velk::ClickMode> mode(app.ClickMode, ClickMode::HelpOrFile);
     const int rows = static_cast<int>(table->Rows.size());
     const int lastPage = rows == 0 ? 0 : (rows - 1) / kValueRowsPerPage;
