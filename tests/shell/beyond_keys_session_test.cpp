@@ -16,6 +16,7 @@
 #include "platform/cp852.h"
 #include "platform/key_script.h"
 #include "shell/dispatch.h"
+#include "shell/help_setup.h"
 #include "shell/program.h"
 #include "stats/screen_checks.h"
 #include "ui/headless_app.h"
@@ -32,6 +33,7 @@ class BeyondKeys : public testing::InFreshDirectory {
   App& Run(const std::string& script) {
     Program = std::make_unique<App>(GraphicsMode::Vga, HeadlessPlatformFor(ParseKeyScript(script)),
                                     AttachedMainMenus());
+    InstallHelp(*Program, Help);
     StartUp(*Program);
     EXPECT_THROW(RunMainLoop(*Program), QuitRequested);
     return *Program;
@@ -53,6 +55,8 @@ class BeyondKeys : public testing::InFreshDirectory {
     return out.str();
   }
 
+  // The build's help file, so that F1 opens its window over the menu bar.
+  HelpViewer Help{OpenHelp(std::string(VELK_BINARY_DIR) + "/" + std::string(kHelpFileName))};
   std::unique_ptr<App> Program;
 };
 
@@ -94,6 +98,8 @@ TEST_F(BeyondKeys, ThePointerChangesNothingOffTheGraphOrWhileADialogWaits) {
       "wheel:500,300,-1 rdrag:500,300,520,320",  // over the panels
       "F6 wheel:" + inside + ",1 Esc Esc",        // while the zoom asks for a corner
       "F4 wheel:" + inside + ",1 Shift-wheel:" + inside + ",1 Esc",  // over the expression window
+      // The help window opens inside the menu bar's own wait.
+      "F1 wheel:" + inside + ",1 rdrag:" + inside + ",300,300 Esc",
       "Alt-C wheel:" + inside + ",2 Esc",         // the calculator
   };
   for (const std::string& step : steps) {
