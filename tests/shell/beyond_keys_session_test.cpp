@@ -190,6 +190,25 @@ TEST_F(BeyondKeys, ExtremaAreMarkedWhereTheyAre) {
   }
 }
 
+TEST_F(BeyondKeys, ExtremaWithoutAFunctionOrAValueEndWithOneMessage) {
+  struct Case {
+    const char* Script;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"F4 \"sqrt(x)\" Enter \"-5\" Enter \"-1\" Enter Alt-M Enter", "Funkcja nieokreślona"},
+      {"F4 \"x\" Enter Enter Enter Alt-M Enter", "Nie znaleziono ekstremów"},
+      {"Alt-M Enter", "Potrzebna funkcja y(x)"},
+  };
+  for (const Case& c : cases) {
+    testing::ObservedApp observed(c.Script);
+    testing::WarningLog warnings(observed);
+    StartUp(observed.TheApp);
+    EXPECT_THROW(RunMainLoop(observed.TheApp), QuitRequested);
+    EXPECT_EQ(warnings.Lengths, (std::vector<int>{static_cast<int>(ToCp852(c.Message).size())})) << c.Script;
+  }
+}
+
 // Each new key and the wheel pressed inside the menus and dialogs: every
 // snapshot is the same as without them.
 TEST_F(BeyondKeys, NoneOfTheNewKeysChangesAMenuOrADialog) {
