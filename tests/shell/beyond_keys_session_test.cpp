@@ -182,7 +182,7 @@ TEST_F(BeyondKeys, ExportsAreNumberedAndLeaveTheScreenAsItWas) {
 TEST_F(BeyondKeys, ExtremaAreMarkedWhereTheyAre) {
   App& app = Run("F4 \"x^3-3*x\" Enter Enter Enter F5 Alt-M Enter Enter");
   const ViewSize view = ViewSizeOf(app.Layout.GraphView);
-  for (const auto [x, y] : {std::pair{-1, 2}, std::pair{1, -2}}) {
+  for (const auto& [x, y] : {std::pair{-1, 2}, std::pair{1, -2}}) {
     const int column = app.Layout.GraphView.X1 + WorldToScreenX(app.PlotWindow, view, x);
     const int row = app.Layout.GraphView.Y1 + WorldToScreenY(app.PlotWindow, view, y);
     const IntRect around{column - 3, row - 3, column + 3, row + 3};
