@@ -71,10 +71,16 @@ void SdlEventSource::Translate(const SDL_Event& event) {
     case SDL_MOUSEWHEEL: {
       // The wheel's event carries no position: it turns over the point the
       // pointer last moved to.
-      int steps = event.wheel.y;
-      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) steps = -steps;
+      const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
       const bool shift = (Window.Functions().GetModState() & KMOD_SHIFT) != 0;
-      if (steps != 0) Pending.push_back(InputEvent::WheelTurn(steps, LastPointer, shift));
+      if (event.wheel.y != 0) {
+        Pending.push_back(InputEvent::WheelTurn(sign * event.wheel.y, LastPointer, shift));
+      } else if (event.wheel.x != 0) {
+        // A sideways turn (a tilting wheel, or Shift with the wheel where
+        // the system makes that one) moves the window as Shift with the
+        // wheel does: to the right is a turn down.
+        Pending.push_back(InputEvent::WheelTurn(-sign * event.wheel.x, LastPointer, true));
+      }
       break;
     }
     default:
