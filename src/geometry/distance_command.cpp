@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "geometry/construction.h"
 #include "objects/object_panel.h"
 #include "platform/cp852.h"
@@ -83,8 +84,8 @@ void MeasureDistance(App& app) {
 
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
-  SetPanelViewport(app, app.Layout.GraphView);
-  const ScreenMapping mapping{window, app.Graphics.ViewportSize()};
+  const GraphView graphView(app);
+  const ScreenMapping mapping = graphView.Mapping;
   const IntPoint start{mapping.X(x0), mapping.Y(y0)};
   ToggleCross(app, start);
   IntPoint cursor = start;

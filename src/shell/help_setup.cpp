@@ -6,8 +6,8 @@
 namespace velk {
 
 void InstallHelp(App& app, HelpViewer& viewer) {
-  app.ShowContextHelp = [&viewer](UiContext& ui, int rowNumber) {
-    const int topic = ui.HelpContext == kHelpContextMenuItem ? MenuItemHelpTopic(ui.Menus, rowNumber)
+  app.ShowContextHelp = [&viewer, &app](UiContext& ui, int rowNumber) {
+    const int topic = ui.HelpContext == kHelpContextMenuItem ? MenuItemHelpTopic(app.Menus, rowNumber)
                                                              : HelpTopicOfContext(ui.HelpContext, viewer.TopicCount());
     viewer.ShowTopic(ui, topic);
   };

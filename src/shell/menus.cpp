@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "shell/dispatch.h"
 #include "ui/list_select.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "ui/menu_state.h"
+#include "app/menu_state.h"
 #include "platform/geometry_types.h"
 
 namespace velk {

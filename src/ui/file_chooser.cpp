@@ -173,7 +173,6 @@ fs::path ChooseFile(UiContext& app, std::string_view extraEntry) {
 
   const GraphicsStateGuard keep(app.Graphics);
   const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::HelpOrFile);
-  const ScopedValue<velk::ListVariant> variant(app.ListVariant, ListVariant::Normal);
   // The page keys turn pages here; they do not move the highlight.
   const ScopedValue<std::uint8_t> stepX(app.PageStepX, 0);
   const ScopedValue<std::uint8_t> stepY(app.PageStepY, 0);

@@ -40,6 +40,9 @@ struct WorldPoint {
 // - MinX) / ViewW, y = MinY + (ViewH - row) (MaxY - MinY) / ViewH. Every
 // command that picks a point converts it so.
 WorldPoint CursorToWorld(const WorldRect& window, ViewSize view, IntPoint cursor);
+inline WorldPoint CursorToWorld(const ScreenMapping& mapping, IntPoint cursor) {
+  return CursorToWorld(mapping.Window, mapping.View, cursor);
+}
 
 // The polar angle of (x, y) in [0, 2π); 0 for the origin.
 Real PolarAngle(Real x, Real y);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_ui.h"
