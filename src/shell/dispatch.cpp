@@ -5,6 +5,7 @@
 
 #include "analysis/arc_length_command.h"
 #include "analysis/area_between_command.h"
+#include "analysis/extrema_command.h"
 #include "analysis/calculator.h"
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
@@ -16,12 +17,14 @@
 #include "geometry/circle_command.h"
 #include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
+#include "objects/delete_undo.h"
 #include "objects/object_commands.h"
 #include "objects/object_file.h"
 #include "objects/object_panel.h"
 #include "model/object_slots.h"
 #include "model/polyline_object.h"
 #include "shell/about_box.h"
+#include "shell/extra_keys.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "shell/menus.h"
@@ -34,7 +37,9 @@
 #include "ui/help_viewer.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
+#include "view/svg_export.h"
 #include "view/user_scale.h"
+#include "view/value_table.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -88,6 +93,10 @@ void RunInequalitySystem(App& app, CommandCode, IntPoint) { ShadeInequalitySyste
 void RunImplicitValue(App& app, CommandCode, IntPoint) { ShowImplicitValue(app); }
 void RunDistance(App& app, CommandCode, IntPoint) { MeasureDistance(app); }
 void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
+void RunUndoDelete(App& app, CommandCode, IntPoint) { UndoDelete(app); }
+void RunExportSvg(App& app, CommandCode, IntPoint) { ExportGraphSvg(app); }
+void RunValueTable(App& app, CommandCode, IntPoint) { ValueTableCommand(app); }
+void RunExtrema(App& app, CommandCode, IntPoint) { ExtremaCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -212,6 +221,11 @@ constexpr std::array kCommandTable{
     CommandRow{kClickMarkRow, Always, CloseBox::No, RunMarkClick},
     // The graph cursor at a clicked point.
     CommandRow{kClickGraph, Always, CloseBox::No, RunGraphClick},
+    // The menu bar's keys beyond the menus.
+    CommandRow{extrakey::AltBackspace, Always, CloseBox::No, RunUndoDelete},
+    CommandRow{extrakey::CtrlE, Always, CloseBox::No, RunExportSvg},
+    CommandRow{extrakey::AltL, Always, CloseBox::No, RunValueTable},
+    CommandRow{extrakey::AltM, Always, CloseBox::No, RunExtrema},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.
