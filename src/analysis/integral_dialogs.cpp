@@ -37,7 +37,7 @@ bool ReadIncreasingLimits(App& app, std::string_view title, Real& a, Real& b) {
   return false;
 }
 
-bool InputAbortPoll::Requested() { return Owner.Input.PollAbort() == kCharEsc; }
+bool InputAbortPoll::Requested() { return Program.Input.PollAbort() == kCharEsc; }
 
 void WarnBadLimits(App& app) { Warning(app, ToCp852("Błędne granice!"), ""); }
 

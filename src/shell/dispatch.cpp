@@ -76,11 +76,11 @@ void RunPolygonArea(App& app, CommandCode, IntPoint) { PolygonAreaCommand(app); 
 void RunRevolvePolylines(App& app, CommandCode code, IntPoint) {
   RevolvePolylinesCommand(app, code == MenuCommand(3, 8) ? PolylineAxis::X : PolylineAxis::Y);
 }
-void RunIntegral(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeIntegral); }
+void RunIntegral(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::Integral); }
 void RunAreaBetween(App& app, CommandCode, IntPoint) { AreaBetweenCommand(app); }
 void RunArcLength(App& app, CommandCode, IntPoint) { ArcLengthCommand(app); }
-void RunVolumeAboutX(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOx); }
-void RunVolumeAboutY(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOy); }
+void RunVolumeAboutX(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::RevolveOx); }
+void RunVolumeAboutY(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::RevolveOy); }
 void RunCircle(App& app, CommandCode, IntPoint) { ConstructCircle(app); }
 void RunInequalitySystem(App& app, CommandCode, IntPoint) { ShadeInequalitySystem(app); }
 void RunImplicitValue(App& app, CommandCode, IntPoint) { ShowImplicitValue(app); }
@@ -251,10 +251,10 @@ MenuFacts MenuFactsOf(const App& app) {
     o.Kind = object->KindCode();
     o.Marked = object->Marked;
     o.Plotted = object->Plotted;
-    if (o.Kind == ObjectKind::PolylineObject) {
+    if (o.Kind == ObjectKind::Polyline) {
       o.ClosedPolyline = static_cast<const PolylineObject*>(object)->IsClosed();
     }
-    if (o.Kind == ObjectKind::SampleObject) {
+    if (o.Kind == ObjectKind::Sample) {
       const auto& sample = static_cast<const SampleObject&>(*object);
       o.DiscreteSample = sample.IsDiscrete();
       o.SampleFromRawOrNone = sample.Source == SampleSource::None || sample.Source == SampleSource::Observations;

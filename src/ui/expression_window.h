@@ -39,11 +39,11 @@ class ExpressionWindow {
   // destructor do nothing more.
   void Close() { Window.Close(); }
 
-  UiContext& Owner() { return TheApp; }
+  UiContext& Context() { return Ui; }
   const Keypad& Keys() const { return Labels; }
 
  private:
-  UiContext& TheApp;
+  UiContext& Ui;
   Keypad Labels;
   ScopedWindow Window;
 };

@@ -17,7 +17,7 @@ void ShowBadValue(UiContext& app) { Warning(app, ToCp852("Niedopuszczalna warto≈
 }  // namespace
 
 FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt, Formula& formula, bool checkValue) {
-  UiContext& app = window.Owner();
+  UiContext& app = window.Context();
   ShowLabel(app, prompt);
   for (;;) {
     const std::uint8_t key = EditExpression(window, formula.Text);

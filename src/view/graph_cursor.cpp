@@ -229,14 +229,14 @@ void ShowCoordinatesAt(App& app, IntPoint screenPoint) {
   GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), kHelpContextCoordinates);
 }
 
-CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Owner(app), Saved(app.CoordinateType) {
-  Owner.CoordinateType = CoordinateType::Rectangular;
-  Owner.CursorLineMode = mode;
+CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Program(app), Saved(app.CoordinateType) {
+  Program.CoordinateType = CoordinateType::Rectangular;
+  Program.CursorLineMode = mode;
 }
 
 CursorValueMode::~CursorValueMode() {
-  Owner.CoordinateType = Saved;
-  Owner.CursorLineMode = CursorLineMode::Plain;
+  Program.CoordinateType = Saved;
+  Program.CursorLineMode = CursorLineMode::Plain;
 }
 
 void ShowImplicitValue(App& app) {

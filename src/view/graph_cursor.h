@@ -83,7 +83,7 @@ class CursorValueMode {
   CursorValueMode& operator=(const CursorValueMode&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   CoordinateType Saved;
 };
 

@@ -319,7 +319,7 @@ TEST_F(TableInput, TablesSurviveTheWorkspaceFile) {
   ObjectSlots loaded;
   ASSERT_EQ(ReadObjectFile(loaded, "objects.dat"), ObjectFileRead::Read);
   ASSERT_TRUE(loaded.Object(2));
-  EXPECT_EQ(loaded.Object(2)->KindCode(), ObjectKind::TableObject);
+  EXPECT_EQ(loaded.Object(2)->KindCode(), ObjectKind::Table);
   EXPECT_TRUE(loaded.Object(2)->Marked);
   auto& table = static_cast<TableObject&>(*loaded.Object(2));
   EXPECT_EQ(table.PointCount, 4);

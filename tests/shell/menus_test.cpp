@@ -241,7 +241,7 @@ TEST(PullDown, HelpTopicsNumberTheItemsFromTheLeft) {
 
 TEST(UpdateMenuTexts, FollowsTheAppsSlots) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
-  app.Slots.NewObjectKind = ObjectKind::PolylineObject;
+  app.Slots.NewObjectKind = ObjectKind::Polyline;
   UpdateMenuTexts(app);
   EXPECT_EQ(FromCp852(app.Menus.Menus[0].Items[0].Text.View()), "Nowa łamana      F4");
   EXPECT_EQ(FromCp852(app.Menus.Menus[0].Items[1].Text.View()), "Zmień obiekt       ");

@@ -189,7 +189,7 @@ TEST(NewSample, AltSThenF4MakesASampleAndACancelLeavesNoFile) {
   {
     ObservedApp observed(std::string(kDiscrete) + kKeyboardObservations + "\"1\" Enter \"1\" Esc");
     App& app = observed.TheApp;
-    app.Slots.NewObjectKind = ObjectKind::SampleObject;
+    app.Slots.NewObjectKind = ObjectKind::Sample;
     NewObject(app);
     EXPECT_FALSE(app.Slots.IsOccupied(1));
   }
@@ -198,7 +198,7 @@ TEST(NewSample, AltSThenF4MakesASampleAndACancelLeavesNoFile) {
     ObservedApp observed(std::string(kDiscrete) + kKeyboardObservations +
                          "\"1\" Enter \"2\" Enter \"2\" Enter \"3\" Enter \"4\" F2");
     App& app = observed.TheApp;
-    app.Slots.NewObjectKind = ObjectKind::SampleObject;
+    app.Slots.NewObjectKind = ObjectKind::Sample;
     NewObject(app);
     auto* s = dynamic_cast<SampleObject*>(app.Slots.Object(1));
     ASSERT_NE(s, nullptr);

@@ -63,7 +63,7 @@ TEST_F(SampleRecord, ANewSampleHasNoDataYetAndSevenClassesForFifty) {
   EXPECT_EQ(s->IntervalEnd.Value, 0);
   EXPECT_EQ(s->TempFileName.Str(), (Dir.Path() / "9537.STA").string());
   EXPECT_EQ(s->Caption(), ToCp852("Próba stat."));
-  EXPECT_EQ(s->KindCode(), ObjectKind::SampleObject);
+  EXPECT_EQ(s->KindCode(), ObjectKind::Sample);
   EXPECT_TRUE(s->IsFunctionOfX());
   EXPECT_EQ(s->Observations.size(), 1002u);
 }
