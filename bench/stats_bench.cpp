@@ -13,10 +13,10 @@
 
 #include "analysis/integration_kernels.h"
 #include "model/object_slots.h"
-#include "model/yx_function.h"
-#include "stats/pearson_test.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
+#include "model/yx_function.h"
+#include "stats/pearson_test.h"
 
 namespace velk {
 namespace {

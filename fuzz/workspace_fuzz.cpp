@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "objects/object_panel.h"
 #include "model/workspace_file.h"
+#include "objects/object_panel.h"
 #include "shell/dispatch.h"
 #include "shell/main_screen.h"
 #include "view/view_commands.h"

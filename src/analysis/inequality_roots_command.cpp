@@ -8,10 +8,10 @@
 #include "formula/format_real.h"
 #include "model/graph_object.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {

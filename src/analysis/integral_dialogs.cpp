@@ -1,11 +1,11 @@
 #include "analysis/integral_dialogs.h"
 
 #include "app/app.h"
+#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "app/menu_titles.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -8,16 +8,16 @@
 
 #include "app/app.h"
 #include "app/graph_view.h"
+#include "app/menu_titles.h"
 #include "formula/format_real.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "app/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 

@@ -14,11 +14,11 @@
 #include "model/graph_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
 #include "ui/result_boxes.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -12,8 +12,8 @@
 #include "app/menu_titles.h"
 #include "formula/pstring.h"
 #include "model/object_slots.h"
-#include "ui/ui_context.h"
 #include "model/plot_window.h"
+#include "ui/ui_context.h"
 
 namespace velk {
 

@@ -8,18 +8,18 @@
 #include "app/app.h"
 #include "app/graph_view.h"
 #include "geometry/transform_math.h"
-#include "objects/object_panel.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
+#include "objects/object_panel.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 

@@ -9,9 +9,9 @@
 #include "model/param_function.h"
 #include "model/polar_function.h"
 #include "model/polyline_object.h"
+#include "model/sample_object.h"
 #include "model/table_object.h"
 #include "model/yx_function.h"
-#include "model/sample_object.h"
 
 namespace velk {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "objects/object_panel.h"
-#include "model/object_slots.h"
 #include "app/app.h"
+#include "model/object_slots.h"
+#include "objects/object_panel.h"
 #include "objects/object_ui.h"
 #include "view/view_commands.h"
 

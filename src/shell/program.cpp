@@ -3,26 +3,26 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <system_error>
 #include <optional>
+#include <system_error>
 
-#include "model/workspace_file.h"
-#include "print/screen_dump.h"
-#include "shell/dispatch.h"
-#include "shell/help_setup.h"
-#include "shell/program_files.h"
-#include "shell/title_screen.h"
-#include "ui/list_select.h"
-#include "shell/main_screen.h"
 #include "app/menu_titles.h"
-#include "shell/menus.h"
+#include "model/workspace_file.h"
 #include "platform/clock.h"
+#include "platform/cp852.h"
 #include "platform/script_event_source.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_event_source.h"
 #include "platform/stop_signals.h"
+#include "print/screen_dump.h"
+#include "shell/dispatch.h"
+#include "shell/help_setup.h"
+#include "shell/main_screen.h"
+#include "shell/menus.h"
+#include "shell/program_files.h"
+#include "shell/title_screen.h"
 #include "shell/toolbar.h"
-#include "platform/cp852.h"
+#include "ui/list_select.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
+#include "ui/list_select.h"
 
 namespace velk {
 

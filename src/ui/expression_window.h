@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/ui_context.h"
 #include "ui/expression_editor.h"
 #include "ui/keypad.h"
+#include "ui/ui_context.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -1,6 +1,5 @@
 #include "ui/formula_entry.h"
 
-
 #include "formula/entry_checks.h"
 #include "formula/format_real.h"
 #include "platform/cp852.h"

@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ui_context.h"
 #include "platform/geometry_types.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace velk {

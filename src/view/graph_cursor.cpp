@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
-#include "app/app.h"
 #include "platform/keys.h"
 #include "ui/screen_layout.h"
 #include "ui/windows.h"

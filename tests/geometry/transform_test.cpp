@@ -10,8 +10,8 @@
 #include "app/app.h"
 #include "geometry/transform_command.h"
 #include "geometry/transform_math.h"
-#include "objects/object_fixtures.h"
 #include "model/polyline_object.h"
+#include "objects/object_fixtures.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 

@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {

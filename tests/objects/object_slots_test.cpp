@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "objects/object_panel.h"
 #include "model/yx_function.h"
+#include "objects/object_panel.h"
 
 namespace velk {
 namespace {

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/graph_view.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
+#include "model/workspace_file.h"
 #include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
-#include "model/workspace_file.h"
-#include "app/app.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/polyline_object.h"
-#include "objects/scratch_directory.h"
-#include "model/table_object.h"
 #include "app/app.h"
+#include "model/polyline_object.h"
+#include "model/table_object.h"
+#include "objects/scratch_directory.h"
 #include "ui/windows.h"
 
 namespace velk::testing {

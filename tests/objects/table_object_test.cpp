@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/format_real.h"
-#include "objects/object_fixtures.h"
-#include "objects/object_ui.h"
-#include "objects/table_fixtures.h"
+#include "model/plot_window.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
 #include "model/workspace_file.h"
-#include "app/app.h"
+#include "objects/object_fixtures.h"
+#include "objects/object_ui.h"
+#include "objects/table_fixtures.h"
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -13,8 +13,8 @@
 #include <sstream>
 #include <vector>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {

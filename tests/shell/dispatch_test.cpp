@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "ui/headless_app.h"
+#include "app/app.h"
+#include "app/menu_titles.h"
+#include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/table_fixtures.h"
-#include "model/yx_function.h"
-#include "app/app.h"
-#include "app/menu_titles.h"
 #include "platform/cp852.h"
+#include "ui/headless_app.h"
 #include "ui/windows.h"
 
 namespace velk {

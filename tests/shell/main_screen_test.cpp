@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/object_slots.h"
 #include "app/app.h"
+#include "model/object_slots.h"
 #include "ui/headless_app.h"
 
 namespace velk {

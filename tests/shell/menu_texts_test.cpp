@@ -1,8 +1,8 @@
+#include "shell/menu_texts.h"
 #include "analysis/function_operations.h"
 #include "geometry/circle_command.h"
 #include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
-#include "shell/menu_texts.h"
 #include "shell/new_object_kind.h"
 #include "stats/sample_commands.h"
 #include "view/user_scale.h"
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/command_code.h"
 #include "platform/cp852.h"
+#include "shell/command_code.h"
 
 namespace velk {
 namespace {

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "app/menu_titles.h"
+#include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
-#include "model/yx_function.h"
-#include "shell/dispatch.h"
-#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "platform/snapshot.h"
+#include "shell/dispatch.h"
+#include "ui/headless_app.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "formula/formula.h"
+#include "model/sample_object.h"
 #include "objects/object_fixtures.h"
 #include "shell/dispatch.h"
-#include "model/sample_object.h"
 #include "ui/headless_app.h"
 
 namespace velk {

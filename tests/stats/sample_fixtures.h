@@ -10,9 +10,9 @@
 #include <string>
 
 #include "formula/formula.h"
-#include "objects/scratch_directory.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
+#include "objects/scratch_directory.h"
 
 namespace velk::testing {
 
