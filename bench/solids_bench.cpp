@@ -14,9 +14,9 @@
 #include "analysis/hatching.h"
 #include "analysis/polyline_commands.h"
 #include "app/app.h"
+#include "formula/formula.h"
 #include "model/polyline_object.h"
 #include "model/yx_function.h"
-#include "formula/formula.h"
 #include "ui/windows.h"
 
 namespace velk {

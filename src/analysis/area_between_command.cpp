@@ -44,15 +44,15 @@ void AreaBetweenCommand(App& app) {
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   const GraphView graphView(app);
   if (first.Plotted && second.Plotted) {
-    DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, first);
-    DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, second);
+    DrawIntegralHatching(app, a, b, IntegralMode::Integral, first);
+    DrawIntegralHatching(app, a, b, IntegralMode::Integral, second);
   }
   InputAbortPoll abort(app);
   // Stopped before a first whole pass, an integral has no value and the
   // command ends without a box.
-  const std::optional<Real> firstIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, first, abort);
+  const std::optional<Real> firstIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, first, abort);
   if (!firstIntegral) return;
-  const std::optional<Real> secondIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, second, abort);
+  const std::optional<Real> secondIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, second, abort);
   if (!secondIntegral) return;
   // A kernel's 1e100 says it has no result; an area computed from it would
   // be a number that means nothing.

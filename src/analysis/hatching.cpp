@@ -32,7 +32,7 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
   // A cross-section of a solid may be an ellipse far larger than the
   // window; the user can stop them after any one. A stroke of the integral
   // is a short line and needs no poll.
-  const bool solid = mode != IntegralMode::ModeIntegral;
+  const bool solid = mode != IntegralMode::Integral;
   InputAbortPoll abort(app);
   for (int column = map.X(left) + 2; lastColumn > column; column += 4) {
     // The column's own x, not the interval's: strokes sit on the pixel grid.
@@ -46,8 +46,8 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
 void DrawHatchStroke(App& app, int x1, int y1, int x0, int y0, IntegralMode mode) {
   Graphics& g = app.Graphics;
   switch (mode) {
-    case IntegralMode::ModeIntegral: g.Line(x1, y1, x1, y0); return;
-    case IntegralMode::ModeRevolveOx: {
+    case IntegralMode::Integral: g.Line(x1, y1, x1, y0); return;
+    case IntegralMode::RevolveOx: {
       // The pixel distance from the curve to the Ox axis, |y1 - y0|: the
       // difference of the rows' magnitudes would shrink the radius whenever
       // the axis lies above the viewport (y0 < 0). The cross-section is seen
@@ -59,7 +59,7 @@ void DrawHatchStroke(App& app, int x1, int y1, int x0, int y0, IntegralMode mode
       g.EllipticArc(x1, y0, 300, 110, r / 4, r);
       return;
     }
-    case IntegralMode::ModeRevolveOy: {
+    case IntegralMode::RevolveOy: {
       // The pixel distance from the curve to the Oy axis, |x1 - x0|, for the
       // same reason: with the axis left of the viewport (x0 < 0) the
       // difference of the columns' magnitudes is not the radius. Seen from

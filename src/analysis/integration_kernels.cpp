@@ -183,9 +183,9 @@ void CurveSampler::Sample(std::span<const Real> t, std::span<Real> x, std::span<
 
 PassResult SimpsonPass(const IntegrationTask& task, int n) {
   switch (task.Mode) {
-    case IntegralMode::ModeIntegral: return SimpsonSum(task, n, [](Real, Real y) { return y; });
-    case IntegralMode::ModeRevolveOx: return SimpsonSum(task, n, [](Real, Real y) { return y * y; });
-    case IntegralMode::ModeRevolveOy: return SimpsonSum(task, n, [](Real x, Real y) { return x * y; });
+    case IntegralMode::Integral: return SimpsonSum(task, n, [](Real, Real y) { return y; });
+    case IntegralMode::RevolveOx: return SimpsonSum(task, n, [](Real, Real y) { return y * y; });
+    case IntegralMode::RevolveOy: return SimpsonSum(task, n, [](Real x, Real y) { return x * y; });
   }
   return SimpsonSum(task, n, [](Real, Real) { return Real{0}; });
 }
@@ -195,7 +195,7 @@ PassResult PolygonLengthPass(const IntegrationTask& task, int n) {
 }
 
 PassResult SurfacePass(const IntegrationTask& task, int n) {
-  const bool aboutOx = task.Mode == IntegralMode::ModeRevolveOx;
+  const bool aboutOx = task.Mode == IntegralMode::RevolveOx;
   return ChordPass(task, n, [aboutOx](Real chord, Real x, Real y) { return chord * (aboutOx ? y : x); });
 }
 
@@ -204,7 +204,7 @@ std::optional<Real> SimpsonIntegral(Real a, Real b, IntegralMode mode, const Gra
 }
 
 std::optional<Real> ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort) {
-  return ValueOf(Drive(a, b, IntegralMode::ModeIntegral, object, abort, &PolygonLengthPass));
+  return ValueOf(Drive(a, b, IntegralMode::Integral, object, abort, &PolygonLengthPass));
 }
 
 std::optional<Real> RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object,

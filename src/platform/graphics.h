@@ -235,13 +235,13 @@ class Graphics {
 // Saves the whole drawing state and puts it back when it goes out of scope.
 class GraphicsStateGuard {
  public:
-  explicit GraphicsStateGuard(Graphics& graphics) : Owner(graphics), Saved(graphics.State()) {}
-  ~GraphicsStateGuard() { Owner.SetState(Saved); }
+  explicit GraphicsStateGuard(Graphics& graphics) : Target(graphics), Saved(graphics.State()) {}
+  ~GraphicsStateGuard() { Target.SetState(Saved); }
   GraphicsStateGuard(const GraphicsStateGuard&) = delete;
   GraphicsStateGuard& operator=(const GraphicsStateGuard&) = delete;
 
  private:
-  Graphics& Owner;
+  Graphics& Target;
   GraphicsState Saved;
 };
 

@@ -17,7 +17,7 @@ namespace {
 using testing::MakeFunction;
 using testing::MakeHeadlessApp;
 
-constexpr auto kY = IntegralMode::ModeIntegral;
+constexpr auto kY = IntegralMode::Integral;
 
 // A headless screen with the graph viewport selected and the window
 // [-1, 1] x [-1, 1].
@@ -117,14 +117,14 @@ TEST(IntegralHatching, CrossSectionsOfTheSolidsInTheirTwoInks) {
   const int solid2 = app.Colours.SolidInk2;
   // About Ox: an ellipse about (100, 150) through the curve point (100, 50),
   // 25 wide; its upper right part (300° to 110°) in SolidInk2.
-  DrawHatchStroke(app, 100, 50, 0, 150, IntegralMode::ModeRevolveOx);
+  DrawHatchStroke(app, 100, 50, 0, 150, IntegralMode::RevolveOx);
   EXPECT_EQ(screen.At(100, 50), solid2);   // 90°
   EXPECT_EQ(screen.At(125, 150), solid2);  // 0°
   EXPECT_EQ(screen.At(75, 150), solid);    // 180°
   EXPECT_EQ(screen.At(100, 250), solid);   // 270°
   // About Oy: an ellipse about (x0, y1) = (200, 300) through (260, 300),
   // a sixth as high as wide; 0° to 120° in SolidInk2.
-  DrawHatchStroke(app, 260, 300, 200, 0, IntegralMode::ModeRevolveOy);
+  DrawHatchStroke(app, 260, 300, 200, 0, IntegralMode::RevolveOy);
   EXPECT_EQ(screen.At(260, 300), solid2);  // 0°
   EXPECT_EQ(screen.At(200, 290), solid2);  // 90°
   EXPECT_EQ(screen.At(140, 300), solid);   // 180°
@@ -147,8 +147,8 @@ TEST(IntegralHatching, TheRadiusIsTheDistanceToTheAxisAlsoWhenTheAxisIsOffTheVie
     int X1, Y1, X0, Y0;
     int Ink;  // of the arc through the curve's pixel: 270° about Ox, 0° about Oy
   } cases[] = {
-      {IntegralMode::ModeRevolveOx, 100, 50, 0, -100, app.Colours.SolidInk},
-      {IntegralMode::ModeRevolveOy, 60, 300, -100, 0, app.Colours.SolidInk2},
+      {IntegralMode::RevolveOx, 100, 50, 0, -100, app.Colours.SolidInk},
+      {IntegralMode::RevolveOy, 60, 300, -100, 0, app.Colours.SolidInk2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.Mode));
@@ -165,15 +165,15 @@ TEST(IntegralHatching, EscStopsTheCrossSectionsOfASolidAfterTheOneInHand) {
   App& app = stopped.TheApp;
   SetPanelViewport(app, app.Layout.GraphView);
   static_cast<WorldRect&>(app.PlotWindow) = WorldRect{-1, 1, -1, 1};
-  DrawIntegralHatching(app, 0, 1, IntegralMode::ModeRevolveOx, *level);
+  DrawIntegralHatching(app, 0, 1, IntegralMode::RevolveOx, *level);
 
   GraphScreen first;
   const ScreenMapping map = first.Map();
-  DrawHatchStroke(first.TheApp, map.X(0) + 2, map.Y(0.5L), map.X(0), map.Y(0), IntegralMode::ModeRevolveOx);
+  DrawHatchStroke(first.TheApp, map.X(0) + 2, map.Y(0.5L), map.X(0), map.Y(0), IntegralMode::RevolveOx);
   EXPECT_TRUE(app.Screen.Pixels == first.TheApp.Screen.Pixels);
   // Without the Esc the other columns follow.
   GraphScreen whole;
-  DrawIntegralHatching(whole.TheApp, 0, 1, IntegralMode::ModeRevolveOx, *level);
+  DrawIntegralHatching(whole.TheApp, 0, 1, IntegralMode::RevolveOx, *level);
   EXPECT_FALSE(whole.TheApp.Screen.Pixels == first.TheApp.Screen.Pixels);
 }
 

@@ -91,14 +91,14 @@ TEST(EllipseWalk, ABoxGetsTheWalksPointsInsideItAndNoOthers) {
   // the top run, the side run, the corner where they meet, inside the
   // ellipse, outside it, one pixel high.
   std::mt19937 random(20270102);
-  const std::pair<long long, long long> radii[] = {{1, 1},        {3, 17},      {17, 3},      {250, 249},
-                                                   {1000, 10},   {10, 1000},   {7500, 30000}, {30000, 5000},
+  const std::pair<long long, long long> radii[] = {{1, 1},         {3, 17},       {17, 3},       {250, 249},
+                                                   {1000, 10},     {10, 1000},    {7500, 30000}, {30000, 5000},
                                                    {60000, 60000}, {59999, 10000}};
   for (const auto& [a, b] : radii) {
     const std::set<Point> whole = WholeWalk(a, b);
-    std::vector<OffsetBox> boxes = {{0, kFar, 0, kFar}, {0, a / 3, 0, kFar}, {a / 2, a, 0, kFar},
-                                    {0, kFar, b / 2, b / 2},   {a, a, 0, 0},     {0, 0, b, b},
-                                    {0, a / 4, 0, b / 4},       {a + 1, kFar, 0, kFar}};
+    std::vector<OffsetBox> boxes = {{0, kFar, 0, kFar},      {0, a / 3, 0, kFar},   {a / 2, a, 0, kFar},
+                                    {0, kFar, b / 2, b / 2}, {a, a, 0, 0},          {0, 0, b, b},
+                                    {0, a / 4, 0, b / 4},    {a + 1, kFar, 0, kFar}};
     for (int i = 0; i < 40; ++i) {
       std::uniform_int_distribution<long long> xs(0, a + 2), ys(0, b + 2), size(0, 700);
       const long long x = xs(random), y = ys(random);
@@ -127,8 +127,8 @@ int Differences(const Framebuffer& a, const Framebuffer& b) {
 // An arc as it has always been drawn: the whole walk, each of its points
 // mirrored into the four quadrants and kept when its parametric angle lies
 // on the arc and its pixel in the clip area.
-void ReferenceArc(Framebuffer& fb, const IntRect& clip, int cx, int cy, int startAngle, int endAngle, int a,
-                  int b, std::uint8_t value) {
+void ReferenceArc(Framebuffer& fb, const IntRect& clip, int cx, int cy, int startAngle, int endAngle, int a, int b,
+                  std::uint8_t value) {
   const bool whole = endAngle - startAngle >= 360;
   const double start = std::fmod(std::fmod(startAngle, 360.0) + 360.0, 360.0);
   double end = std::fmod(std::fmod(endAngle, 360.0) + 360.0, 360.0);
@@ -136,7 +136,8 @@ void ReferenceArc(Framebuffer& fb, const IntRect& clip, int cx, int cy, int star
   const double degrees = 180.0 / std::numbers::pi;
   auto inRange = [&](double angle) {
     angle = std::fmod(angle + 360.0, 360.0);
-    return (angle >= start - 1e-9 && angle <= end + 1e-9) || (angle + 360.0 >= start - 1e-9 && angle + 360.0 <= end + 1e-9);
+    return (angle >= start - 1e-9 && angle <= end + 1e-9) ||
+           (angle + 360.0 >= start - 1e-9 && angle + 360.0 <= end + 1e-9);
   };
   auto onArc = [&](int dx, int dy) {
     if (whole || (a == 0 && b == 0)) return true;
@@ -167,9 +168,9 @@ TEST(ClippedArcs, EveryArcHasThePixelsOfTheWholeWalk) {
                                         {10, 350}, {90, 90},   {0, 90},    {180, 360}};
   const struct {
     int X, Y, XRadius, YRadius;
-  } ellipses[] = {{180, 200, 100, 60},   {180, 200, 0, 90},      {180, 200, 120, 0}, {0, 0, 0, 0},
-                  {-50, 380, 300, 500},  {180, 30000, 15000, 29800}, {-30000, 240, 30100, 5016},
-                  {362, -10, 5, 400},    {180, 200, 1, 1}};
+  } ellipses[] = {{180, 200, 100, 60},  {180, 200, 0, 90},          {180, 200, 120, 0},         {0, 0, 0, 0},
+                  {-50, 380, 300, 500}, {180, 30000, 15000, 29800}, {-30000, 240, 30100, 5016}, {362, -10, 5, 400},
+                  {180, 200, 1, 1}};
   for (const auto& e : ellipses) {
     for (const auto& [from, to] : angles) {
       SCOPED_TRACE(testing::Message() << e.X << "," << e.Y << " " << e.XRadius << " x " << e.YRadius << ", " << from
@@ -194,10 +195,10 @@ TEST(ClippedArcs, AViewportShowsThePixelsTheWholeScreenShowsInsideIt) {
   const struct {
     int X, Y, Start, End, XRadius, YRadius;
   } arcs[] = {
-      {320, 240, 0, 360, 100, 100},   {320, 240, 300, 110, 60, 240},  {320, 240, 110, 300, 60, 240},
-      {200, 150, 0, 120, 239, 40},    {439, 329, 120, 360, 239, 40},  {250, 400, 45, 135, 200, 230},
-      {320, 240, 0, 360, 0, 120},     {320, 240, 110, 300, 0, 200},   {100, 240, 0, 360, 300, 0},
-      {320, 240, 30, 60, 1, 1},       {10, 10, 0, 360, 400, 300},     {600, 470, 180, 270, 500, 400},
+      {320, 240, 0, 360, 100, 100}, {320, 240, 300, 110, 60, 240}, {320, 240, 110, 300, 60, 240},
+      {200, 150, 0, 120, 239, 40},  {439, 329, 120, 360, 239, 40}, {250, 400, 45, 135, 200, 230},
+      {320, 240, 0, 360, 0, 120},   {320, 240, 110, 300, 0, 200},  {100, 240, 0, 360, 300, 0},
+      {320, 240, 30, 60, 1, 1},     {10, 10, 0, 360, 400, 300},    {600, 470, 180, 270, 500, 400},
   };
   for (const auto& arc : arcs) {
     SCOPED_TRACE(testing::Message() << arc.X << "," << arc.Y << " " << arc.Start << ".." << arc.End << " "
