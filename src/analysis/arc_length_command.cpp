@@ -1,9 +1,12 @@
 #include "analysis/arc_length_command.h"
 
+#include <optional>
+
 #include "analysis/arc_length_trace.h"
 #include "analysis/integral_dialogs.h"
 #include "analysis/integration_kernels.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
@@ -14,7 +17,7 @@ namespace {
 
 bool HasArcLength(ObjectKind kind) {
   return kind == ObjectKind::YxFunction || kind == ObjectKind::PolarFunction || kind == ObjectKind::ParamFunction ||
-         kind == ObjectKind::TableObject;
+         kind == ObjectKind::Table;
 }
 
 }  // namespace
@@ -31,19 +34,21 @@ void ArcLengthCommand(App& app) {
   if (!ReadIncreasingLimits(app, ToCp852("Granice łuku"), a, b)) return;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   InputAbortPoll abort(app);
   Real length = 0;
   for (int i = 0; i < marked.MarkedCount; ++i) {
     const GraphObject* object = slots.Object(marked.MarkedList[i]);
     if (object == nullptr || !HasArcLength(object->KindCode())) continue;
     if (object->Plotted) DrawArcTrace(app, a, b, *object);
-    const Real piece = ArcLength(a, b, *object, abort);
-    if (!IsDefined(piece)) {
+    // Stopped before a first whole pass there is no length to show.
+    const std::optional<Real> piece = ArcLength(a, b, *object, abort);
+    if (!piece) return;
+    if (!IsDefined(*piece)) {
       WarnBadValue(app);
       return;
     }
-    length += piece;
+    length += *piece;
   }
   if (!IsDefined(length)) {
     WarnBadValue(app);

@@ -4,13 +4,14 @@
 
 #include "analysis/inequality_roots.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "model/graph_object.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -18,19 +19,19 @@ namespace {
 // The findings drawn and shown in the graph window as they come.
 class ScreenSink final : public RootsScanSink {
  public:
-  explicit ScreenSink(App& app) : Owner(app), Map{app.PlotWindow, app.Graphics.ViewportSize()} {}
+  explicit ScreenSink(App& app) : Program(app), Map(GraphMapping(app)) {}
 
   void Satisfied(Real x) override {
-    Graphics& g = Owner.Graphics;
+    Graphics& g = Program.Graphics;
     g.SetColour(kSolutionCircleColour);
     g.Circle(Map.X(x), Map.Y(0), kSolutionCircleRadius);
   }
-  void Asymptote() override { Warning(Owner, ToCp852("Asymptota"), ""); }
-  void Root(Real x) override { ShowRoot(Owner, x); }
-  bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
+  void Asymptote() override { Warning(Program, ToCp852("Asymptota"), ""); }
+  void Root(Real x) override { ShowRoot(Program, x); }
+  bool AbortRequested() override { return Program.Input.PollAbort() == kCharEsc; }
 
  private:
-  App& Owner;
+  App& Program;
   ScreenMapping Map;
 };
 
@@ -59,7 +60,7 @@ void ShowRoot(App& app, Real v) {
 }
 
 void InequalityRootsCommand(App& app) {
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   const std::vector<const GraphObject*> listed = ListedFunctions(app.Slots);
   if (listed.empty()) return;
   const ScanRange range = CoveredRange(listed, app.PlotWindow.MinX, app.PlotWindow.MaxX);

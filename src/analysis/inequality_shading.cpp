@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/implicit_curve.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -18,12 +19,12 @@ constexpr int kDotSpacing = 5;
 
 class ViewportDots : public InequalityShadingScan::DotSink {
  public:
-  explicit ViewportDots(App& app) : Owner(app), Colour(app.Colours.EditFrame) {}
-  void Dot(int column, int row) override { Owner.Graphics.PutPixel(column, row, Colour); }
-  bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
+  explicit ViewportDots(App& app) : Program(app), Colour(app.Colours.EditFrame) {}
+  void Dot(int column, int row) override { Program.Graphics.PutPixel(column, row, Colour); }
+  bool AbortRequested() override { return Program.Input.PollAbort() == kCharEsc; }
 
  private:
-  App& Owner;
+  App& Program;
   int Colour;
 };
 
@@ -78,11 +79,11 @@ void ShadeInequalitySystem(App& app) {
   const std::vector<int> list = InequalitySlots(app.Slots);
   if (list.empty()) return;
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
 
   std::vector<const Formula*> system;
   for (int slot : list) system.push_back(&app.Slots.Object(slot)->Definition);
-  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping mapping = graphView.Mapping;
   const std::optional<ScanGrid> grid =
       MakeScanGrid(InequalityRegion(app.Slots, list, app.PlotWindow), mapping, app.Slots.NumberOfPoints);
   if (!grid) return;

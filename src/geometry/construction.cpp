@@ -1,9 +1,11 @@
 #include "geometry/construction.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/text_utils.h"
 #include "objects/object_panel.h"
@@ -32,13 +34,22 @@ void SetBoundValue(BoundFormula& bound, Real value) {
 std::optional<PickedPoint> PickPoint(App& app) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   IntPoint cursor{5, 5};
-  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
-                                       kHelpContextCoordinates);
+  // F1 shows the topic of the command that asked for the point.
+  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), app.HelpContext);
   if (key == kCharEsc) return std::nullopt;
-  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor)};
+  return PickedPoint{cursor, CursorToWorld(graphView.Mapping, cursor)};
 }
+
+namespace {
+
+bool OnCross(IntPoint centre, IntPoint p) {
+  return (p.Y == centre.Y && std::abs(p.X - centre.X) <= kCrossArm) ||
+         (p.X == centre.X && std::abs(p.Y - centre.Y) <= kCrossArm);
+}
+
+}  // namespace
 
 void ToggleCross(App& app, IntPoint pixel) {
   Graphics& g = app.Graphics;
@@ -50,6 +61,21 @@ void ToggleCross(App& app, IntPoint pixel) {
   g.Line(pixel.X - kCrossArm, pixel.Y, pixel.X + kCrossArm, pixel.Y);
   g.Line(pixel.X, pixel.Y - kCrossArm, pixel.X, pixel.Y - 1);
   g.Line(pixel.X, pixel.Y + 1, pixel.X, pixel.Y + kCrossArm);
+}
+
+void ToggleCrossBeside(App& app, IntPoint pixel, IntPoint kept) {
+  Graphics& g = app.Graphics;
+  const GraphicsStateGuard guard(g);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetColour(kCrossColour);
+  const auto invert = [&](IntPoint p) {
+    if (!OnCross(kept, p)) g.Line(p.X, p.Y, p.X, p.Y);
+  };
+  for (int d = -kCrossArm; d <= kCrossArm; ++d) {
+    invert({pixel.X + d, pixel.Y});
+    if (d != 0) invert({pixel.X, pixel.Y + d});
+  }
 }
 
 std::string DifferenceText(Real v) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "geometry/construction.h"
 #include "objects/object_panel.h"
 #include "platform/cp852.h"
@@ -32,17 +33,17 @@ std::optional<WorldPoint> TypePoint(App& app) {
 // never reaches the workspace file.
 class TemporaryObject {
  public:
-  TemporaryObject(App& app, int slot) : Owner(app), Slot(slot) {}
+  TemporaryObject(App& app, int slot) : Program(app), Slot(slot) {}
   ~TemporaryObject() {
-    Owner.Slots.Clear(Slot);
-    DrawSlotRow(Owner, true);
-    ShowObjectPanel(Owner);
+    Program.Slots.Clear(Slot);
+    DrawSlotRow(Program, true);
+    ShowObjectPanel(Program);
   }
   TemporaryObject(const TemporaryObject&) = delete;
   TemporaryObject& operator=(const TemporaryObject&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   int Slot;
 };
 
@@ -69,7 +70,6 @@ void MeasureDistance(App& app) {
   const WorldRect& window = app.PlotWindow;
   if (point->X < window.MinX || point->X > window.MaxX || point->Y < window.MinY || point->Y > window.MaxY) return;
 
-  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextConstruction);
   const int slot = TakeConstructionSlot(app);
   if (slot == 0) return;
   const TemporaryObject temporary(app, slot);
@@ -83,8 +83,8 @@ void MeasureDistance(App& app) {
 
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
-  SetPanelViewport(app, app.Layout.GraphView);
-  const ScreenMapping mapping{window, app.Graphics.ViewportSize()};
+  const GraphView graphView(app);
+  const ScreenMapping mapping = graphView.Mapping;
   const IntPoint start{mapping.X(x0), mapping.Y(y0)};
   ToggleCross(app, start);
   IntPoint cursor = start;
@@ -93,7 +93,13 @@ void MeasureDistance(App& app) {
     const CursorValueMode rubberLine(app, CursorLineMode::RubberLine);
     key = GraphCursor(app, cursor, MakeKeySet({kClick, kCharEnter, kCharEsc}), kHelpContextDistance);
   }
-  ToggleCross(app, key == kCharEnter ? cursor : start);
+  // Enter leaves the two crosses; where they overlap (Enter at once on the
+  // start point) the first one stays whole instead of being inverted back.
+  if (key == kCharEnter) {
+    ToggleCrossBeside(app, cursor, start);
+  } else {
+    ToggleCross(app, start);
+  }
 }
 
 }  // namespace velk

@@ -128,7 +128,7 @@ void TableObject::Store(std::ostream& file) const {
 
 Real TableObject::YAt(Real x) const { return EvaluatePolynomial(Coefficients, Degree, x); }
 
-ObjectKind TableObject::KindCode() const { return ObjectKind::TableObject; }
+ObjectKind TableObject::KindCode() const { return ObjectKind::Table; }
 
 std::span<const TablePoint> TableObject::TablePoints() const {
   return std::span<const TablePoint>(Points).subspan(1, PointCount);
@@ -198,7 +198,9 @@ void TableObject::FitPolynomial(int numberOfPoints) {
   while (degree > 0 && !FitLeastSquares(points, degree, Coefficients)) --degree;
   if (degree == 0 && !FitLeastSquares(points, 0, Coefficients)) Coefficients.fill(0);
   Degree = static_cast<std::uint8_t>(degree);
-  Definition.Text.Assign(PolynomialText(Coefficients, Degree));
+  const Real xFrom = points.empty() ? 0 : points.front().X;
+  const Real xTo = points.empty() ? 0 : points.back().X;
+  Definition.Text.Assign(PolynomialText(Coefficients, Degree, xFrom, xTo));
   SampleExtent(numberOfPoints);
   for (const TablePoint& p : points) {
     if (p.Y > MaxY) MaxY = p.Y;

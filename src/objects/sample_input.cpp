@@ -8,13 +8,13 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "platform/cp852.h"
-#include "platform/keys.h"
-#include "platform/safe_file.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
 #include "objects/object_ui.h"
 #include "objects/sample_object_ui.h"
+#include "platform/cp852.h"
+#include "platform/keys.h"
+#include "platform/safe_file.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"
@@ -36,7 +36,7 @@ std::string ReadDataFileText(const std::filesystem::path& path) {
 // A file too long to be read is refused as an empty one is, and says why.
 std::string ReadDataFileTextOrSay(App& app, const std::filesystem::path& path) {
   if (IsRegularFileLongerThan(path, kMaxDataFileBytes)) {
-    ShowNotice(app, DataFileTooLongNotice(kMaxDataFileBytes));
+    app.PendingHint = DataFileTooLongNotice(kMaxDataFileBytes);
     return {};
   }
   return ReadDataFileText(path);
@@ -49,7 +49,7 @@ bool Apply(App& app, SampleObject& sample, const SampleReadResult& result, Sampl
     case ReadVerdict::Accepted:
       sample.AcceptData(result.Data, source);
       if (result.Cut) {
-        ShowNotice(app, JoinLines({"Próba obcięta do " + std::to_string(kMaxObservations), "obserwacji"}));
+        app.PendingHint = JoinLines({"Próba obcięta do " + std::to_string(kMaxObservations), "obserwacji"});
       }
       return true;
     case ReadVerdict::RefusedWithMessage: Warning(app, result.Message1, result.Message2); return false;

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
@@ -16,15 +18,14 @@
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/safe_file.h"
-#include "ui/screen_layout.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 
@@ -69,7 +70,7 @@ bool EnterTableFromFile(App& app, TableObject& table) {
   const std::filesystem::path chosen = ChooseFile(app, kExtraEntryName);
   if (chosen.empty()) return false;
   table.SourceFileName = StoredFileName(chosen.string());
-  if (IsRegularFileLongerThan(chosen, kMaxDataFileBytes)) ShowNotice(app, DataFileTooLongNotice(kMaxDataFileBytes));
+  if (IsRegularFileLongerThan(chosen, kMaxDataFileBytes)) app.PendingHint = DataFileTooLongNotice(kMaxDataFileBytes);
   const std::optional<std::string> text = ReadDataText(chosen.string());
   return ReadSourceText(app, table, text ? std::string_view(*text) : std::string_view());
 }
@@ -78,12 +79,13 @@ bool EnterTableFromFile(App& app, TableObject& table) {
 bool EnterPointsOnScreen(App& app, TableObject& table) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - wyjście"}));
-  SetPanelViewport(app, app.Layout.GraphView);
-  IntPoint cursor{app.Graphics.ViewportSize().ViewW / 2, app.Graphics.ViewportSize().ViewH / 2};
+  const GraphView graphView(app);
+  IntPoint cursor{graphView.Mapping.View.ViewW / 2, graphView.Mapping.View.ViewH / 2};
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   std::string lines;
   for (;;) {
-    if (GraphCursor(app, cursor, exitKeys, kHelpContextPointInput) == kCharEsc) break;
+    // F1 shows the topic of the command that asked for the points.
+    if (GraphCursor(app, cursor, exitKeys, app.HelpContext) == kCharEsc) break;
     {
       const GraphicsStateGuard guard(app.Graphics);
       app.Graphics.SetColour(table.Colour);
@@ -92,7 +94,7 @@ bool EnterPointsOnScreen(App& app, TableObject& table) {
       app.Graphics.Line(cursor.X - 1, cursor.Y, cursor.X + 1, cursor.Y);
       app.Graphics.Line(cursor.X, cursor.Y - 1, cursor.X, cursor.Y + 1);
     }
-    const WorldPoint p = CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor);
+    const WorldPoint p = CursorToWorld(graphView.Mapping, cursor);
     lines += FormatReal(p.X) + " " + FormatReal(p.Y) + "\r\n";
   }
   // The file keeps the marked points as a data file; they are read from

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drawing_recorder.h"
 #include "platform/framebuffer.h"
 #include "platform/geometry_types.h"
 
@@ -40,6 +41,9 @@ enum class VerticalJustify { Top, Centre, Bottom };
 enum class PutMode { Copy, Inverted };
 
 inline constexpr std::uint16_t kDottedLinePattern = 0xAAAA;
+// Far beyond any screen (the world-to-screen mapping stops at 30000), and
+// small enough for the ellipse walk's 64-bit decisions.
+inline constexpr int kMaxArcRadius = 1 << 19;
 
 // Eight row bytes, leftmost pixel in bit 7, repeated over the screen from
 // its top-left corner (patterns line up across neighbouring bars).
@@ -170,7 +174,10 @@ class Graphics {
   // counter-clockwise, so 300 -> 110 passes through 0. An end angle 360 or
   // more beyond the start draws the whole ellipse (0 -> 360). The angle of a
   // point is its parametric angle (x = xRadius cos a, y = -yRadius sin a).
-  // Arcs and circles ignore the line style and the write mode.
+  // Arcs and circles ignore the line style and the write mode. Only the
+  // part inside the clip area is walked, so the cost follows the pixels
+  // that can be seen, not the size of the ellipse. Radii above
+  // kMaxArcRadius are taken as kMaxArcRadius.
   void EllipticArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void Arc(int x, int y, int startAngle, int endAngle, int radius);
   // A circle that looks round on the 4:3 screen: its vertical radius is the
@@ -206,6 +213,11 @@ class Graphics {
   ScreenImage GetImage(int x1, int y1, int x2, int y2) const;
   void PutImage(int x, int y, const ScreenImage& image, PutMode mode);
 
+  // While set, every line, arc, bar, pixel and bitmap text drawn is also
+  // handed to the recorder; null stops it. The recorder outlives its use.
+  void SetRecorder(DrawingRecorder* recorder) { Recorder = recorder; }
+  DrawingRecorder* GetRecorder() const { return Recorder; }
+
  private:
   IntRect ClipRect() const;
   void Plot(int sx, int sy, std::uint8_t value, WriteMode mode);
@@ -217,18 +229,19 @@ class Graphics {
   Framebuffer& Buffer;
   GraphicsState Current;
   int Background = 0;
+  DrawingRecorder* Recorder = nullptr;
 };
 
 // Saves the whole drawing state and puts it back when it goes out of scope.
 class GraphicsStateGuard {
  public:
-  explicit GraphicsStateGuard(Graphics& graphics) : Owner(graphics), Saved(graphics.State()) {}
-  ~GraphicsStateGuard() { Owner.SetState(Saved); }
+  explicit GraphicsStateGuard(Graphics& graphics) : Target(graphics), Saved(graphics.State()) {}
+  ~GraphicsStateGuard() { Target.SetState(Saved); }
   GraphicsStateGuard(const GraphicsStateGuard&) = delete;
   GraphicsStateGuard& operator=(const GraphicsStateGuard&) = delete;
 
  private:
-  Graphics& Owner;
+  Graphics& Target;
   GraphicsState Saved;
 };
 

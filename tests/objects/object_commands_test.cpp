@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "app/app.h"
+#include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
-#include "model/yx_function.h"
-#include "app/app.h"
-#include "ui/headless_app.h"
 #include "platform/cp852.h"
 #include "platform/input.h"
+#include "ui/headless_app.h"
 
 namespace velk {
 namespace {
@@ -79,17 +79,11 @@ TEST(NewObject, AllSlotsTakenDoesNothing) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   for (int slot = 1; slot <= kSlotCount; ++slot) PutFunction(app, slot, "X");
   app.Slots.CurrentSlot = 3;
-  const Framebuffer before = app.Screen;
   NewObject(app);  // would throw QuitRequested if it waited for input
   EXPECT_EQ(app.Slots.CurrentSlot, 3);
   EXPECT_EQ(TextOf(*app.Slots.Object(3)), "X");
-  // The "Status" panel says why, and keeps saying it in the menu bar.
-  EXPECT_EQ(app.StatusNotice, ToCp852("Brak wolnego miejsca:\rF8 usuwa bieżący obiekt"));
-  int changed = 0;
-  const IntRect status = app.Layout.StatusView;
-  for (int y = status.Y1; y <= status.Y2; ++y)
-    for (int x = status.X1; x <= status.X2; ++x) changed += app.Screen.At(x, y) != before.At(x, y);
-  EXPECT_GT(changed, 100);
+  // The menu bar's "Status" panel says why.
+  EXPECT_EQ(app.PendingHint, ToCp852("Brak wolnego miejsca:\rF8 usuwa bieżący obiekt"));
 }
 
 // The program asked to end in the middle of the definition: the object the

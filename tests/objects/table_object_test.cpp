@@ -9,20 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
-#include "objects/object_fixtures.h"
-#include "objects/object_ui.h"
-#include "objects/table_fixtures.h"
+#include "model/plot_window.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
 #include "model/workspace_file.h"
-#include "app/app.h"
+#include "objects/object_fixtures.h"
+#include "objects/object_ui.h"
+#include "objects/table_fixtures.h"
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -126,6 +127,22 @@ TEST(TableFit, TwoPointsAllowALineThroughBoth) {
   table->Degree = 5;
   table->FitPolynomial(app.Slots.NumberOfPoints);
   EXPECT_EQ(table->Degree, 1);
+}
+
+TEST(TableFit, TheTextShowsThePolynomialWithoutTheFitsRoundingNoise) {
+  // Points of x^2 - 4.4x + 5.1 fitted with degree 2 and 3: the fit leaves
+  // coefficients next to 1 and next to 0 behind; the text shows the
+  // parabola, the coefficients stay as computed.
+  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  std::vector<TablePoint> points;
+  for (int i = 0; i <= 5; ++i) points.push_back({Real(i), Real(i) * i - 4.4L * i + 5.1L});
+  for (int degree : {2, 3}) {
+    auto table = MakeTable(app, points, degree);
+    EXPECT_EQ(table->Degree, degree);
+    EXPECT_EQ(table->Caption(), "Y(x)=x^2-4.4x+5.1") << degree;
+    EXPECT_NEAR(static_cast<double>(table->Coefficients[2]), 1, 1e-15);
+    EXPECT_NEAR(static_cast<double>(table->YAt(2)), 0.3, 1e-12);
+  }
 }
 
 TEST(TableFit, DegreeZeroIsTheMeanAndTheExtentHoldsEveryPoint) {
@@ -318,7 +335,7 @@ TEST_F(TableInput, TablesSurviveTheWorkspaceFile) {
   ObjectSlots loaded;
   ASSERT_EQ(ReadObjectFile(loaded, "objects.dat"), ObjectFileRead::Read);
   ASSERT_TRUE(loaded.Object(2));
-  EXPECT_EQ(loaded.Object(2)->KindCode(), ObjectKind::TableObject);
+  EXPECT_EQ(loaded.Object(2)->KindCode(), ObjectKind::Table);
   EXPECT_TRUE(loaded.Object(2)->Marked);
   auto& table = static_cast<TableObject&>(*loaded.Object(2));
   EXPECT_EQ(table.PointCount, 4);

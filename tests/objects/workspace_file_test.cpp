@@ -15,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {
@@ -55,11 +55,9 @@ void WriteAll(const fs::path& path, const Bytes& bytes) {
 class WorkspaceFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    // The process id keeps two runs of the same test (two build trees at
-    // once) out of each other's directory.
     Dir = fs::temp_directory_path() /
-          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
+          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
     fs::remove_all(Dir);
     fs::create_directories(Dir);
   }

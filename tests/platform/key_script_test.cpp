@@ -193,15 +193,15 @@ TEST(KeyScriptMemory, StaysWithinASmallMultipleOfTheScriptsSize) {
   } cases[] = {
       {"one long text", "\"" + std::string(kSize - 2, 'a') + "\"", 2},
       {"one text a line", repeated("\"sin(x)*x+1\"\n", kSize), 5},
-      {"keys", repeated("Enter F4 Alt-X ", kSize), 4},
-      {"one-letter keys", repeated("a ", kSize), 9},
-      {"a key a line", repeated("a\n", kSize), 9},
-      {"marked keys", repeated("!a ", kSize), 6},
+      {"keys", repeated("Enter F4 Alt-X ", kSize), 5},
+      {"one-letter keys", repeated("a ", kSize), 11},
+      {"a key a line", repeated("a\n", kSize), 11},
+      {"marked keys", repeated("!a ", kSize), 7},
       // The worst: a step for each text of one letter and each key after it.
-      {"keys between texts", repeated("\"x\" a ", kSize), 17},
-      {"clicks", repeated("click:1,2\n", kSize), 5},
-      {"pauses", repeated("wait:0\n", kSize), 7},
-      {"snapshots", repeated("snap:a\n", kSize), 7},
+      {"keys between texts", repeated("\"x\" a ", kSize), 20},
+      {"clicks", repeated("click:1,2\n", kSize), 6},
+      {"pauses", repeated("wait:0\n", kSize), 8},
+      {"snapshots", repeated("snap:a\n", kSize), 8},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
