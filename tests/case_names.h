@@ -8,7 +8,6 @@
 #include <string>
 #include <string_view>
 
-
 namespace velk::testing {
 
 inline std::string CaseName(std::size_t index, std::string_view words) {
