@@ -118,10 +118,13 @@ bool ShowPcx(UiContext& app, int x, int y, const std::filesystem::path& director
   if (!picture) return false;
   const int left = x - x % 8;
   Framebuffer& screen = app.Screen;
-  for (int row = 0; row < picture->Height && y + row < screen.Height; ++row) {
-    if (y + row < 0) continue;
-    for (int column = 0; column < picture->Width && left + column < screen.Width; ++column) {
-      if (left + column >= 0) screen.At(left + column, y + row) = picture->At(column, row);
+  const Viewport view = app.Graphics.GetViewport();
+  const IntRect whole{0, 0, screen.Width - 1, screen.Height - 1};
+  const IntRect clip = view.Clip == Clipping::On ? view.Rect.Intersected(whole) : whole;
+  for (int row = 0; row < picture->Height && y + row <= clip.Y2; ++row) {
+    if (y + row < clip.Y1) continue;
+    for (int column = 0; column < picture->Width && left + column <= clip.X2; ++column) {
+      if (left + column >= clip.X1) screen.At(left + column, y + row) = picture->At(column, row);
     }
   }
   return true;

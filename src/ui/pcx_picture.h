@@ -38,7 +38,10 @@ std::string PcxFileName(std::string_view name);
 
 // Draws the picture of the file `name` (".PCX" appended when it holds no
 // '.') in `directory` on the screen with its top left corner at
-// (x rounded down to a multiple of 8, y), clipped to the screen; false,
+// (x rounded down to a multiple of 8, y), clipped as the drawing is to the
+// current viewport (the window it is shown in: a user's own picture larger
+// than the window must not spill over the main screen, where closing the
+// window would leave it behind); false,
 // drawing nothing, when it cannot be read or is no suitable picture.
 bool ShowPcx(UiContext& app, int x, int y, const std::filesystem::path& directory, std::string_view name);
 

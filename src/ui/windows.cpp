@@ -201,11 +201,14 @@ void ShowHint(UiContext& app, std::string_view text) {
   const ViewKeeper keep(app);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.StatusView);
-  // Only the hint's own lines: the lines below them show the scale and the
-  // file name.
+  // On VGA the hint has the top nine lines: the lines below them show the
+  // scale and the file name. On EGA and Hercules the panel holds five whole
+  // lines and a sliver, all of it the hint's: a six-line hint shows the top
+  // of its last line there, which a shorter hint must not leave behind.
   const int lines = lh / 14 * 4 + 5;
+  const bool linesBelow = lh > 12;
   g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  g.Bar(0, 0, app.ViewW, lines * lh - 1);
+  g.Bar(0, 0, app.ViewW, linesBelow ? lines * lh - 1 : app.ViewH);
   g.SetColour(app.Colours.BarInk);
   WriteText(app, 0, 0, text);
 }

@@ -54,6 +54,7 @@ void PlotSlots(App& app, const SlotList& slots) {
     const GraphicsStateGuard guard(app.Graphics);
     SetPanelViewport(app, app.Layout.GraphView);
     for (int slot : slots) app.Slots.Object(slot)->Plot(app);
+    DrawCornerLabels(app, app.PlotWindow);
   }
   app.PlotWindow.GraphShown = true;
 }

@@ -204,6 +204,39 @@ TEST(ShowHint, WritesTheTopLinesOfTheStatusPanelAndLeavesTheRest) {
   EXPECT_EQ(app.ViewW, 40);
 }
 
+// A six-line hint (the expression editor's) followed by a one-line one:
+// nothing of the first is left under the second, on EGA and Hercules too,
+// where the sixth line only shows its top pixels at the panel's foot.
+TEST(ShowHint, AShortHintLeavesNothingOfALongerOneBeforeIt) {
+  // Hercules' panel ends just above the sixth line.
+  const struct {
+    GraphicsMode Mode;
+    bool SixthLineShows;
+  } cases[] = {{GraphicsMode::Vga, true}, {GraphicsMode::Ega, true}, {GraphicsMode::Herc, false}};
+  for (const auto& [mode, sixthLineShows] : cases) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    App app = MakeHeadlessApp(mode);
+    const IntRect status = app.Layout.StatusView;
+    const int lh = app.Layout.LineHeight;
+    const int ink = app.Graphics.PixelValueOf(app.Colours.BarInk);
+    const int back = app.Graphics.PixelValueOf(app.Colours.BarBack);
+    // Underscores put ink on the last pixel rows of each line's cell.
+    ShowHint(app, JoinLines({"__1__", "__2__", "__3__", "__4__", "__5__", "Esc - rezygnacja ___"}));
+    int sixthLine = 0;
+    for (int y = status.Y1 + 5 * lh; y <= status.Y2; ++y) {
+      for (int x = status.X1; x <= status.X2; ++x) sixthLine += PixelAt(app, x, y) == ink;
+    }
+    ASSERT_EQ(sixthLine > 0, sixthLineShows);
+    ShowHint(app, ToCp852("Enter"));
+    const int hintBottom = lh > 12 ? status.Y1 + 9 * lh - 1 : status.Y2;
+    int left = 0;
+    for (int y = status.Y1 + lh; y <= hintBottom; ++y) {
+      for (int x = status.X1; x <= status.X2; ++x) left += PixelAt(app, x, y) != back;
+    }
+    EXPECT_EQ(left, 0);
+  }
+}
+
 TEST(ShowHint, DoesNothingOnCga) {
   App app = MakeHeadlessApp(GraphicsMode::Cga);
   FillWithPattern(app);
