@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include <algorithm>
+
 #include "platform/cp852.h"
 
 namespace velk {
@@ -219,9 +221,10 @@ void WaitKeyPrompt(UiContext& app) {
   app.Input.WaitEvent();
 }
 
-void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+namespace {
+
+void WarningIn(UiContext& app, const IntRect& rect, std::string_view line1, std::string_view line2) {
   const int lh = app.Layout.LineHeight;
-  const IntRect rect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
   ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
   Graphics& g = app.Graphics;
   {
@@ -233,6 +236,25 @@ void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
     g.DrawText(app.ViewW / 2, 2 * lh, line2);
   }
   WaitKeyPrompt(app);
+}
+
+}  // namespace
+
+void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+  const int lh = app.Layout.LineHeight;
+  WarningIn(app, IntRect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh}, line1, line2);
+}
+
+void WideWarning(UiContext& app, std::string_view line1, std::string_view line2) {
+  const int lh = app.Layout.LineHeight;
+  const int width = 16 + 8 * static_cast<int>(std::max(line1.size(), line2.size()));
+  // The window's saved area reaches 7 pixels right of it (the shadow) and
+  // 2 left of it; a box too wide for its place moves left, and one wider
+  // than the screen is cut there.
+  const int rightmost = app.Screen.Width - 1 - 7;
+  const int x1 = std::max(2, std::min(160, rightmost - width));
+  const int x2 = std::min(rightmost, x1 + width);
+  WarningIn(app, IntRect{x1, 12 * lh, x2, 17 * lh}, line1, line2);
 }
 
 void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok) {

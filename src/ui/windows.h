@@ -150,6 +150,10 @@ void WaitKeyPrompt(UiContext& app);
 void Warning(UiContext& app, std::string_view line1, std::string_view line2);
 // As above, and clears the caller's flag.
 void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok);
+// The "Uwaga!" box as wide as its wider line, for a second line that must be
+// read whole (the name a damaged file is kept under); moved left where it
+// would pass the screen's right edge, and cut only at the screen's width.
+void WideWarning(UiContext& app, std::string_view line1, std::string_view line2);
 
 // Opens the paged window of the help viewer and the file chooser with the
 // title, and draws its bottom strip with the close, next-page and

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "analysis/screen_text.h"
 #include "ui/headless_app.h"
 #include "platform/cp852.h"
 
@@ -14,6 +15,8 @@ using testing::FillWithPattern;
 using testing::MakeHeadlessApp;
 using testing::PixelAt;
 using testing::Shown;
+using testing::ShowsText;
+using testing::TextMatch;
 
 class WindowsByMode : public ::testing::TestWithParam<GraphicsMode> {};
 
@@ -291,6 +294,47 @@ TEST(Warning, BoxInWarningBackWithCentredLinesClosedAfterAKey) {
   EXPECT_EQ(at(box.X2 + 1, insideY + 2 * lh), 13);  // the dark edge of background 4
   EXPECT_EQ(at(box.X2 + 4, insideY + 2 * lh), 15);  // shadow: inverted 0
   EXPECT_EQ(at(box.X2 + 9, insideY + 2 * lh), 0);
+}
+
+// The damaged-file box: as wide as its wider line, so the name the copy is
+// kept under reads whole; a box that would pass the screen's right edge
+// moves left, and one wider than the screen is cut there. Either way the
+// box closes without a trace.
+TEST(WideWarning, TheBoxFitsItsWidestLineWithinTheScreen) {
+  const int lh = 14;
+  const std::string first = ToCp852("     Błąd pliku!     ");
+  const struct {
+    int Length;  // of the second line
+    int X1, X2;  // of the box
+    bool ReadsWhole;
+  } cases[] = {
+      {8, 160, 160 + 16 + 8 * 21, true},       // the first line is the wider
+      {40, 160, 160 + 16 + 8 * 40, true},      // "kopia w objects-of-the-lesson.dat.bak1"
+      {60, 632 - 16 - 480, 632, true},         // moved left to fit
+      {90, 2, 632, false},                     // cut at the screen's width
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Length);
+    std::string second = "kopia w ";
+    while (static_cast<int>(second.size()) < test.Length) second += static_cast<char>('a' + second.size() % 26);
+    std::vector<std::uint8_t> shown;
+    App app = testing::MakeWatchedApp(GraphicsMode::Vga, {InputEvent::KeyPress(kKeyEsc)},
+                                      [&](const Framebuffer& screen, std::size_t) { shown = screen.Pixels; });
+    FillWithPattern(app);
+    const std::vector<std::uint8_t> before = app.Screen.Pixels;
+    WideWarning(app, first, second);
+    EXPECT_TRUE(SameOutside(app, before, app.Layout.StatusView));
+    ASSERT_FALSE(shown.empty());
+    Framebuffer screen(GraphicsMode::Vga);
+    screen.Pixels = shown;
+    // The frame's light edge just left of the inside, the dark edge of
+    // background 4 just right of it, on the row of the second line.
+    const int y = 12 * lh + 13 + 2 * lh;
+    EXPECT_EQ(screen.At(test.X1 - 1, y), 15);
+    EXPECT_EQ(screen.At(test.X2 + 1, y), 13);
+    const IntRect inside{test.X1, y - 8, test.X2, y};
+    EXPECT_EQ(ShowsText(screen, inside, second, 15, TextMatch::Part), test.ReadsWhole);
+  }
 }
 
 TEST(Warning, EndingTheProgramWhileItWaitsClosesTheBox) {
