@@ -406,5 +406,37 @@ TEST(HelpWindow, BottomStripWithThreeButtons) {
   EXPECT_GT(inkIn(layout.PreviousPageButton), 3);
 }
 
+// The file chooser shows its keys in "Status" and then opens the paged
+// window beside it; neither the window's frame nor its shadow may touch
+// the hint, whose first column the user reads too.
+TEST(HelpWindow, TheStatusHintBesideItStaysReadable) {
+  const std::vector<std::string> lines = {"Wybierz potrzebny plik", "klawiszami ←, →, ↑,↓", "Enter - wybór",
+                                          "Esc - rezygnacja", "PgUp, PgDn - przegląd"};
+  for (GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Ega}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    App app = MakeHeadlessApp(mode);
+    ShowHint(app, JoinLines({lines[0], lines[1], lines[2], lines[3], lines[4]}));
+    const std::vector<std::uint8_t> before = app.Screen.Pixels;
+    HelpWindow(app, ToCp852("Wybór pliku"));
+    const IntRect& status = app.Layout.StatusView;
+    const int lh = app.Layout.LineHeight;
+    const int ink = app.Graphics.PixelValueOf(app.Colours.BarInk);
+    for (int row = 0; row < 5 && lh * row + 2 + 7 <= status.Y2 - status.Y1; ++row) {
+      SCOPED_TRACE(lines[row]);
+      const IntPoint at{status.X1, status.Y1 + lh * row + 2};
+      EXPECT_TRUE(ShowsText(app.Screen, {at.X, at.Y, at.X, at.Y}, ToCp852(lines[row]), ink, TextMatch::Part));
+    }
+    // Nothing of the panel, its frame included, is touched.
+    const IntRect& window = app.Layout.StatusWindow;
+    int changed = 0;
+    for (int y = window.Y1 - 2; y <= window.Y2 + 2; ++y) {
+      for (int x = window.X1 - 2; x <= window.X2 + 2; ++x) {
+        changed += app.Screen.At(x, y) != before[static_cast<std::size_t>(y) * app.Screen.Width + x];
+      }
+    }
+    EXPECT_EQ(changed, 0);
+  }
+}
+
 }  // namespace
 }  // namespace velk
