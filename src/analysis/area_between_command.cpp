@@ -11,6 +11,7 @@
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
+#include "view/axes.h"
 
 namespace velk {
 
@@ -44,6 +45,7 @@ void AreaBetweenCommand(App& app) {
   if (first.Plotted && second.Plotted) {
     DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, first);
     DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, second);
+    DrawCornerLabels(app, app.PlotWindow);
   }
   InputAbortPoll abort(app);
   const Real firstIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, first, abort);

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "view/axes.h"
 #include "view/plot_window.h"
 
 namespace velk {
@@ -34,8 +33,6 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
     const Real y = object.YAt(object.XAt(x));
     if (IsDefined(y)) DrawHatchStroke(app, column, map.Y(y), axisColumn, axisRow, mode);
   }
-  // The hatching stays on the graph; the bounds stay readable over it.
-  DrawCornerLabels(app, window);
 }
 
 void DrawHatchStroke(App& app, int x1, int y1, int x0, int y0, IntegralMode mode) {

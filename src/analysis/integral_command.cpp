@@ -10,6 +10,7 @@
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
+#include "view/axes.h"
 
 namespace velk {
 namespace {
@@ -54,7 +55,11 @@ void IntegralCommand(App& app, IntegralMode mode) {
   for (int i = 0; i < marked.MarkedCount; ++i) {
     const GraphObject* object = slots.Object(marked.MarkedList[i]);
     if (object == nullptr || !object->IsFunctionOfX()) continue;
-    if (object->Plotted) DrawIntegralHatching(app, a, b, mode, *object);
+    if (object->Plotted) {
+      DrawIntegralHatching(app, a, b, mode, *object);
+      // The hatching stays on the graph; the bounds stay readable over it.
+      DrawCornerLabels(app, app.PlotWindow);
+    }
     const Real integral = SimpsonIntegral(a, b, mode, *object, abort);
     if (!IsDefined(integral)) {
       WarnBadValue(app);

@@ -1,7 +1,9 @@
 #pragma once
-// Snapshots of the logical screen: 8-bit palette PNGs whose pixel indices
-// are the colour numbers and whose palette holds the current colours, so
-// tests and users read colour numbers straight from them.
+// Snapshots of the logical screen: 4-bit palette PNGs whose pixel indices
+// are the colour numbers (every screen has at most sixteen) and whose
+// palette holds the current colours, so tests and users read colour
+// numbers straight from them. The PNG library is loaded with the first
+// picture (platform/png_library.h).
 
 #include <stdexcept>
 #include <string>
@@ -14,6 +16,10 @@ class SnapshotError : public std::runtime_error {
  public:
   explicit SnapshotError(const std::string& message) : std::runtime_error(message) {}
 };
+
+// The PNG file's bytes. Throws SnapshotError when the PNG library cannot be
+// loaded or the picture cannot be made.
+std::string EncodeSnapshotPng(const Framebuffer& frame);
 
 // Throws SnapshotError naming the path and the reason when the file cannot
 // be written; no partial file is left behind.

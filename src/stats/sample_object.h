@@ -107,6 +107,11 @@ class SampleObject final : public GraphObject {
   ObjectKind KindCode() const override;
   std::string Caption() const override;
   void Plot(App& app) override;
+  // The markers of the mean and of one deviation either side, as Plot ends
+  // with them, drawn again: they stand on the x axis, which on a histogram
+  // runs through the bottom corner label that is drawn again after the
+  // graphs, and they stay over it.
+  void PlotMarkers(App& app) const;
   void ComputeExtent(App& app) override;
   // For a sample: the number of classes (AskClassCount).
   bool EditInterval(App& app) override;

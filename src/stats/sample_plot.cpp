@@ -158,4 +158,9 @@ void SampleObject::Plot(App& app) {
   Plotted = true;
 }
 
+void SampleObject::PlotMarkers(App& app) const {
+  const GraphicsStateGuard guard(app.Graphics);
+  SampleCanvas(app, *this).Markers(Mean, StdDev);
+}
+
 }  // namespace velk

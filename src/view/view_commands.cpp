@@ -8,6 +8,7 @@
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
+#include "stats/sample_object.h"
 #include "ui/formula_entry.h"
 #include "ui/windows.h"
 #include "view/axes.h"
@@ -55,6 +56,10 @@ void PlotSlots(App& app, const SlotList& slots) {
     SetPanelViewport(app, app.Layout.GraphView);
     for (int slot : slots) app.Slots.Object(slot)->Plot(app);
     DrawCornerLabels(app, app.PlotWindow);
+    for (int slot : slots) {
+      const auto* sample = dynamic_cast<const SampleObject*>(app.Slots.Object(slot));
+      if (sample != nullptr && sample->Plotted) sample->PlotMarkers(app);
+    }
   }
   app.PlotWindow.GraphShown = true;
 }
