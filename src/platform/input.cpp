@@ -36,7 +36,7 @@ void Input::Process(const InputEvent& event) {
       if (HasMouse) Mouse.Position = event.Position;
       break;
     case EventKind::PrintScreen:
-      if (PrintScreen) PrintScreen();
+      if (PrintScreen) PrintScreen(event.Shift ? ScreenCopy::Picture : ScreenCopy::Printer);
       break;
     case EventKind::Quit:
       Quit = true;

@@ -65,6 +65,10 @@ inline constexpr int kPollPresentIntervalMs = 30;
 // reads some.
 inline constexpr std::size_t kTypeAheadCapacity = 15;
 
+// What the print-screen key asks for: the printer's dump, or with Shift a
+// picture file of the screen.
+enum class ScreenCopy : std::uint8_t { Printer, Picture };
+
 class Input {
  public:
   // `screen` is the frame presented on `display` whenever the program
@@ -112,7 +116,7 @@ class Input {
   void Present();
   // Called whenever the print-screen key is pressed, while the program
   // reads input in any way.
-  void SetPrintScreenHandler(std::function<void()> handler) { PrintScreen = std::move(handler); }
+  void SetPrintScreenHandler(std::function<void(ScreenCopy)> handler) { PrintScreen = std::move(handler); }
   // The window was closed, the script ended or a stop signal came.
   bool QuitPending() const { return Quit; }
   // For the last words of a program that is ending: the waits take input
@@ -133,7 +137,7 @@ class Input {
   Display& Shown;
   const Framebuffer& Screen;
   Clock& Time;
-  std::function<void()> PrintScreen;
+  std::function<void(ScreenCopy)> PrintScreen;
 
   std::deque<InputEvent> TypeAhead;  // key events only
   bool LastKeyShift = false;

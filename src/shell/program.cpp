@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -8,6 +9,7 @@
 
 #include "objects/workspace_file.h"
 #include "print/screen_dump.h"
+#include "print/screen_picture.h"
 #include "shell/dispatch.h"
 #include "shell/help_setup.h"
 #include "shell/program_files.h"
@@ -216,8 +218,16 @@ int RunProgram(const StartOptions& options) {
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
   InstallHelp(app, help);
   // The print-screen key dumps the screen whenever input is read, between
-  // the program's own drawing steps.
-  app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
+  // the program's own drawing steps; with Shift it writes a picture into
+  // the directory worked in.
+  app.Input.SetPrintScreenHandler(
+      [&app, printer = ChoosePrinter(options.Printer, std::getenv("VELK_PRINTER"))](ScreenCopy copy) {
+        if (copy == ScreenCopy::Picture) {
+          SaveScreenPicture(app, std::filesystem::current_path());
+        } else {
+          PrintScreen(app, printer);
+        }
+      });
   std::optional<ObjectFileLoad> workspace;
   try {
     const std::optional<std::filesystem::path> picture =
