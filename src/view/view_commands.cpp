@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "stats/sample_object.h"
 #include "ui/formula_entry.h"
 #include "ui/windows.h"
 #include "view/axes.h"
@@ -44,7 +44,7 @@ void AutoScaleToSlots(App& app, const SlotList& slots) {
     const GraphObject& object = *app.Slots.Object(slot);
     extents.push_back({object.MinX, object.MaxX, object.MinY, object.MaxY});
   }
-  AutoScaleTo(app.PlotWindow, extents, ViewSize{app.ViewW, app.ViewH});
+  AutoScaleTo(app.PlotWindow, extents, app.Graphics.ViewportSize());
 }
 
 // The empty window, then each object drawn in it. An object whose drawing
@@ -54,12 +54,9 @@ void PlotSlots(App& app, const SlotList& slots) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     SetPanelViewport(app, app.Layout.GraphView);
-    for (int slot : slots) app.Slots.Object(slot)->Plot(app);
+    for (int slot : slots) PlotObject(app, *app.Slots.Object(slot));
     DrawCornerLabels(app, app.PlotWindow);
-    for (int slot : slots) {
-      const auto* sample = dynamic_cast<const SampleObject*>(app.Slots.Object(slot));
-      if (sample != nullptr && sample->Plotted) sample->PlotMarkers(app);
-    }
+    for (int slot : slots) PlotMarkers(app, *app.Slots.Object(slot));
   }
   app.PlotWindow.GraphShown = true;
 }
@@ -83,7 +80,7 @@ void ClearGraph(App& app) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-    app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+    app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   }
   DrawAxes(app, app.PlotWindow);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -115,7 +112,7 @@ std::optional<WorldRect> SelectRectangle(App& app) {
   if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), kHelpContextZoom) == kCharEsc) {
     return std::nullopt;
   }
-  const ViewSize view{app.ViewW, app.ViewH};
+  const ViewSize view{app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH};
   const WorldPoint a = CursorToWorld(app.PlotWindow, view, first);
   MarkPoint(app, first);
 
