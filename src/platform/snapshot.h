@@ -2,8 +2,8 @@
 // Snapshots of the logical screen: 4-bit palette PNGs whose pixel indices
 // are the colour numbers (every screen has at most sixteen) and whose
 // palette holds the current colours, so tests and users read colour
-// numbers straight from them. The PNG library is loaded with the first
-// picture (platform/png_library.h).
+// numbers straight from them. The files are made by platform/png_encoder.h,
+// so that no run loads a compression library.
 
 #include <stdexcept>
 #include <string>
@@ -17,8 +17,7 @@ class SnapshotError : public std::runtime_error {
   explicit SnapshotError(const std::string& message) : std::runtime_error(message) {}
 };
 
-// The PNG file's bytes. Throws SnapshotError when the PNG library cannot be
-// loaded or the picture cannot be made.
+// The PNG file's bytes.
 std::string EncodeSnapshotPng(const Framebuffer& frame);
 
 // Throws SnapshotError naming the path and the reason when the file cannot

@@ -29,15 +29,7 @@ std::string ReasonFor(int error) {
 }  // namespace
 
 void SaveScreenPicture(UiContext& app, const std::filesystem::path& directory) {
-  std::string bytes;
-  try {
-    bytes = EncodeSnapshotPng(app.Screen);
-  } catch (const SnapshotError& error) {
-    ShowHint(app, JoinLines({"Nie zapisano obrazu:", "brak biblioteki PNG"}));
-    std::cerr << "velk: Shift-PrtSc: " << error.what() << "\n";
-    return;
-  }
-  const NumberedFileResult written = WriteNumberedFile(directory, "velk", ".png", bytes);
+  const NumberedFileResult written = WriteNumberedFile(directory, "velk", ".png", EncodeSnapshotPng(app.Screen));
   if (!written.Ok) {
     ShowHint(app, JoinLines({"Nie zapisano obrazu:", ReasonFor(written.ErrorNumber)}));
     std::cerr << "velk: Shift-PrtSc: the picture was not written: " << written.Error << "\n";

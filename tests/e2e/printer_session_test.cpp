@@ -1,6 +1,6 @@
 // The print-screen key as a user meets it: the printer stream going where
 // --printer or VELK_PRINTER say, nothing created without a destination,
-// numbered pictures with Shift, and the PNG library loaded only for them.
+// numbered pictures with Shift, and no picture library loaded for them.
 
 #include <gtest/gtest.h>
 
@@ -101,25 +101,20 @@ TEST(PrinterSession, ShiftPrtScWritesNumberedPicturesAndNeverOverwrites) {
   EXPECT_TRUE(Snapshot(dir, "velk004.png").Ok);
 }
 
-// The loader names every library it maps: libpng comes only with a picture.
-TEST(PngLibrary, LoadedOnlyWhenAPictureIsWritten) {
-  const struct {
-    const char* Script;
-    bool Loaded;
-  } cases[] = {
-      {"F4 \"sin(x)\" Enter Enter Enter F5\n", false},
-      {"F4 \"sin(x)\" Enter Enter Enter F5 snap:plot.png\n", true},
-      {"Shift-PrtSc\n", true},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.Script);
+// The loader names every library it maps: the program writes its pictures
+// itself, and no run loads a PNG or compression library.
+TEST(PngFiles, NoRunLoadsAPictureLibrary) {
+  for (const char* script : {"F4 \"sin(x)\" Enter Enter Enter F5\n",
+                             "F4 \"sin(x)\" Enter Enter Enter F5 snap:plot.png\n", "Shift-PrtSc\n"}) {
+    SCOPED_TRACE(script);
     ProgramDirectory dir("png-library");
     ProgramDirectory::Options options;
     options.Prefix = "LD_DEBUG=files";
-    const ProgramRun run = dir.Run(c.Script, "", options);
+    const ProgramRun run = dir.Run(script, "", options);
     ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
     EXPECT_NE(run.Stderr.find("file=libc.so.6"), std::string::npos) << "no list of libraries";
-    EXPECT_EQ(run.Stderr.find("file=libpng16") != std::string::npos, c.Loaded);
+    EXPECT_EQ(run.Stderr.find("file=libpng"), std::string::npos);
+    EXPECT_EQ(run.Stderr.find("file=libz"), std::string::npos);
   }
 }
 
