@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <vector>
+#include <memory>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -302,10 +302,12 @@ std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance) {
 std::string EncodePalettePng4(int width, int height, std::span<const std::uint8_t> pixels,
                               const std::array<Rgb, 16>& palette) {
   const int rowBytes = (width + 1) / 2;
-  // Each row after its filter byte, 0: no filter.
-  std::vector<std::uint8_t> filtered(static_cast<std::size_t>(rowBytes + 1) * height);
+  // Each row after its filter byte, 0: no filter. Every byte is written
+  // here, so the buffer is not cleared first.
+  const std::size_t size = static_cast<std::size_t>(rowBytes + 1) * height;
+  const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[size]);
   for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = filtered.data() + static_cast<std::size_t>(y) * (rowBytes + 1);
+    std::uint8_t* row = filtered.get() + static_cast<std::size_t>(y) * (rowBytes + 1);
     row[0] = 0;
     PackRow(pixels.data() + static_cast<std::size_t>(y) * width, width, row + 1);
   }
@@ -324,7 +326,7 @@ std::string EncodePalettePng4(int width, int height, std::span<const std::uint8_
   std::string png = "\x89PNG\r\n\x1A\n";
   PutChunk(png, "IHDR", header);
   PutChunk(png, "PLTE", colours);
-  PutChunk(png, "IDAT", DeflateRows(filtered, rowBytes + 1));
+  PutChunk(png, "IDAT", DeflateRows({filtered.get(), size}, rowBytes + 1));
   PutChunk(png, "IEND", {});
   return png;
 }
