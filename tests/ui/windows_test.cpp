@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "analysis/screen_text.h"
-#include "ui/headless_context.h"
 #include "platform/cp852.h"
+#include "ui/headless_context.h"
 
 namespace velk {
 namespace {
