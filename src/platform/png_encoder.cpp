@@ -61,10 +61,14 @@ struct FixedCode {
     for (int symbol = 0; symbol < 288; ++symbol) {
       int length = 0;
       std::uint32_t code = 0;
-      if (symbol < 144) length = 8, code = 0x30 + symbol;
-      else if (symbol < 256) length = 9, code = 0x190 + (symbol - 144);
-      else if (symbol < 280) length = 7, code = symbol - 256;
-      else length = 8, code = 0xC0 + (symbol - 280);
+      if (symbol < 144)
+        length = 8, code = 0x30 + symbol;
+      else if (symbol < 256)
+        length = 9, code = 0x190 + (symbol - 144);
+      else if (symbol < 280)
+        length = 7, code = symbol - 256;
+      else
+        length = 8, code = 0xC0 + (symbol - 280);
       Length[symbol] = static_cast<std::uint8_t>(length);
       Code[symbol] = static_cast<std::uint16_t>(Reversed(code, length));
     }
@@ -74,10 +78,13 @@ constexpr FixedCode kFixed;
 
 constexpr int kLengthBase[29] = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
                                  31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
-constexpr int kDistanceBase[30] = {1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
-                                   193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
-constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr int kLengthExtra[29] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                  2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+constexpr int kDistanceBase[30] = {1,    2,    3,    4,    5,    7,    9,    13,    17,    25,
+                                   33,   49,   65,   97,   129,  193,  257,  385,   513,   769,
+                                   1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr int kDistanceExtra[30] = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                    6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
 
 // A symbol with its extra bits, as one run of bits for the writer.
 struct CodedBits {
@@ -92,8 +99,8 @@ constexpr auto kLengthCodes = [] {
     int l = 28;
     while (kLengthBase[l] > length) --l;
     const int symbol = 257 + l;
-    codes[length].Bits = kFixed.Code[symbol] |
-                         static_cast<std::uint32_t>(length - kLengthBase[l]) << kFixed.Length[symbol];
+    codes[length].Bits = kFixed.Code[symbol] | static_cast<std::uint32_t>(length - kLengthBase[l])
+                                                   << kFixed.Length[symbol];
     codes[length].Count = kFixed.Length[symbol] + kLengthExtra[l];
   }
   return codes;
@@ -120,7 +127,8 @@ inline int MatchLength(const std::uint8_t* at, int distance, int limit) {
     std::memcpy(&b, before + length, sizeof b);
     if (a != b) {
       const std::uint64_t differ = a ^ b;
-      return length + (std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ)) / 8;
+      return length +
+             (std::endian::native == std::endian::little ? std::countr_zero(differ) : std::countl_zero(differ)) / 8;
     }
     length += 8;
   }
@@ -156,8 +164,7 @@ void PackRow(const std::uint8_t* from, int width, std::uint8_t* to) {
     // In each 16-bit lane the left pixel is the low byte, the right one the
     // high byte: (left << 4) | right, then the lanes packed to bytes.
     const __m128i first = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), lowNibbles);
-    const __m128i second =
-        _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 16)), lowNibbles);
+    const __m128i second = _mm_and_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x + 16)), lowNibbles);
     const __m128i firstPairs =
         _mm_or_si128(_mm_slli_epi16(_mm_and_si128(first, lowBytes), 4), _mm_srli_epi16(first, 8));
     const __m128i secondPairs =

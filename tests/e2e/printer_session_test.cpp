@@ -46,12 +46,11 @@ TEST(PrinterSession, WithoutADestinationPrtScSaysSoAndCreatesNothing) {
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_NE(run.Stderr.find("no printer"), std::string::npos) << run.Stderr;
   for (const char* device : kPrinterDevices) EXPECT_FALSE(std::filesystem::exists(device)) << device;
-  EXPECT_EQ(NamesIn(dir.Path("")),
-            (std::vector<std::string>{"VELK1.DSK", "script.txt", "shot.png", "stderr.txt"}));
+  EXPECT_EQ(NamesIn(dir.Path("")), (std::vector<std::string>{"VELK1.DSK", "script.txt", "shot.png", "stderr.txt"}));
   const Framebuffer screen = ScreenOf(Snapshot(dir, "shot.png"));
   const IntRect& status = kVga.StatusView;
-  EXPECT_TRUE(ShowsText(screen, {status.X1, status.Y1 + 2, status.X1, status.Y1 + 2}, ToCp852("Brak drukarki /dev/lp0;"),
-                        0, TextMatch::Part));
+  EXPECT_TRUE(ShowsText(screen, {status.X1, status.Y1 + 2, status.X1, status.Y1 + 2},
+                        ToCp852("Brak drukarki /dev/lp0;"), 0, TextMatch::Part));
 }
 
 // The stream is the screen's dump at the moment of the key, whichever way
@@ -84,15 +83,14 @@ TEST(PrinterSession, TheStreamGoesWhereTheCommandLineOrTheEnvironmentSays) {
 // start passes over a file already under the next name.
 TEST(PrinterSession, ShiftPrtScWritesNumberedPicturesAndNeverOverwrites) {
   ProgramDirectory dir("pictures");
-  const ProgramRun run =
-      dir.Run(std::string(kGraph) + "snap:before.png Shift-PrtSc snap:between.png Shift-PrtSc\n");
+  const ProgramRun run = dir.Run(std::string(kGraph) + "snap:before.png Shift-PrtSc snap:between.png Shift-PrtSc\n");
   ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
   EXPECT_EQ(Snapshot(dir, "velk001.png").Pixels, Snapshot(dir, "before.png").Pixels);
   EXPECT_EQ(Snapshot(dir, "velk002.png").Pixels, Snapshot(dir, "between.png").Pixels);
   const Framebuffer between = ScreenOf(Snapshot(dir, "between.png"));
   const IntRect& status = kVga.StatusView;
-  EXPECT_TRUE(ShowsText(between, {status.X1, status.Y1 + 14 + 2, status.X1, status.Y1 + 14 + 2},
-                        ToCp852("velk001.png"), 0, TextMatch::Part));
+  EXPECT_TRUE(ShowsText(between, {status.X1, status.Y1 + 14 + 2, status.X1, status.Y1 + 14 + 2}, ToCp852("velk001.png"),
+                        0, TextMatch::Part));
 
   dir.WriteBytes("velk003.png", {'d', 'e', 'c', 'o', 'y'});
   const ProgramRun again = dir.Run("Shift-PrtSc\n");

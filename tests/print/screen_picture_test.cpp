@@ -54,7 +54,8 @@ bool HintReads(const App& app, std::string_view text) {
 TEST(SaveScreenPicture, NumberedPicturesOfTheScreenNeverOverwriting) {
   PictureDirectory dir;
   App app = testing::MakeHeadlessApp(GraphicsMode::Ega);
-  for (int i = 0; i < app.Screen.Width * app.Screen.Height; ++i) app.Screen.Pixels[i] = static_cast<std::uint8_t>(i % 13);
+  for (int i = 0; i < app.Screen.Width * app.Screen.Height; ++i)
+    app.Screen.Pixels[i] = static_cast<std::uint8_t>(i % 13);
   const std::vector<std::uint8_t> first = app.Screen.Pixels;
   SaveScreenPicture(app, dir.Path);
   EXPECT_TRUE(HintReads(app, "Obraz ekranu zapisany:"));
