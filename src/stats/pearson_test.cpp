@@ -166,10 +166,11 @@ void PearsonCommand(App& app, const DensityIntegral& integral) {
 
 void PearsonCommand(App& app) {
   // The density's integrals poll for Esc and the right button, as the
-  // integral commands do; a stopped integral gives its last full pass.
+  // integral commands do; a stopped integral gives its last full pass, and
+  // one stopped in its first pass counts as 0.
   InputAbortPoll abort(app);
   PearsonCommand(app, [&abort](Real a, Real b, const GraphObject& object) {
-    return SimpsonIntegral(a, b, IntegralMode::Integral, object, abort);
+    return SimpsonIntegral(a, b, IntegralMode::Integral, object, abort).value_or(0);
   });
 }
 
