@@ -15,6 +15,8 @@ namespace {
 // The shortest and longest match deflate can say.
 constexpr int kMinMatch = 3;
 constexpr int kMaxMatch = 258;
+// How far back a match may reach.
+constexpr int kWindow = 32768;
 
 // Bits go out least significant first, as deflate packs them.
 class BitWriter {
@@ -273,15 +275,17 @@ std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance) {
   bits.Put(1, 2);  // with the fixed codes
   const int size = static_cast<int>(bytes.size());
   const std::uint8_t* data = bytes.data();
-  // Only two distances are ever used: their codes once.
-  const CodedBits rowCode = DistanceCode(std::max(rowDistance, 1));
+  // Only two distances are ever used: their codes once. A row longer than
+  // deflate's window of 32 KiB is matched by runs alone.
+  const bool rowMatches = rowDistance > 1 && rowDistance <= kWindow;
+  const CodedBits rowCode = DistanceCode(rowMatches ? rowDistance : 1);
   const CodedBits runCode = DistanceCode(1);
   int at = 0;
   while (at < size) {
     const int limit = std::min(kMaxMatch, size - at);
     int best = 0;
     bool fromRow = false;
-    if (rowDistance > 1 && at >= rowDistance) {
+    if (rowMatches && at >= rowDistance) {
       best = MatchLength(data + at, rowDistance, limit);
       fromRow = true;
     }

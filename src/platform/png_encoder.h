@@ -17,7 +17,8 @@ namespace velk {
 
 // The zlib stream (RFC 1950) of `bytes`: one final deflate block with the
 // fixed codes (RFC 1951) whose matches go back one byte or `rowDistance`
-// bytes (the same place in the row above), and the Adler-32 checksum.
+// bytes (the same place in the row above; at most 32768, deflate's window),
+// and the Adler-32 checksum.
 std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance);
 
 // The CRC-32 of PNG chunks and the Adler-32 of zlib streams.

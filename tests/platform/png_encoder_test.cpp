@@ -78,6 +78,7 @@ TEST(DeflateRows, ZlibInflatesEveryStreamToItsBytes) {
        }(),
        321},
       {"a screen of 640 x 480", Noise(321 * 480, 4, 3), 321},
+      {"rows longer than the window", Bytes(70000, 9), 40000},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
