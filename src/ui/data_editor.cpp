@@ -8,6 +8,7 @@
 #include "platform/safe_file.h"
 #include "ui/file_chooser.h"
 #include "ui/list_select.h"
+#include "ui/replace_question.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -130,7 +131,7 @@ bool EditDataFile(UiContext& app, const std::filesystem::path& file, DataLines& 
 
 bool SaveLinesAs(UiContext& app, const DataLines& lines) {
   CloseWindow(app);
-  const std::filesystem::path file = ChooseFile(app, kExtraEntryNew);
+  const std::filesystem::path file = ChooseFileToWrite(app, kExtraEntryNew);
   if (file.empty()) return false;
   if (WriteDataLines(file, lines)) return true;
   Warning(app, ToCp852("     Błąd pliku!     "), "");

@@ -31,7 +31,8 @@ bool WriteDataLines(const std::filesystem::path& file, const DataLines& lines);
 bool EditDataFile(UiContext& app, const std::filesystem::path& file, DataLines& lines);
 
 // Closes the top window (the editor's, when the editor calls it), lets the
-// user choose a file with the extra entry "--- Nowy --" and writes the lines
+// user choose a file with the extra entry "--- Nowy --" (a file already
+// there is replaced only when the user says so) and writes the lines
 // there; a write that fails shows "     Błąd pliku!     ". True when the
 // lines were written.
 bool SaveLinesAs(UiContext& app, const DataLines& lines);
