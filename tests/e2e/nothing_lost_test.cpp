@@ -204,20 +204,56 @@ TEST(NothingLost, ASaveInAReadOnlyDirectoryFailsWithAMessage) {
 
 TEST(NothingLost, ASaveCutShortAsOnAFullDiskFailsWithAMessage) {
   const Bytes good = ThreeObjectWorkspace();
-  ProgramDirectory dir("full-disk");
-  dir.WriteBytes("VELK1.DSK", good);
-  ProgramDirectory::Options options;
-  // Files of at most 4 kB, and the write past it refused instead of the
-  // process killed: the workspace of four functions no longer fits.
-  options.Prefix = "sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'";
-  const ProgramRun run = dir.Run("F4 \"x^2\" Enter Enter Enter\n", "", options);
-  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
-  EXPECT_TRUE(Contains(run.Stderr, "the workspace was not saved")) << run.Stderr;
-  EXPECT_TRUE(Contains(run.Stderr, "File too large")) << run.Stderr;
-  EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
-  for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
-    EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+  // Files of at most 4 kB: the workspace of four functions no longer fits.
+  // With the signal of the limit ignored by the shell already, and with it
+  // as the system sends it, which the program itself must turn into a
+  // failed write instead of its death.
+  for (const char* prefix : {"sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'",
+                             "sh -c 'ulimit -f 8; exec \"$0\" \"$@\"'"}) {
+    SCOPED_TRACE(prefix);
+    ProgramDirectory dir("full-disk");
+    dir.WriteBytes("VELK1.DSK", good);
+    ProgramDirectory::Options options;
+    options.Prefix = prefix;
+    const ProgramRun run = dir.Run("F4 \"x^2\" Enter Enter Enter\n", "", options);
+    EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+    EXPECT_TRUE(Contains(run.Stderr, "the workspace was not saved")) << run.Stderr;
+    EXPECT_TRUE(Contains(run.Stderr, "File too large")) << run.Stderr;
+    EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
+    for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
+      EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+    }
   }
+}
+
+// A process id that no process has now: a child that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(NothingLost, TemporariesOfKilledRunsGoAtStartAndARunningCopysStay) {
+  const Bytes good = ThreeObjectWorkspace();
+  ProgramDirectory dir("stale");
+  dir.WriteBytes("VELK1.DSK", good);
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string living = std::to_string(::getpid());
+  const std::vector<std::string> stale = {"VELK1.DSK.new-" + dead + "-0", "VELK1.DSK.new-" + dead + "-7",
+                                          "lekcja.dsk.new-" + dead + "-2", "WYKRES.new-" + dead};
+  const std::vector<std::string> kept = {"VELK1.DSK.new-" + living + "-0", "VELK1.DSK.new-" + dead + "-x",
+                                         "VELK1.DSK.new-" + dead + "-12", "notes.new-" + dead + ".txt"};
+  for (const auto& name : stale) dir.WriteBytes(name, {1});
+  for (const auto& name : kept) dir.WriteBytes(name, {2});
+  // A link of that name is no temporary of this program's.
+  fs::create_symlink("VELK1.DSK", dir.Path("link.new-" + dead + "-0"));
+  const ProgramRun run = dir.Run("");
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.Path(name))) << name;
+  for (const auto& name : kept) EXPECT_EQ(dir.ReadBytes(name), Bytes{2}) << name;
+  EXPECT_TRUE(fs::is_symlink(dir.Path("link.new-" + dead + "-0")));
+  EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
 }
 
 TEST(NothingLost, AWorkspaceThatCannotBeReadIsNotSavedOver) {
@@ -280,35 +316,6 @@ TEST(NothingLost, AWithheldSaveIsShownInABoxBeforeTheEnd) {
     EXPECT_EQ(CountColour(Snapshot(dir, "before.png"), box, warningBack), 0);
     EXPECT_GT(CountColour(Snapshot(dir, "box.png"), box, warningBack), 3000);
   }
-}
-
-// A window run (SDL's dummy driver, so it waits for events that never
-// come) in the directory, with standard error kept there.
-pid_t StartWindowRun(const ProgramDirectory& dir) {
-  const std::string program = std::string(VELK_BINARY_DIR) + "/velk";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.Path("").c_str()) != 0) ::_exit(126);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (std::freopen("stderr.txt", "w", stderr) == nullptr) ::_exit(126);
-    ::execl(program.c_str(), "velk", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  return pid;
-}
-
-std::optional<int> ExitStatusWithin(pid_t pid, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  return std::nullopt;
 }
 
 TEST(NothingLost, AStopSignalToARunningProgramSavesTheWorkspace) {
