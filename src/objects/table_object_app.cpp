@@ -103,12 +103,13 @@ bool TableObject::EnterTableFromKeyboard(App& app) {
   if (HasData) {
     for (const TablePoint& p : TablePoints()) lines.push_back(DataLine(FormatReal(p.X) + " " + FormatReal(p.Y)));
   }
-  if (!ClaimTempFile()) return false;
+  // Where no temporary file can be made the lines are kept in memory only.
+  const bool inFile = ClaimTempFile();
   SourceFileName = TempFileName;
-  if (!EditDataFile(app, Temp.Path(), lines)) return false;
   // The text just written is the file's: read from it, so the check does
   // not depend on reading the file back.
-  return ReadSourceText(app, DataFileText(lines));
+  const std::optional<std::string> text = EditDataText(app, inFile ? &Temp.Path() : nullptr, lines);
+  return text && ReadSourceText(app, *text);
 }
 
 bool TableObject::EnterTableFromFile(App& app) {

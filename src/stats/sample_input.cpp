@@ -76,43 +76,41 @@ enum class FileChoice { Observations = 0, Frequencies = 1, Relative = 2 };
 
 }  // namespace
 
-bool SampleObject::ReadObservationsFile(App& app, const std::filesystem::path& path) {
-  std::istringstream text(ReadDataFileText(path));
-  return Apply(app, *this, ReadObservations(text), SampleSource::Observations);
-}
-
-bool SampleObject::ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
-  std::istringstream text(ReadDataFileText(path));
-  return Apply(app, *this, ReadFrequencies(text, continuous), SampleSource::Frequencies);
-}
-
-bool SampleObject::ReadRelativeFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
-  Real size = SampleSize;
-  if (!EnterNumberInRange(app, "   n=", ToCp852("Zakres próby: "), size, kMinRawObservations, kMaxObservations)) {
-    return false;
-  }
-  std::istringstream text(ReadDataFileText(path));
-  const int n = static_cast<int>(RoundHalfEven(size));
-  return Apply(app, *this, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
-}
-
 // The keyboard inputs.
 
 namespace {
 
-// The temporary file is created before the editor first writes it; a
-// directory where it cannot be created is said at once.
-bool PrepareTempFile(App& app, SampleObject& sample) {
-  if (sample.ClaimTempFile()) return true;
-  Warning(app, ToCp852("     Błąd pliku!     "), "");
-  return false;
+// The editor on the lines, and the text they make: written to the sample's
+// temporary file, or kept in memory only where that file cannot be made.
+std::optional<std::string> EditKeyboardLines(App& app, SampleObject& sample, DataLines& lines) {
+  return EditDataText(app, sample.ClaimTempFile() ? &sample.TempFilePath() : nullptr, lines);
 }
 
-// The data came from the temporary file. The name is taken only now, so
-// that an input left with Esc leaves the sample as it was.
-bool FromTempFile(SampleObject& sample, bool accepted) {
+// The data came from the keyboard. The name is taken only now, so that an
+// input left with Esc leaves the sample as it was.
+bool FromKeyboard(SampleObject& sample, bool accepted) {
   if (accepted) sample.SourceFileName = sample.TempFileName;
   return accepted;
+}
+
+bool ReadObservationsText(App& app, SampleObject& sample, const std::string& data) {
+  std::istringstream text(data);
+  return Apply(app, sample, ReadObservations(text), SampleSource::Observations);
+}
+
+bool ReadFrequenciesText(App& app, SampleObject& sample, const std::string& data, bool continuous) {
+  std::istringstream text(data);
+  return Apply(app, sample, ReadFrequencies(text, continuous), SampleSource::Frequencies);
+}
+
+bool ReadRelativeFrequenciesText(App& app, SampleObject& sample, const std::string& data, bool continuous) {
+  Real size = sample.SampleSize;
+  if (!EnterNumberInRange(app, "   n=", ToCp852("Zakres próby: "), size, kMinRawObservations, kMaxObservations)) {
+    return false;
+  }
+  std::istringstream text(data);
+  const int n = static_cast<int>(RoundHalfEven(size));
+  return Apply(app, sample, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
 }
 
 // The lines of the variants: value, four blanks, frequency (or share).
@@ -129,6 +127,18 @@ DataLines VariantLines(const SampleObject& s, bool relative) {
 
 }  // namespace
 
+bool SampleObject::ReadObservationsFile(App& app, const std::filesystem::path& path) {
+  return ReadObservationsText(app, *this, ReadDataFileText(path));
+}
+
+bool SampleObject::ReadFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
+  return ReadFrequenciesText(app, *this, ReadDataFileText(path), continuous);
+}
+
+bool SampleObject::ReadRelativeFrequenciesFile(App& app, const std::filesystem::path& path, bool continuous) {
+  return ReadRelativeFrequenciesText(app, *this, ReadDataFileText(path), continuous);
+}
+
 bool SampleObject::EnterObservations(App& app) {
   DataLines lines;
   if (HasData) {
@@ -136,29 +146,29 @@ bool SampleObject::EnterObservations(App& app) {
       lines.push_back(DataLine(FormatReal(Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
     }
   }
-  if (!PrepareTempFile(app, *this)) return false;
-  if (!EditDataFile(app, TempFilePath(), lines)) return false;
-  return FromTempFile(*this, ReadObservationsFile(app, TempFilePath()));
+  const std::optional<std::string> text = EditKeyboardLines(app, *this, lines);
+  if (!text) return false;
+  return FromKeyboard(*this, ReadObservationsText(app, *this, *text));
 }
 
 bool SampleObject::EnterFrequencies(App& app, bool continuous) {
   DataLines lines = VariantLines(*this, false);
-  if (!PrepareTempFile(app, *this)) return false;
   for (;;) {
-    if (!EditDataFile(app, TempFilePath(), lines)) return false;
-    if (ReadFrequenciesFile(app, TempFilePath(), continuous)) return FromTempFile(*this, true);
+    const std::optional<std::string> text = EditKeyboardLines(app, *this, lines);
+    if (!text) return false;
+    if (ReadFrequenciesText(app, *this, *text, continuous)) return FromKeyboard(*this, true);
     // Back to the editor with the text as it was written.
-    lines = DataLinesOfText(ReadDataFileText(TempFilePath()));
+    lines = DataLinesOfText(*text);
   }
 }
 
 bool SampleObject::EnterRelativeFrequencies(App& app, bool continuous) {
   DataLines lines = VariantLines(*this, true);
-  if (!PrepareTempFile(app, *this)) return false;
   for (;;) {
-    if (!EditDataFile(app, TempFilePath(), lines)) return false;
-    if (ReadRelativeFrequenciesFile(app, TempFilePath(), continuous)) return FromTempFile(*this, true);
-    lines = DataLinesOfText(ReadDataFileText(TempFilePath()));
+    const std::optional<std::string> text = EditKeyboardLines(app, *this, lines);
+    if (!text) return false;
+    if (ReadRelativeFrequenciesText(app, *this, *text, continuous)) return FromKeyboard(*this, true);
+    lines = DataLinesOfText(*text);
   }
 }
 

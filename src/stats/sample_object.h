@@ -134,7 +134,9 @@ class SampleObject final : public GraphObject {
 
   // The keyboard inputs: the data (when there are any) as lines of the data
   // editor, edited and written to the temporary file, which the matching
-  // reader then reads. Esc in the editor gives false. A frequency input that
+  // reader then reads. In a directory where the temporary file cannot be
+  // made the lines are read as they are, kept in memory only, and the
+  // status panel says so. Esc in the editor gives false. A frequency input that
   // the reader refuses goes back to the editor with the lines as written.
   bool EnterObservations(App& app);
   bool EnterFrequencies(App& app, bool continuous);

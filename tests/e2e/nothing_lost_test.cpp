@@ -256,6 +256,51 @@ TEST(NothingLost, TemporariesOfKilledRunsGoAtStartAndARunningCopysStay) {
   EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
 }
 
+TEST(NothingLost, DataTypedInAReadOnlyDirectoryStayInMemory) {
+  const auto asNobody = UnprivilegedPrefix();
+  if (!asNobody) GTEST_SKIP() << "no unprivileged user can run the program here";
+  const struct {
+    const char* Name;
+    const char* Script;  // EDITOR and RESULT stand for the snapshots' paths
+  } cases[] = {
+      {"a sample",
+       "Alt-S F4 Down Enter Enter \"1\" Enter \"2\" Enter \"2\" Enter \"3\" snap:EDITOR Enter \"4\" Enter \"7\" F2 "
+       "\"3\" Enter Enter Enter F5 snap:RESULT\n"},
+      {"a polyline", "Alt-B F4 Enter \"1 2\" Enter \"2 3\" Enter \"3 5\" snap:EDITOR F2 F5 snap:RESULT\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ProgramDirectory shots("typed-shots");
+    ::chmod(shots.Path("").c_str(), 0777);
+    auto script = [&](const std::string& prefix) {
+      std::string text = c.Script;
+      text.replace(text.find("EDITOR"), 6, shots.Path(prefix + "-editor.png").string());
+      text.replace(text.find("RESULT"), 6, shots.Path(prefix + "-result.png").string());
+      return text;
+    };
+    ProgramDirectory writable("typed-writable");
+    ::chmod(writable.Path("").c_str(), 0777);
+    ProgramDirectory::Options options;
+    options.Prefix = *asNobody;
+    ASSERT_EQ(writable.Run(script("writable"), "", options).ExitCode, 0);
+
+    ProgramDirectory readOnly("typed-read-only");
+    const ProgramRun run = readOnly.Run(script("read-only"), "", options);
+    EXPECT_EQ(run.ExitCode, 1) << "the workspace cannot be stored there either: " << run.Stderr;
+    // The same object as where its file could be made, drawn the same.
+    const PalettePng result = Snapshot(shots, "read-only-result.png");
+    const PalettePng expected = Snapshot(shots, "writable-result.png");
+    EXPECT_TRUE(SameArea(result, expected, kVga.GraphView));
+    EXPECT_TRUE(SameArea(result, expected, kVga.ObjectView));
+    EXPECT_GT(CountColour(result, kVga.GraphView, 11), 20);
+    // The editor's status panel says that the data are kept in memory only.
+    EXPECT_FALSE(SameArea(Snapshot(shots, "read-only-editor.png"), Snapshot(shots, "writable-editor.png"),
+                          kVga.StatusView));
+    EXPECT_EQ(std::distance(fs::directory_iterator(readOnly.Path("")), fs::directory_iterator()), 2)
+        << "the script and standard error, which the test wrote there";
+  }
+}
+
 TEST(NothingLost, AWorkspaceThatCannotBeReadIsNotSavedOver) {
   const auto asNobody = UnprivilegedPrefix();
   if (!asNobody) GTEST_SKIP() << "no unprivileged user can run the program here";
