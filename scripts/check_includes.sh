@@ -4,6 +4,7 @@
 #   app/ and the command folders (objects view analysis stats geometry print)
 #                               use each other, ui/, formula/ and platform/
 #   ui/                         the toolkit: ui/, formula/ and platform/ only
+#   model/                      the objects: model/, formula/ and platform/ only
 #   formula/, platform/         nothing of ours outside themselves
 # Prints each offending file and line. Usage: bash scripts/check_includes.sh
 set -euo pipefail
@@ -11,10 +12,11 @@ cd "$(dirname "$0")/.."
 
 allowed_for() {
   case "$1" in
-    shell) echo "shell app objects view analysis stats geometry print ui formula platform" ;;
+    shell) echo "shell app model objects view analysis stats geometry print ui formula platform" ;;
     app|objects|view|analysis|stats|geometry|print)
-      echo "app objects view analysis stats geometry print ui formula platform" ;;
+      echo "app model objects view analysis stats geometry print ui formula platform" ;;
     ui) echo "ui formula platform" ;;
+    model) echo "model formula platform" ;;
     formula) echo "formula" ;;
     platform) echo "platform" ;;
     *) echo "" ;;

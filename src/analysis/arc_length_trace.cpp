@@ -1,7 +1,7 @@
 #include "analysis/arc_length_trace.h"
 
 #include "app/app.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

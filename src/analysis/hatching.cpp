@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

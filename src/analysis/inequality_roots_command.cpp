@@ -5,12 +5,12 @@
 #include "analysis/inequality_roots.h"
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/graph_object.h"
-#include "objects/object_slots.h"
+#include "model/graph_object.h"
+#include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/app.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"

@@ -8,15 +8,16 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/object_slots.h"
-#include "objects/polyline_object.h"
+#include "model/object_slots.h"
+#include "model/polyline_object.h"
+#include "objects/object_ui.h"
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 
@@ -62,7 +63,7 @@ void DrawMeasuredPart(App& app, PolylineObject& polyline, int i1, int i2) {
     if (!polyline.IsClosed()) return;
     const std::uint8_t colour = polyline.Colour;
     polyline.Colour = kMeasureColour;
-    polyline.Plot(app);
+    PlotObject(app, polyline);
     polyline.Colour = colour;
     return;
   }

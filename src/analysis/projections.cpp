@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "formula/formula.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/implicit_curve_scan.h"
+#include "model/implicit_curve_scan.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/expression_window.h"

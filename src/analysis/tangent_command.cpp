@@ -11,7 +11,7 @@
 #include "app/app.h"
 #include "formula/format_real.h"
 #include "formula/formula.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/screen_layout.h"

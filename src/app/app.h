@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "formula/pstring.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "ui/ui_context.h"
-#include "view/cursor_settings.h"
-#include "view/plot_window.h"
+#include "app/cursor_settings.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

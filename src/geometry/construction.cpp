@@ -80,7 +80,7 @@ ImplicitCurve* PutConstruction(App& app, std::string_view text, const Constructi
   SetBoundValue(curve->IntervalEnd, domain.XEnd);
   SetBoundValue(curve->YStart, domain.YStart);
   SetBoundValue(curve->YEnd, domain.YEnd);
-  curve->ComputeExtent(app);
+  curve->ComputeExtent(app.Slots.NumberOfPoints);
   curve->Marked = true;
   slots.Put(slots.CurrentSlot, std::move(created));
   DrawSlotRow(app, true);

@@ -8,8 +8,8 @@
 #include "app/app.h"
 #include "geometry/transform_math.h"
 #include "objects/object_panel.h"
-#include "objects/object_slots.h"
-#include "objects/polyline_object.h"
+#include "model/object_slots.h"
+#include "model/polyline_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "platform/screen_layout.h"
@@ -18,7 +18,7 @@
 #include "ui/list_select.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 
@@ -201,7 +201,7 @@ void TransformPolylineCommand(App& app) {
   polyline.ReplacePoints(points);
   polyline.SetClosure(source.Closure());
   polyline.HasData = true;
-  polyline.ComputeExtent(app);
+  polyline.ComputeExtent(app.Slots.NumberOfPoints);
   polyline.Marked = true;
   app.Slots.Put(target, std::move(created));
   RedrawPanels(app);

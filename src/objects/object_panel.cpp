@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -84,7 +85,7 @@ void ShowObjectPanel(App& app) {
       WriteText(app, 0, 2 * k, object->ShortCaption(width));
     }
   } else if (set.MarkedCount == 1) {
-    app.Slots.Object(set.MarkedList[0])->ShowInfo(app);
+    ShowInfo(app, *app.Slots.Object(set.MarkedList[0]));
   } else {
     ClearObjectPanel(app);
   }

@@ -1,6 +1,6 @@
 #include "shell/workspace_claim.h"
 
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "ui/windows.h"
 
 namespace velk {

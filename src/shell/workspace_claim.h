@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "platform/directory_lock.h"
 #include "platform/safe_file.h"
 

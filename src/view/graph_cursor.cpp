@@ -6,7 +6,7 @@
 
 #include "formula/format_real.h"
 #include "formula/formula.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "app/app.h"
 #include "platform/keys.h"
 #include "platform/screen_layout.h"

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -53,7 +54,7 @@ void PlotSlots(App& app, const SlotList& slots) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     SetPanelViewport(app, app.Layout.GraphView);
-    for (int slot : slots) app.Slots.Object(slot)->Plot(app);
+    for (int slot : slots) PlotObject(app, *app.Slots.Object(slot));
   }
   app.PlotWindow.GraphShown = true;
 }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/program_runner.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/png_reader.h"
 #include "platform/screen_layout.h"
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "e2e/program_runner.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/directory_lock.h"
 #include "platform/png_reader.h"
 

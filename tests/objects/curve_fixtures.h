@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/graphics.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk::testing {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "shell/program.h"
 #include "ui/headless_app.h"
 #include "ui/pcx_picture.h"
