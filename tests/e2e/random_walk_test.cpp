@@ -38,13 +38,35 @@ int EnvironmentNumber(const char* name, int fallback) {
   return text != nullptr && *text != '\0' ? std::atoi(text) : fallback;
 }
 
-// Names and texts a walk types; none holds a "t" or a "T".
+// Names and texts a walk types; none holds a "t" or a "T". A lane starts in
+// up/tree/laneN, so "\..\.." is up/ and "\..\..\.." the top of the tree.
 const std::vector<std::string> kTypedNames = {
-    "\\\\..",        "\\\\..\\\\..",           "\\\\..\\\\lekcja.dsk", "\\\\..\\\\..\\\\VELK1.DSK",
-    "\\\\..\\\\..\\\\opis.doc", "C:\\\\",  "H:",          "H:lekcja.dsk",     "W:",
-    "x.dsk",       "VELK1.DSK",          "../wykres.pcx", "../../lekcja.dsk", "a/b",
-    "1",           "2 3",                "0.5",         "x^2",              "sin(x)",
-    "liczby.dan",  "pusy.dsk",           "link.dsk",    "Q:x",              "H:\\\\..\\\\up\\\\wykres.pcx",
+    "\\..",
+    "\\..\\..",
+    "\\..\\..\\..",
+    "\\..\\..\\VELK1.DSK",
+    "\\..\\..\\wykres.pcx",
+    "\\..\\..\\liczby.dan",
+    "\\..\\..\\link.dsk",
+    "\\..\\..\\brak.dsk",
+    "\\..\\..\\..\\lekcja.dsk",
+    "\\..\\..\\..\\opis.doc",
+    "../../wykres.pcx",
+    "../../../VELK1.DSK",
+    "C:\\",
+    "H:",
+    "H:lekcja.dsk",
+    "H:up\\liczby.dan",
+    "W:",
+    "Q:x",
+    "x.dsk",
+    "VELK1.DSK",
+    "a/b",
+    "1",
+    "2 3",
+    "0.5",
+    "x^2",
+    "sin(x)",
 };
 
 const std::vector<std::string> kKeys = {
@@ -56,24 +78,42 @@ const std::vector<std::string> kKeys = {
     "!Esc",
 };
 
-// From the menu bar: "Zapisz jako" of "Obiekt", and the data editor's
-// "Plik" of a new sample, which lead into the chooser for a name.
+// Ways into the chooser for a name from the menu bar: "Zapisz jako" of
+// "Obiekt", F2 while there is no current file, the data editor's "Plik"
+// of a new sample, "Otwórz"; some of them straight into the name field.
+// And a function, so that there is something to save.
 const std::vector<std::string> kRoutes = {
     "Enter Down Down Down Down Down Enter",
+    "Enter Down Down Down Down Down Enter Enter",
     "Alt-S F4 Down Enter Enter \"1\" Enter \"2\" Enter \"3\" F5",
+    "Alt-S F4 Down Enter Enter \"4\" F5 Enter",
     "F2",
+    "F2 Enter",
     "F3",
+    "F4 \"x\" Enter Enter Enter",
 };
+
+// A text step of a key script: the text in quotes, a backslash or a quote
+// in it escaped.
+std::string TextStep(const std::string& text) {
+  std::string step = "\"";
+  for (const char c : text) {
+    if (c == '\\' || c == '"') step += '\\';
+    step += c;
+  }
+  return step + "\"";
+}
 
 std::string RandomScript(std::mt19937& random) {
   std::ostringstream script;
   const int steps = 20 + static_cast<int>(random() % 100);
   for (int i = 0; i < steps; ++i) {
     const unsigned kind = random() % 20;
-    if (kind < 11) {
+    if (kind < 9) {
       script << kKeys[random() % kKeys.size()];
-    } else if (kind < 14) {
-      script << "\"" << kTypedNames[random() % kTypedNames.size()] << "\"";
+    } else if (kind < 13) {
+      // A name typed is often ended at once, as a user does.
+      script << TextStep(kTypedNames[random() % kTypedNames.size()]) << (random() % 2 ? " Enter" : "");
     } else if (kind < 16) {
       script << kRoutes[random() % kRoutes.size()];
     } else if (kind < 19) {
@@ -164,7 +204,9 @@ TEST(RandomWalk, ScriptsInATreeReplaceNoFileAboveIt) {
       {"VELK1.DSK", "a workspace of another lesson\n"},
       {"lekcja.dsk", "notes for the lesson\n"},
       {"opis.doc", std::string(5000, 'o')},
-      {"up/VELK1.DSK", std::string("\0\xff\x05\x07", 4) + "damaged"},
+      // An object file cut short: "Otwórz" keeps a copy of it and does not
+      // make it the current file.
+      {"up/VELK1.DSK", std::string("\0\xff\0\x01\0\0\0\0\0\0\0\0", 12) + "cut short"},
       {"up/wykres.pcx", std::string(300, '\n')},
       {"up/liczby.dan", "1 2 3 4 5\r\n6 7 8 9 10\r\n"},
   };
@@ -174,9 +216,9 @@ TEST(RandomWalk, ScriptsInATreeReplaceNoFileAboveIt) {
     before[name] = MarkOf(root / name);
   }
   fs::create_symlink("../opis.doc", root / "up" / "link.dsk");
-  fs::create_symlink("../nic.dsk", root / "up" / "pusty.dsk");
+  fs::create_symlink("../nic.dsk", root / "up" / "brak.dsk");
   before["up/link.dsk"] = MarkOf(root / "up" / "link.dsk");
-  before["up/pusty.dsk"] = MarkOf(root / "up" / "pusty.dsk");
+  before["up/brak.dsk"] = MarkOf(root / "up" / "brak.dsk");
 
   std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
   for (int i = 0; i < scripts; ++i) {
@@ -206,6 +248,12 @@ TEST(RandomWalk, ScriptsInATreeReplaceNoFileAboveIt) {
     }
   }
   EXPECT_EQ(runs, scripts);
+  for (int lane = 0; lane < kLanes; ++lane) {
+    // Every script was read whole: a step that did not parse would end the
+    // run at its start.
+    const std::string said = ProgramDirectory::ReadText(root / ("stderr-" + std::to_string(lane) + ".txt"));
+    EXPECT_EQ(said.find("key script"), std::string::npos) << said.substr(0, 2000);
+  }
   for (const auto& [name, mark] : before) EXPECT_EQ(MarkOf(root / name), mark) << name << " was replaced";
   EXPECT_FALSE(fs::exists(root / "nic.dsk")) << "a file was made through a link";
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
