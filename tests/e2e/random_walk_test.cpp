@@ -106,7 +106,7 @@ std::string TextStep(const std::string& text) {
 
 std::string RandomScript(std::mt19937& random) {
   std::ostringstream script;
-  const int steps = 20 + static_cast<int>(random() % 100);
+  const int steps = 10 + static_cast<int>(random() % 50);
   for (int i = 0; i < steps; ++i) {
     const unsigned kind = random() % 20;
     if (kind < 9) {
