@@ -18,7 +18,7 @@ namespace {
 // The findings drawn and shown in the graph window as they come.
 class ScreenSink final : public RootsScanSink {
  public:
-  explicit ScreenSink(App& app) : Owner(app), Map{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}} {}
+  explicit ScreenSink(App& app) : Owner(app), Map{app.PlotWindow, app.Graphics.ViewportSize()} {}
 
   void Satisfied(Real x) override {
     Graphics& g = Owner.Graphics;

@@ -67,7 +67,7 @@ void DrawMeasuredPart(App& app, PolylineObject& polyline, int i1, int i2) {
     polyline.Colour = colour;
     return;
   }
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   Graphics& g = app.Graphics;
   g.SetColour(kMeasureColour);
   const auto side = [&](int from, int to) {
@@ -106,7 +106,7 @@ void DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis
 
 void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
   const std::span<const TablePoint> v = polyline.Vertices();
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   const GraphicsStateGuard guard(app.Graphics);
   for (const Arc arc : {Arc::First, Arc::Second}) {
     app.Graphics.SetColour(arc == Arc::First ? app.Colours.SolidInk2 : app.Colours.SolidInk);
@@ -144,13 +144,13 @@ void PolylineLengthCommand(App& app) {
 }
 
 void HatchTrapezoid(App& app, const TablePoint& p, const TablePoint& q) {
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   const int c1 = mapping.X(p.X);
   const int c2 = mapping.X(q.X);
   const int axisRow = mapping.Y(0);
   // Columns beyond the viewport would only be clipped.
   const int first = std::max(std::min(c1, c2), -4);
-  const int last = std::min(std::max(c1, c2) - 1, app.ViewW + 4);
+  const int last = std::min(std::max(c1, c2) - 1, app.Graphics.ViewportSize().ViewW + 4);
   for (int c = first; c <= last; ++c) {
     if (c % 4 != 0) continue;
     const Real x = mapping.WorldX(c);

@@ -121,8 +121,8 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
 
 std::optional<Real> MeasureRegionArea(App& app) {
   SetPanelViewport(app, app.Layout.GraphView);
-  const int w = app.ViewW;
-  const int h = app.ViewH;
+  const int w = app.Graphics.ViewportSize().ViewW;
+  const int h = app.Graphics.ViewportSize().ViewH;
   const WorldRect window = app.PlotWindow;
   const Real width = std::fabs(window.MaxX - window.MinX);
   const Real height = std::fabs(window.MaxY - window.MinY);

@@ -14,7 +14,7 @@
 #include "model/graph_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"

@@ -19,10 +19,7 @@ class App : public UiContext {
  public:
   // The menu bar gets `menus`: the shell's menus with their enable tests
   // (AttachedMainMenus) for the program, none for tests of the toolkit.
-  App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus = {})
-      : UiContext(mode, makePlatform) {
-    Menus.Menus = menus;
-  }
+  App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus = {});
 
   // Set by "Wyjście"; the main loop ends when it sees it.
   bool ExitRequested = false;

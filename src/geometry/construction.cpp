@@ -37,7 +37,7 @@ std::optional<PickedPoint> PickPoint(App& app) {
   const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
                                        kHelpContextCoordinates);
   if (key == kCharEsc) return std::nullopt;
-  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, cursor)};
+  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor)};
 }
 
 void ToggleCross(App& app, IntPoint pixel) {

@@ -12,7 +12,7 @@
 #include "model/polyline_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
@@ -47,7 +47,7 @@ std::optional<IntPoint> PickPixel(App& app) {
 }
 
 WorldPoint ToWorld(const App& app, IntPoint pixel) {
-  return CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, pixel);
+  return CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), pixel);
 }
 
 // Marks stay on the graph, drawn in exclusive-or like everything that is
@@ -123,7 +123,7 @@ std::optional<PointTransform> AskRotation(App& app) {
   if (static_cast<Source>(choice) == Source::Screen) {
     ShowPickHint(app);
     SetPanelViewport(app, app.Layout.GraphView);
-    const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+    const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
     const IntPoint origin{mapping.X(0), mapping.Y(0)};
     Real angles[2] = {0, 0};
     for (Real& angle : angles) {

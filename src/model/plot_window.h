@@ -21,19 +21,6 @@ struct WorldRect {
   friend bool operator==(const WorldRect&, const WorldRect&) = default;
 };
 
-// The size of the current viewport as the drawing code counts it: x2 - x1
-// and y2 - y1, one less than its pixel counts, so that column ViewW and row
-// ViewH are the viewport's last column and row.
-struct ViewSize {
-  int ViewW = 0;
-  int ViewH = 0;
-  friend bool operator==(const ViewSize&, const ViewSize&) = default;
-};
-
-constexpr ViewSize ViewSizeOf(const IntRect& viewport) {
-  return {viewport.X2 - viewport.X1, viewport.Y2 - viewport.Y1};
-}
-
 // The program's one graph window: the world rectangle it shows, whether it
 // is fitted to the objects automatically, and whether objects are drawn in
 // it now (which decides whether a new scale replots or only clears).

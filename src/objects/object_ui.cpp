@@ -19,7 +19,7 @@ const KindUi& UiOfKind(ObjectKind kind) {
 }
 
 void PlotObject(App& app, GraphObject& object) {
-  Canvas canvas(app.Graphics, ScreenMapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}}, app.Input,
+  Canvas canvas(app.Graphics, ScreenMapping{app.PlotWindow, app.Graphics.ViewportSize()}, app.Input,
                 Pen{app.Colours.EditFrame});
   object.Plot(canvas, app.Slots.NumberOfPoints);
 }

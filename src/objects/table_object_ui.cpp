@@ -15,7 +15,7 @@
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"
@@ -78,7 +78,7 @@ bool EnterPointsOnScreen(App& app, TableObject& table) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - wyjście"}));
   SetPanelViewport(app, app.Layout.GraphView);
-  IntPoint cursor{app.ViewW / 2, app.ViewH / 2};
+  IntPoint cursor{app.Graphics.ViewportSize().ViewW / 2, app.Graphics.ViewportSize().ViewH / 2};
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   std::string lines;
   for (;;) {
@@ -91,7 +91,7 @@ bool EnterPointsOnScreen(App& app, TableObject& table) {
       app.Graphics.Line(cursor.X - 1, cursor.Y, cursor.X + 1, cursor.Y);
       app.Graphics.Line(cursor.X, cursor.Y - 1, cursor.X, cursor.Y + 1);
     }
-    const WorldPoint p = CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, cursor);
+    const WorldPoint p = CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor);
     lines += FormatReal(p.X) + " " + FormatReal(p.Y) + "\r\n";
   }
   // The file keeps the marked points as a data file; they are read from

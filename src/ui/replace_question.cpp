@@ -36,8 +36,8 @@ bool AskReplace(UiContext& app) {
     g.SetColour(15);
     g.SetTextStyle(TextFont::Bitmap, 1);
     g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    g.DrawText(app.ViewW / 2, lh, line1);
-    g.DrawText(app.ViewW / 2, 2 * lh, line2);
+    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, lh, line1);
+    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, 2 * lh, line2);
   }
   ShowHint(app, JoinLines({"T - zastąpienie pliku", "N, Esc - powrót"}));
   const ShownMouse pointer(app.Input);

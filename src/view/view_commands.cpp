@@ -44,7 +44,7 @@ void AutoScaleToSlots(App& app, const SlotList& slots) {
     const GraphObject& object = *app.Slots.Object(slot);
     extents.push_back({object.MinX, object.MaxX, object.MinY, object.MaxY});
   }
-  AutoScaleTo(app.PlotWindow, extents, ViewSize{app.ViewW, app.ViewH});
+  AutoScaleTo(app.PlotWindow, extents, app.Graphics.ViewportSize());
 }
 
 // The empty window, then each object drawn in it. An object whose drawing
@@ -78,7 +78,7 @@ void ClearGraph(App& app) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-    app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+    app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   }
   DrawAxes(app, app.PlotWindow);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -110,7 +110,7 @@ std::optional<WorldRect> SelectRectangle(App& app) {
   if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), kHelpContextZoom) == kCharEsc) {
     return std::nullopt;
   }
-  const ViewSize view{app.ViewW, app.ViewH};
+  const ViewSize view{app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH};
   const WorldPoint a = CursorToWorld(app.PlotWindow, view, first);
   MarkPoint(app, first);
 

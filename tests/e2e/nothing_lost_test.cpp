@@ -24,7 +24,7 @@
 #include "model/graph_object.h"
 #include "objects/object_fixtures.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

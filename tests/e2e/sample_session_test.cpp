@@ -11,7 +11,7 @@
 #include "e2e/program_runner.h"
 #include "model/graph_object.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "model/sample_object.h"
 
 namespace velk::testing {

@@ -7,7 +7,7 @@
 #include "e2e/program_runner.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

@@ -25,7 +25,7 @@ inline void ClearGraphView(App& app, const WorldRect& window) {
   SetPanelViewport(app, app.Layout.GraphView);
   const GraphicsStateGuard guard(app.Graphics);
   app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
 }
 
 inline ViewSize GraphViewSize(const App& app) { return ViewSizeOf(app.Layout.GraphView); }

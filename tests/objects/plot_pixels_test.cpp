@@ -28,7 +28,7 @@ class GraphPlot : public ::testing::Test {
     Object = std::make_unique<YxFunction>(MakeFormula(text), MakeFormula(a), MakeFormula(b), kInk);
     SetPanelViewport(App, App.Layout.GraphView);
     App.Graphics.SetFillStyle(FillStyle::Solid, App.Colours.GraphBack);
-    App.Graphics.Bar(0, 0, App.ViewW, App.ViewH);
+    App.Graphics.Bar(0, 0, App.Graphics.ViewportSize().ViewW, App.Graphics.ViewportSize().ViewH);
     PlotObject(App, *Object);
   }
 

@@ -47,7 +47,7 @@ inline std::unique_ptr<PolylineObject> MakePolyline(App& app, const std::vector<
 inline void ClearGraphViewport(App& app) {
   SetPanelViewport(app, app.Layout.GraphView);
   app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
 }
 
 }  // namespace velk::testing

@@ -11,7 +11,7 @@
 #include "model/workspace_file.h"
 #include "shell/program.h"
 #include "ui/headless_app.h"
-#include "ui/pcx_picture.h"
+#include "platform/pcx_picture.h"
 
 namespace velk {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "ui/file_chooser.h"
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 
 namespace velk {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::ObservedApp;
+using testing::ObservedContext;
 
 class ReplaceQuestion : public ::testing::Test {
  protected:
@@ -36,8 +36,8 @@ class ReplaceQuestion : public ::testing::Test {
     int Questions = 0;
   };
   Outcome Run(const std::string& script) const {
-    ObservedApp test(script);
-    App& app = test.TheApp;
+    ObservedContext test(script);
+    UiContext& app = test.TheUi;
     app.FilePlace.Directory = Dir;
     Outcome outcome;
     WindowId last = 0;
@@ -94,8 +94,8 @@ TEST_F(ReplaceQuestion, AFileChosenInTheListIsAskedAboutToo) {
 }
 
 TEST_F(ReplaceQuestion, TheBoxSaysWhatItAsksAndGoesAway) {
-  ObservedApp test("T");
-  App& app = test.TheApp;
+  ObservedContext test("T");
+  UiContext& app = test.TheUi;
   bool seen = false;
   test.OnWait = [&] {
     const int lh = app.Layout.LineHeight;

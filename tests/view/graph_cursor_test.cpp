@@ -221,7 +221,7 @@ TEST(ShowCoordinates, EnterDoesNothingEscAndAClickOutsideEndIt) {
     IntPoint End;
   };
   SetPanelViewport(probe, probe.Layout.GraphView);
-  const IntPoint mid{probe.ViewW / 2, probe.ViewH / 2};
+  const IntPoint mid{probe.Graphics.ViewportSize().ViewW / 2, probe.Graphics.ViewportSize().ViewH / 2};
   const Case cases[] = {
       {{Key(kKeyEnter), Key(kKeyEnter), Key(kKeyEsc)}, 3, kCharEsc, mid},
       {{Press(MouseButton::Left, outside)}, 1, 1, mid},

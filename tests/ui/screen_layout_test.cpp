@@ -1,14 +1,13 @@
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 #include <gtest/gtest.h>
 
-#include "ui/headless_app.h"
-#include "app/app.h"
+#include "ui/headless_context.h"
 
 namespace velk {
 namespace {
 
-using testing::MakeHeadlessApp;
+using testing::MakeHeadlessContext;
 
 struct ModeCase {
   GraphicsMode Mode;
@@ -21,7 +20,7 @@ class ScreenLayoutByMode : public ::testing::TestWithParam<ModeCase> {};
 
 TEST_P(ScreenLayoutByMode, LineHeightStatusPanelAndColourRoles) {
   const ModeCase c = GetParam();
-  App app = MakeHeadlessApp(c.Mode);
+  UiContext app = MakeHeadlessContext(c.Mode);
   EXPECT_EQ(app.Layout.LineHeight, c.LineHeight);
   EXPECT_EQ(app.Layout.HasStatusPanel, c.HasStatusPanel);
   EXPECT_EQ(app.Layout.StatusWindow.IsEmpty(), !c.HasStatusPanel);
@@ -63,7 +62,7 @@ TEST(ColourRoles, InitialAndTwoColourValuesOfSomeRoles) {
 }
 
 TEST(Palette, GraphBackShowsBlackAndDisabledInkLightGrey) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   const auto& palette = app.Screen.Palette;
   EXPECT_EQ(palette[1], (Rgb{0, 0, 0}));
   EXPECT_EQ(palette[12], (Rgb{0xAA, 0xAA, 0xAA}));

@@ -1,9 +1,9 @@
-#include "ui/pcx_picture.h"
+#include "platform/pcx_picture.h"
 
 #include <algorithm>
 
+#include "platform/framebuffer.h"
 #include "platform/safe_file.h"
-#include "ui/ui_context.h"
 
 namespace velk {
 namespace {
@@ -111,13 +111,12 @@ std::string PcxFileName(std::string_view name) {
   return file;
 }
 
-bool ShowPcx(UiContext& app, int x, int y, const std::filesystem::path& directory, std::string_view name) {
+bool ShowPcx(Framebuffer& screen, int x, int y, const std::filesystem::path& directory, std::string_view name) {
   const std::optional<std::string> bytes = ReadRegularFile(directory / PcxFileName(name), kMaxFileSize);
   if (!bytes) return false;
   const std::optional<PcxPicture> picture = DecodePcx(*bytes);
   if (!picture) return false;
   const int left = x - x % 8;
-  Framebuffer& screen = app.Screen;
   for (int row = 0; row < picture->Height && y + row < screen.Height; ++row) {
     if (y + row < 0) continue;
     for (int column = 0; column < picture->Width && left + column < screen.Width; ++column) {

@@ -15,7 +15,7 @@
 
 namespace velk {
 
-class UiContext;
+class Framebuffer;
 
 struct PcxPicture {
   int Width = 0;   // BytesPerLine * 8
@@ -40,6 +40,6 @@ std::string PcxFileName(std::string_view name);
 // '.') in `directory` on the screen with its top left corner at
 // (x rounded down to a multiple of 8, y), clipped to the screen; false,
 // drawing nothing, when it cannot be read or is no suitable picture.
-bool ShowPcx(UiContext& app, int x, int y, const std::filesystem::path& directory, std::string_view name);
+bool ShowPcx(Framebuffer& screen, int x, int y, const std::filesystem::path& directory, std::string_view name);
 
 }  // namespace velk

@@ -1,4 +1,4 @@
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 #include "platform/graphics.h"
 

@@ -1,4 +1,4 @@
-#include "ui/pcx_picture.h"
+#include "platform/pcx_picture.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "ui/headless_app.h"
+#include "platform/framebuffer.h"
 
 namespace velk {
 namespace {
@@ -82,7 +82,7 @@ TEST(EncodePcx, ThePictureReadsBackPixelForPixel) {
 }
 
 TEST(ShowPcx, DrawsAtAByteBoundaryOrNothing) {
-  App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
+  Framebuffer screen(GraphicsMode::Vga);
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velk-pcx-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   PcxPicture picture;
@@ -91,17 +91,17 @@ TEST(ShowPcx, DrawsAtAByteBoundaryOrNothing) {
   picture.Pixels.assign(16, 12);
   std::ofstream(dir / "LOGO.PCX", std::ios::binary) << EncodePcx(picture);
 
-  const std::vector<std::uint8_t> before = app.Screen.Pixels;
-  EXPECT_FALSE(ShowPcx(app, 0, 0, dir, "NONE"));
-  EXPECT_EQ(app.Screen.Pixels, before);
+  const std::vector<std::uint8_t> before = screen.Pixels;
+  EXPECT_FALSE(ShowPcx(screen, 0, 0, dir, "NONE"));
+  EXPECT_EQ(screen.Pixels, before);
 
-  ASSERT_TRUE(ShowPcx(app, 13, 20, dir, "LOGO"));  // 13 rounds down to 8
-  EXPECT_EQ(app.Screen.At(8, 20), 12);
-  EXPECT_EQ(app.Screen.At(15, 21), 12);
-  EXPECT_EQ(app.Screen.At(16, 20), before[20 * 640 + 16]);
-  EXPECT_EQ(app.Screen.At(8, 22), before[22 * 640 + 8]);
+  ASSERT_TRUE(ShowPcx(screen, 13, 20, dir, "LOGO"));  // 13 rounds down to 8
+  EXPECT_EQ(screen.At(8, 20), 12);
+  EXPECT_EQ(screen.At(15, 21), 12);
+  EXPECT_EQ(screen.At(16, 20), before[20 * 640 + 16]);
+  EXPECT_EQ(screen.At(8, 22), before[22 * 640 + 8]);
   // At the screen's edge the picture is cut.
-  EXPECT_TRUE(ShowPcx(app, 636, 479, dir, "LOGO"));
+  EXPECT_TRUE(ShowPcx(screen, 636, 479, dir, "LOGO"));
   std::filesystem::remove_all(dir);
 }
 
