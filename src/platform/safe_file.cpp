@@ -310,7 +310,9 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
   NumberedFileResult result;
   const fs::path place = directory.empty() ? fs::path(".") : directory;
   const std::string prefix = (place / std::string(stem)).string();
-  const fs::path temporary = prefix + ".new-" + std::to_string(::getpid());
+  // "-n" for numbered: a name no user's file is likely to have, which the
+  // next start may remove when this process was killed before the end.
+  const fs::path temporary = prefix + ".new-" + std::to_string(::getpid()) + "-n";
   FileDescriptor fd(CreateExclusive(temporary, 0666));
   if (!fd.Valid()) {
     result.Error = "cannot create a file in " + place.string() + ": " + Reason(errno);
@@ -361,18 +363,19 @@ bool AllDigits(std::string_view text) {
 }
 
 // The process id in a name of this program's temporary files,
-// "<name>.new-<pid>-<n>" or "<name>.new-<pid>"; nothing for any other name.
+// "<name>.new-<pid>-<n>" with n from 0 to 7 (WriteFileReplacing) or
+// "<name>.new-<pid>-n" (WriteNumberedFile); nothing for any other name.
 std::optional<pid_t> TemporaryOwner(std::string_view name) {
   const std::size_t mark = name.rfind(".new-");
   if (mark == std::string_view::npos || mark == 0) return std::nullopt;
-  std::string_view rest = name.substr(mark + 5);
+  const std::string_view rest = name.substr(mark + 5);
   const std::size_t dash = rest.find('-');
-  if (dash != std::string_view::npos) {
-    if (rest.size() - dash != 2 || !AllDigits(rest.substr(dash + 1))) return std::nullopt;
-    rest = rest.substr(0, dash);
-  }
-  if (!AllDigits(rest) || rest.size() > 9) return std::nullopt;
-  return static_cast<pid_t>(std::stol(std::string(rest)));
+  if (dash == std::string_view::npos || rest.size() - dash != 2) return std::nullopt;
+  const char kind = rest[dash + 1];
+  if (kind != 'n' && (kind < '0' || kind >= '0' + kTemporaryNames)) return std::nullopt;
+  const std::string_view pid = rest.substr(0, dash);
+  if (!AllDigits(pid) || pid.size() > 9) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
 }
 
 bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }

@@ -25,20 +25,7 @@ bool NameIsTaken(const std::filesystem::path& path) {
 }
 
 bool AskReplace(UiContext& app) {
-  const int lh = app.Layout.LineHeight;
-  const std::string line1 = ToCp852("   Plik istnieje.   ");
-  const std::string line2 = ToCp852("Zastąpić? T/N");
-  const IntRect rect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
-  ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
-  {
-    Graphics& g = app.Graphics;
-    const GraphicsStateGuard guard(g);
-    g.SetColour(15);
-    g.SetTextStyle(TextFont::Bitmap, 1);
-    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, lh, line1);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, 2 * lh, line2);
-  }
+  const MessageBox box(app, ToCp852("   Plik istnieje.   "), ToCp852("Zastąpić? T/N"));
   ShowHint(app, JoinLines({"T - zastąpienie pliku", "N, Esc - powrót"}));
   const ShownMouse pointer(app.Input);
   for (;;) {

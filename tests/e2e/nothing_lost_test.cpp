@@ -241,9 +241,11 @@ TEST(NothingLost, TemporariesOfKilledRunsGoAtStartAndARunningCopysStay) {
   const std::string dead = std::to_string(EndedProcess());
   const std::string living = std::to_string(::getpid());
   const std::vector<std::string> stale = {"VELK1.DSK.new-" + dead + "-0", "VELK1.DSK.new-" + dead + "-7",
-                                          "lekcja.dsk.new-" + dead + "-2", "WYKRES.new-" + dead};
+                                          "lekcja.dsk.new-" + dead + "-2", "WYKRES.new-" + dead + "-n"};
+  // A running copy's, and names of the user's own that only look alike.
   const std::vector<std::string> kept = {"VELK1.DSK.new-" + living + "-0", "VELK1.DSK.new-" + dead + "-x",
-                                         "VELK1.DSK.new-" + dead + "-12", "notes.new-" + dead + ".txt"};
+                                         "VELK1.DSK.new-" + dead + "-8",   "VELK1.DSK.new-" + dead + "-12",
+                                         "notes.new-" + dead + ".txt",     "report.new-" + dead};
   for (const auto& name : stale) dir.WriteBytes(name, {1});
   for (const auto& name : kept) dir.WriteBytes(name, {2});
   // A link of that name is no temporary of this program's.
