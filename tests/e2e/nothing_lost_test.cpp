@@ -226,6 +226,29 @@ TEST(NothingLost, ASaveCutShortAsOnAFullDiskFailsWithAMessage) {
   }
 }
 
+TEST(NothingLost, TheBoxOfAFailedSaveShowsUnderAFileSizeLimit) {
+  const Bytes good = ThreeObjectWorkspace();
+  ProgramDirectory dir("full-disk-box");
+  dir.WriteBytes("VELK1.DSK", good);
+  ProgramDirectory::Options options;
+  // Files of at most 10 kB (20 blocks), no trap: five functions do not fit,
+  // while the two-colour screen's pictures do.
+  options.Prefix = "sh -c 'ulimit -f 20; exec \"$0\" \"$@\"'";
+  const ProgramRun run =
+      dir.Run(std::string("F4 \"x^2\" Enter Enter Enter F4 \"x^3\" Enter Enter Enter snap:before.png ") + kExit +
+                  "snap:box.png Enter\n",
+              "CGA", options);
+  EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+  EXPECT_TRUE(Contains(run.Stderr, "File too large")) << run.Stderr;
+  const int lh = ScreenLayout(639, 199).LineHeight;
+  const IntRect box{164, 12 * lh + 14, 440, 17 * lh - 2};
+  EXPECT_FALSE(SameArea(Snapshot(dir, "before.png"), Snapshot(dir, "box.png"), box)) << "the box is there";
+  EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
+  for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
+    EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+  }
+}
+
 // A process id that no process has now: a child that has ended.
 pid_t EndedProcess() {
   const pid_t child = ::fork();
