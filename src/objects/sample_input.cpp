@@ -78,7 +78,7 @@ enum class FileChoice { Observations = 0, Frequencies = 1, Relative = 2 };
 
 }  // namespace
 
-// The keyboard inputs.
+// The readers of a data text, from a file or from the data editor's lines.
 
 namespace {
 
@@ -141,6 +141,8 @@ bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::file
                                  bool continuous) {
   return ReadRelativeFrequenciesText(app, sample, ReadDataFileText(path), continuous);
 }
+
+// The keyboard inputs.
 
 namespace {
 
