@@ -250,9 +250,11 @@ TEST(RandomWalk, ScriptsInATreeReplaceNoFileAboveIt) {
   EXPECT_EQ(runs, scripts);
   for (int lane = 0; lane < kLanes; ++lane) {
     // Every script was read whole: a step that did not parse would end the
-    // run at its start.
+    // run at its start. In a sanitizer build, no report either.
     const std::string said = ProgramDirectory::ReadText(root / ("stderr-" + std::to_string(lane) + ".txt"));
-    EXPECT_EQ(said.find("key script"), std::string::npos) << said.substr(0, 2000);
+    for (const char* bad : {"key script", "Sanitizer", "runtime error"}) {
+      EXPECT_EQ(said.find(bad), std::string::npos) << said.substr(0, 2000);
+    }
   }
   for (const auto& [name, mark] : before) EXPECT_EQ(MarkOf(root / name), mark) << name << " was replaced";
   EXPECT_FALSE(fs::exists(root / "nic.dsk")) << "a file was made through a link";
