@@ -107,9 +107,15 @@ bool AnyObject(const ObjectSlots& slots) {
 }
 
 // A copy that does not own the workspace keeps its objects under a new name
-// beside it, and says where; with no objects there is nothing to keep.
-bool KeepObjects(App& app) {
+// beside it, and says where; with no objects, or none changed since they
+// were loaded, there is nothing to keep.
+bool KeepObjects(App& app, WorkspaceClaim& claim) {
   if (!AnyObject(app.Slots)) return true;
+  if (!claim.ChangedSinceLoaded(app.Slots)) {
+    std::cerr << "velk: " << kWorkspaceFileName << " was not this copy's to save; its objects did not change, "
+              << "so nothing is kept\n";
+    return true;
+  }
   const NumberedFileResult kept = KeepObjectsBeside(app.Slots, ".");
   if (!kept.Ok) {
     std::cerr << "velk: the objects could not be kept: " << kept.Error << "\n";
@@ -214,12 +220,12 @@ void RunMainLoop(App& app, std::string_view firstHint) {
   }
 }
 
-bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceUse use) {
+bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceClaim* claim) {
   app.Input.EmptyTypeAhead();
   // Start-up ended before the workspace was read: there is nothing to
   // store, and a file there may not have been looked at.
   if (!workspace) return true;
-  if (use != WorkspaceUse::Own) return KeepObjects(app);
+  if (claim != nullptr && claim->Use() != WorkspaceUse::Own) return KeepObjects(app, *claim);
   std::string failure;
   if (!workspace->MayBeReplaced()) {
     failure = std::string(kWorkspaceFileName) + " could not be read at start and no copy of it was kept";
@@ -251,7 +257,7 @@ int RunProgram(const StartOptions& options) {
   // the program's own drawing steps.
   app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
   std::optional<ObjectFileLoad> workspace;
-  const WorkspaceClaim claim;
+  WorkspaceClaim claim;
   if (const std::string report = claim.StartReport(); !report.empty()) std::cerr << "velk: " << report << "\n";
   try {
     const std::optional<std::filesystem::path> picture =
@@ -259,6 +265,7 @@ int RunProgram(const StartOptions& options) {
     const bool greet = !options.ScriptPath || options.TitleWithScript;
     workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
                         picture ? picture->parent_path() : std::filesystem::path(), claim.Use());
+    claim.NoteLoadedObjects(app.Slots);
     ReportWorkspaceAtStart(*workspace);
     std::string firstHint = options.DirectoryHint;
     for (const std::string& said : {WorkspaceHint(*workspace), claim.StartHint()}) {
@@ -272,10 +279,10 @@ int RunProgram(const StartOptions& options) {
   } catch (...) {
     // A script step that failed: the error ends the run, but the objects
     // are stored first.
-    ShutDown(app, workspace, claim.Use());
+    ShutDown(app, workspace, &claim);
     throw;
   }
-  return ShutDown(app, workspace, claim.Use()) ? 0 : 1;
+  return ShutDown(app, workspace, &claim) ? 0 : 1;
 }
 
 }  // namespace velk

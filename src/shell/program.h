@@ -43,10 +43,11 @@ void RunMainLoop(App& app, std::string_view firstHint = {});
 // start-up never loaded it). A save that fails, or is withheld, is said on
 // standard error and in a message box, which waits for a key unless the
 // input has nothing more to give. Returns whether the workspace was
-// stored. A copy that does not own the workspace (`use`) keeps its objects
-// beside it under a new name instead, says where, and returns whether they
-// were kept. The objects are destroyed with the App.
-bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceUse use = WorkspaceUse::Own);
+// stored. A copy that does not own the workspace (`claim`) keeps its
+// objects, when they changed since start-up, beside it under a new name
+// instead, says where, and returns whether they were kept. The objects are
+// destroyed with the App.
+bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceClaim* claim = nullptr);
 
 // The whole run: start-up, main loop, shutdown, also when the window is
 // closed, a stop signal comes (SIGHUP, SIGINT, SIGTERM) or the script ends

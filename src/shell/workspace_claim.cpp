@@ -1,5 +1,8 @@
 #include "shell/workspace_claim.h"
 
+#include <array>
+
+#include "model/graph_object.h"
 #include "model/workspace_file.h"
 #include "ui/windows.h"
 
@@ -15,6 +18,23 @@ std::filesystem::path LockedDirectory(LinkState link) {
   const std::optional<std::filesystem::path> file = LinkTarget(kWorkspaceFileName);
   if (!file || file->parent_path().empty()) return ".";
   return file->parent_path();
+}
+
+// The slots' file image with every object as a load leaves it, not
+// plotted: drawing the graphs changes no object.
+std::string ImageAsLoaded(ObjectSlots& slots) {
+  std::array<bool, kSlotCount + 1> plotted{};
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (GraphObject* object = slots.Object(slot)) {
+      plotted[slot] = object->Plotted;
+      object->Plotted = false;
+    }
+  }
+  std::string image = ObjectFileImage(slots);
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (GraphObject* object = slots.Object(slot)) object->Plotted = plotted[slot];
+  }
+  return image;
 }
 
 }  // namespace
@@ -40,16 +60,16 @@ std::string WorkspaceClaim::StartHint() const {
   switch (Kind) {
     case WorkspaceUse::Own: return {};
     case WorkspaceUse::InUse:
-      return JoinLines({name + " w użyciu", "przez inną kopię:", "obiekty zostaną", "zapisane obok"});
+      return JoinLines({name + " w użyciu", "przez inną kopię:", "zmiany zostaną", "zapisane obok"});
     case WorkspaceUse::LinkRefused:
-      return JoinLines({name + " to obce", "lub puste dowiązanie:", "obiekty zostaną", "zapisane obok"});
+      return JoinLines({name + " to obce", "lub puste dowiązanie:", "zmiany zostaną", "zapisane obok"});
   }
   return {};
 }
 
 std::string WorkspaceClaim::StartReport() const {
   const std::string name = kWorkspaceFileName;
-  const std::string beside = "this copy's objects will be kept beside it under a new name";
+  const std::string beside = "this copy's objects will be kept beside it under a new name when they change";
   switch (Kind) {
     case WorkspaceUse::Own: return {};
     case WorkspaceUse::InUse: return name + " is in use by another copy of the program here; " + beside;
@@ -62,6 +82,10 @@ std::string WorkspaceClaim::StartReport() const {
   }
   return {};
 }
+
+void WorkspaceClaim::NoteLoadedObjects(ObjectSlots& slots) { LoadedImage = ImageAsLoaded(slots); }
+
+bool WorkspaceClaim::ChangedSinceLoaded(ObjectSlots& slots) const { return ImageAsLoaded(slots) != LoadedImage; }
 
 NumberedFileResult KeepObjectsBeside(const ObjectSlots& slots, const std::filesystem::path& directory) {
   return WriteNumberedFile(directory, kKeptObjectsStem, kKeptObjectsExtension, ObjectFileImage(slots));

@@ -4,8 +4,9 @@
 // finds the lock taken, and a workspace name that is a link the program
 // does not follow (one to nothing, or one whose owner is not the owner of
 // the file it leads to) is not used either. Such a copy says so at start
-// and at its exit keeps its objects beside the workspace under a new name,
-// "VELK1-001.DSK" onwards, instead of saving over anybody's file.
+// and at its exit keeps its objects, when it changed them, beside the
+// workspace under a new name, "VELK1-001.DSK" onwards, instead of saving
+// over anybody's file.
 //
 // At start the temporary files that a killed run left beside the workspace
 // are removed as well.
@@ -35,6 +36,14 @@ class WorkspaceClaim {
   WorkspaceClaim& operator=(const WorkspaceClaim&) = delete;
 
   WorkspaceUse Use() const { return Kind; }
+
+  // The objects as start-up loaded them, so that a copy that does not own
+  // the workspace keeps nothing at its end when it changed nothing.
+  // Drawing the graphs is no change. (The objects' Plotted flags are
+  // cleared for the comparison and put back.)
+  void NoteLoadedObjects(ObjectSlots& slots);
+  bool ChangedSinceLoaded(ObjectSlots& slots) const;
+
   // The lines of the status panel at start (code page 852); empty for Own.
   std::string StartHint() const;
   // The line for standard error at start; empty for Own.
@@ -44,6 +53,7 @@ class WorkspaceClaim {
   WorkspaceUse Kind = WorkspaceUse::Own;
   LinkState Link = LinkState::NotALink;
   std::unique_ptr<DirectoryLock> Lock;
+  std::string LoadedImage;
 };
 
 // The stem and extension of the names the objects are kept under.

@@ -103,6 +103,12 @@ TEST(SharedWorkspace, TwoCopiesInOneDirectoryKeepBothCopiesObjects) {
   ASSERT_EQ(alone.Run(kOneMore).ExitCode, 0);
   EXPECT_FALSE(SameArea(Snapshot(dir, "start.png"), Snapshot(alone, "start.png"), kVga.StatusView));
 
+  // A second copy that changes nothing keeps nothing.
+  const ProgramRun idle = dir.Run("F5\n");
+  EXPECT_EQ(idle.ExitCode, 0) << idle.Stderr;
+  EXPECT_TRUE(Contains(idle.Stderr, "nothing is kept")) << idle.Stderr;
+  EXPECT_FALSE(fs::exists(dir.Path("VELK1-002.DSK")));
+
   // The first copy ends later and saves its own objects, as it always has.
   const std::optional<int> ended = first.End();
   ASSERT_TRUE(ended);
