@@ -1,16 +1,20 @@
 #pragma once
 // The one object that owns the running program's state: the toolkit's
-// context (screen, input, layout, windows, menus) and, above it, the five
-// object slots, the plot window and the view settings. Commands and the
+// context (screen, input, layout, windows) and, above it, the menu bar's
+// state, the five object slots, the plot window and the view settings. Commands and the
 // shell take it by reference; main builds one with a window, every test its
 // own headless one.
 
 #include <filesystem>
+#include <string>
 
+#include "app/cursor_settings.h"
+#include "app/menu_state.h"
+#include "app/menu_titles.h"
 #include "formula/pstring.h"
+#include "model/deleted_object.h"
 #include "model/object_slots.h"
 #include "ui/ui_context.h"
-#include "app/cursor_settings.h"
 #include "model/plot_window.h"
 
 namespace velk {
@@ -20,6 +24,11 @@ class App : public UiContext {
   // The menu bar gets `menus`: the shell's menus with their enable tests
   // (AttachedMainMenus) for the program, none for tests of the toolkit.
   App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus = {});
+
+  // The menu bar's menus, cursors and open menu (the shell fills the
+  // menus), and the title cells as drawn.
+  MenuState Menus;
+  TitleImages MenuTitles;
 
   // Set by "Wyjście"; the main loop ends when it sees it.
   bool ExitRequested = false;
@@ -37,6 +46,12 @@ class App : public UiContext {
   // sets both.
   PString<255> CurrentFileName;
   std::filesystem::path CurrentFilePath;
+  // Lines (code page 852) that the menu bar shows once in the "Status"
+  // panel above its own hint, the next time it waits: what a command that
+  // returns to it at once has to say.
+  std::string PendingHint;
+  // The object "Usuń" took out last, while it can still be put back.
+  DeletedObject LastDeleted;
   // The operator list's item chosen last in "Działania arytmetyczne".
   int LastFunctionOperation = 0;
 };
