@@ -9,10 +9,10 @@
 #include <memory>
 #include <string>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "model/curve_plot.h"
 #include "model/yx_function.h"
-#include "app/app.h"
 #include "ui/windows.h"
 #include "view/svg_export.h"
 #include "view/view_commands.h"

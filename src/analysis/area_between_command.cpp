@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "analysis/hatching.h"
 #include "analysis/integral_dialogs.h"
@@ -43,16 +44,20 @@ void AreaBetweenCommand(App& app) {
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   const GraphView graphView(app);
   if (first.Plotted && second.Plotted) {
-    DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, first);
-    DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, second);
+    DrawIntegralHatching(app, a, b, IntegralMode::Integral, first);
+    DrawIntegralHatching(app, a, b, IntegralMode::Integral, second);
   }
   InputAbortPoll abort(app);
-  const Real firstIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, first, abort);
-  const Real secondIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, second, abort);
+  // Stopped before a first whole pass, an integral has no value and the
+  // command ends without a box.
+  const std::optional<Real> firstIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, first, abort);
+  if (!firstIntegral) return;
+  const std::optional<Real> secondIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, second, abort);
+  if (!secondIntegral) return;
   // A kernel's 1e100 says it has no result; an area computed from it would
   // be a number that means nothing.
-  const Real area = std::fabs(firstIntegral - secondIntegral);
-  if (!IsDefined(firstIntegral) || !IsDefined(secondIntegral) || !IsDefined(area)) {
+  const Real area = std::fabs(*firstIntegral - *secondIntegral);
+  if (!IsDefined(*firstIntegral) || !IsDefined(*secondIntegral) || !IsDefined(area)) {
     WarnBadValue(app);
     return;
   }

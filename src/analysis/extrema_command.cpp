@@ -23,7 +23,7 @@ constexpr int kMarkColour = 4;
 
 bool TakesPart(const GraphObject* object) {
   return object != nullptr && object->Marked &&
-         (object->KindCode() == ObjectKind::YxFunction || object->KindCode() == ObjectKind::TableObject);
+         (object->KindCode() == ObjectKind::YxFunction || object->KindCode() == ObjectKind::Table);
 }
 
 // The first two marked functions of x, in slot order.

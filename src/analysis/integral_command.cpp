@@ -1,6 +1,7 @@
 #include "analysis/integral_command.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "analysis/hatching.h"
@@ -25,9 +26,9 @@ struct ModeResult {
 ModeResult ResultOf(IntegralMode mode) {
   constexpr Real kPi = std::numbers::pi_v<Real>;
   switch (mode) {
-    case IntegralMode::ModeIntegral: return {1, "Całka", 'I'};
-    case IntegralMode::ModeRevolveOx: return {kPi, "Objętość", 'V'};
-    case IntegralMode::ModeRevolveOy: return {2 * kPi, "Objętość", 'V'};
+    case IntegralMode::Integral: return {1, "Całka", 'I'};
+    case IntegralMode::RevolveOx: return {kPi, "Objętość", 'V'};
+    case IntegralMode::RevolveOy: return {2 * kPi, "Objętość", 'V'};
   }
   return {};
 }
@@ -49,26 +50,30 @@ void IntegralCommand(App& app, IntegralMode mode) {
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   const GraphView graphView(app);
   InputAbortPoll abort(app);
-  const bool solid = mode != IntegralMode::ModeIntegral;
+  const bool solid = mode != IntegralMode::Integral;
   Real volume = 0;
   Real surface = 0;
   for (int i = 0; i < marked.MarkedCount; ++i) {
     const GraphObject* object = slots.Object(marked.MarkedList[i]);
     if (object == nullptr || !object->IsFunctionOfX()) continue;
     if (object->Plotted) DrawIntegralHatching(app, a, b, mode, *object);
-    const Real integral = SimpsonIntegral(a, b, mode, *object, abort);
-    if (!IsDefined(integral)) {
+    // Stopped before a first whole pass there is nothing to show: the
+    // command ends without a box.
+    const std::optional<Real> integral = SimpsonIntegral(a, b, mode, *object, abort);
+    if (!integral) return;
+    if (!IsDefined(*integral)) {
       WarnBadValue(app);
       return;
     }
-    volume += result.Factor * integral;
+    volume += result.Factor * *integral;
     if (solid) {
-      const Real side = RevolutionSurface(a, b, mode, *object, abort);
-      if (!IsDefined(side)) {
+      const std::optional<Real> side = RevolutionSurface(a, b, mode, *object, abort);
+      if (!side) return;
+      if (!IsDefined(*side)) {
         WarnBadValue(app);
         return;
       }
-      surface += side;
+      surface += *side;
     }
   }
   // Sums of several defined results may still reach 1e100, on either side.

@@ -14,8 +14,8 @@
 #include "formula/pstring.h"
 #include "model/deleted_object.h"
 #include "model/object_slots.h"
-#include "ui/ui_context.h"
 #include "model/plot_window.h"
+#include "ui/ui_context.h"
 
 namespace velk {
 

@@ -33,17 +33,17 @@ std::optional<WorldPoint> TypePoint(App& app) {
 // never reaches the workspace file.
 class TemporaryObject {
  public:
-  TemporaryObject(App& app, int slot) : Owner(app), Slot(slot) {}
+  TemporaryObject(App& app, int slot) : Program(app), Slot(slot) {}
   ~TemporaryObject() {
-    Owner.Slots.Clear(Slot);
-    DrawSlotRow(Owner, true);
-    ShowObjectPanel(Owner);
+    Program.Slots.Clear(Slot);
+    DrawSlotRow(Program, true);
+    ShowObjectPanel(Program);
   }
   TemporaryObject(const TemporaryObject&) = delete;
   TemporaryObject& operator=(const TemporaryObject&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   int Slot;
 };
 
@@ -93,7 +93,13 @@ void MeasureDistance(App& app) {
     const CursorValueMode rubberLine(app, CursorLineMode::RubberLine);
     key = GraphCursor(app, cursor, MakeKeySet({kClick, kCharEnter, kCharEsc}), kHelpContextDistance);
   }
-  ToggleCross(app, key == kCharEnter ? cursor : start);
+  // Enter leaves the two crosses; where they overlap (Enter at once on the
+  // start point) the first one stays whole instead of being inverted back.
+  if (key == kCharEnter) {
+    ToggleCrossBeside(app, cursor, start);
+  } else {
+    ToggleCross(app, start);
+  }
 }
 
 }  // namespace velk

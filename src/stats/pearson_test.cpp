@@ -23,7 +23,7 @@ PearsonCheck Refuse(std::string_view line1, std::string_view line2) {
   return check;
 }
 
-bool IsSample(const GraphObject& object) { return object.KindCode() == ObjectKind::SampleObject; }
+bool IsSample(const GraphObject& object) { return object.KindCode() == ObjectKind::Sample; }
 
 bool SameVariants(const SampleObject& a, const SampleObject& b) {
   if (a.VariantCount != b.VariantCount) return false;
@@ -166,10 +166,11 @@ void PearsonCommand(App& app, const DensityIntegral& integral) {
 
 void PearsonCommand(App& app) {
   // The density's integrals poll for Esc and the right button, as the
-  // integral commands do; a stopped integral gives its last full pass.
+  // integral commands do; a stopped integral gives its last full pass, and
+  // one stopped in its first pass counts as 0.
   InputAbortPoll abort(app);
   PearsonCommand(app, [&abort](Real a, Real b, const GraphObject& object) {
-    return SimpsonIntegral(a, b, IntegralMode::ModeIntegral, object, abort);
+    return SimpsonIntegral(a, b, IntegralMode::Integral, object, abort).value_or(0);
   });
 }
 

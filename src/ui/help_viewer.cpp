@@ -4,8 +4,8 @@
 
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -69,13 +69,13 @@ void WriteCsv(App& app, const ValueTable& table) {
 std::optional<ValueTable> ValueTableOf(const GraphObject& object, int numberOfPoints) {
   ValueTable table;
   switch (object.KindCode()) {
-    case ObjectKind::SampleObject:
+    case ObjectKind::Sample:
     case ObjectKind::ImplicitCurve:
       return std::nullopt;
-    case ObjectKind::TableObject:
-    case ObjectKind::PolylineObject: {
+    case ObjectKind::Table:
+    case ObjectKind::Polyline: {
       const auto& points = static_cast<const TableObject&>(object).TablePoints();
-      const bool polyline = object.KindCode() == ObjectKind::PolylineObject;
+      const bool polyline = object.KindCode() == ObjectKind::Polyline;
       for (const TablePoint& point : points) {
         table.Rows.push_back({point.X, Defined(point.X), Defined(polyline ? point.Y : object.YAt(point.X))});
       }
