@@ -137,8 +137,7 @@ bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::
   return ReadFrequenciesText(app, sample, ReadDataFileText(path), continuous);
 }
 
-bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path,
-                                 bool continuous) {
+bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
   return ReadRelativeFrequenciesText(app, sample, ReadDataFileText(path), continuous);
 }
 

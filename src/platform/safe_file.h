@@ -91,8 +91,8 @@ std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& nam
 // Removes from `directory` the temporary files a save of this program left
 // behind when its process was killed: plain files of this user named as
 // WriteFileReplacing and WriteNumberedFile name them ("<name>.new-<pid>-0"
-// to "-7", "<name>.new-<pid>-n"), whose process no longer lives. The temporaries of a running copy stay. Returns what it
-// removed.
+// to "-7", "<name>.new-<pid>-n"), whose process no longer lives. The
+// temporaries of a running copy stay. Returns what it removed.
 std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& directory);
 
 }  // namespace velk

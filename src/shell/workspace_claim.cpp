@@ -74,10 +74,10 @@ std::string WorkspaceClaim::StartReport() const {
     case WorkspaceUse::Own: return {};
     case WorkspaceUse::InUse: return name + " is in use by another copy of the program here; " + beside;
     case WorkspaceUse::LinkRefused:
-      return name + (Link == LinkState::Dangling ? " is a link to a file that is not there"
-                     : Link == LinkState::OtherOwner
-                         ? " is a link whose owner is not the owner of the file it leads to"
-                         : " is a link that cannot be followed") +
+      return name +
+             (Link == LinkState::Dangling     ? " is a link to a file that is not there"
+              : Link == LinkState::OtherOwner ? " is a link whose owner is not the owner of the file it leads to"
+                                              : " is a link that cannot be followed") +
              ", so it is neither read nor written; " + beside;
   }
   return {};

@@ -208,8 +208,8 @@ TEST(NothingLost, ASaveCutShortAsOnAFullDiskFailsWithAMessage) {
   // With the signal of the limit ignored by the shell already, and with it
   // as the system sends it, which the program itself must turn into a
   // failed write instead of its death.
-  for (const char* prefix : {"sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'",
-                             "sh -c 'ulimit -f 8; exec \"$0\" \"$@\"'"}) {
+  for (const char* prefix :
+       {"sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'", "sh -c 'ulimit -f 8; exec \"$0\" \"$@\"'"}) {
     SCOPED_TRACE(prefix);
     ProgramDirectory dir("full-disk");
     dir.WriteBytes("VELK1.DSK", good);
@@ -319,8 +319,8 @@ TEST(NothingLost, DataTypedInAReadOnlyDirectoryStayInMemory) {
     EXPECT_TRUE(SameArea(result, expected, kVga.ObjectView));
     EXPECT_GT(CountColour(result, kVga.GraphView, 11), 20);
     // The editor's status panel says that the data are kept in memory only.
-    EXPECT_FALSE(SameArea(Snapshot(shots, "read-only-editor.png"), Snapshot(shots, "writable-editor.png"),
-                          kVga.StatusView));
+    EXPECT_FALSE(
+        SameArea(Snapshot(shots, "read-only-editor.png"), Snapshot(shots, "writable-editor.png"), kVga.StatusView));
     EXPECT_EQ(std::distance(fs::directory_iterator(readOnly.Path("")), fs::directory_iterator()), 2)
         << "the script and standard error, which the test wrote there";
   }

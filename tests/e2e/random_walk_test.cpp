@@ -70,12 +70,11 @@ const std::vector<std::string> kTypedNames = {
 };
 
 const std::vector<std::string> kKeys = {
-    "Enter", "Enter", "Enter", "Enter", "Esc",   "Esc",   "Up",    "Down",  "Down",  "Left", "Right",
-    "Right", "PgUp",  "PgDn",  "Home",  "End",   "Tab",   "Backspace", "Del", "Ins", "Space", "F1",
-    "F2",    "F2",    "F3",    "F4",    "F4",    "F5",    "F5",    "F6",    "F7",    "F8",  "F9",
-    "F10",   "Alt-X", "Alt-F", "Alt-T", "Alt-S", "Alt-P", "Alt-G", "Alt-B", "Ctrl-Y", "Shift-Down",
-    "n",     "N",     "y",     "c",     "h",     "w",     "a",     "x",     "e",     "1",   "5",
-    "!Esc",
+    "Enter", "Enter", "Enter", "Enter", "Esc",   "Esc",   "Up",        "Down",  "Down",   "Left",       "Right",
+    "Right", "PgUp",  "PgDn",  "Home",  "End",   "Tab",   "Backspace", "Del",   "Ins",    "Space",      "F1",
+    "F2",    "F2",    "F3",    "F4",    "F4",    "F5",    "F5",        "F6",    "F7",     "F8",         "F9",
+    "F10",   "Alt-X", "Alt-F", "Alt-T", "Alt-S", "Alt-P", "Alt-G",     "Alt-B", "Ctrl-Y", "Shift-Down", "n",
+    "N",     "y",     "c",     "h",     "w",     "a",     "x",         "e",     "1",      "5",          "!Esc",
 };
 
 // Ways into the chooser for a name from the menu bar: "Zapisz jako" of

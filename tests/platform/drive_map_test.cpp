@@ -65,17 +65,17 @@ TEST(DriveMap, TypedNamesGoThroughTheDrives) {
       {"c:\\tmp\\x.dsk", fs::path("/tmp/x.dsk")},
       {"H:x.dsk", fs::path("/home/anna/x.dsk")},
       {"h:\\sub\\x.dsk", fs::path("/home/anna/sub/x.dsk")},
-      {"W:..\\x.dsk", fs::path("/srv/x.dsk")},              // a drive's parent is reached through C:
-      {"\\..\\up.dsk", fs::path("/srv/work/up.dsk")},        // as the listing writes the parent
+      {"W:..\\x.dsk", fs::path("/srv/x.dsk")},         // a drive's parent is reached through C:
+      {"\\..\\up.dsk", fs::path("/srv/work/up.dsk")},  // as the listing writes the parent
       {"\\sub\\x.dsk", fs::path("/srv/work/lekcje/sub/x.dsk")},
-      {"C:\\..\\..\\x.dsk", fs::path("/x.dsk")},              // no parent above the root
+      {"C:\\..\\..\\x.dsk", fs::path("/x.dsk")},  // no parent above the root
       {"C:", fs::path("/")},
       {"H:\\", fs::path("/home/anna")},
-      {"Q:x.dsk", std::nullopt},                             // no such drive
+      {"Q:x.dsk", std::nullopt},  // no such drive
       {"x.dsk", fs::path("/srv/work/lekcje/x.dsk")},
       {"../x.dsk", fs::path("/srv/work/lekcje/../x.dsk")},  // neither: as typed
-      {"a:b", std::nullopt},                                 // A: is no drive here
-      {"ab:c", fs::path("/srv/work/lekcje/ab:c")},           // a colon elsewhere is a character
+      {"a:b", std::nullopt},                                // A: is no drive here
+      {"ab:c", fs::path("/srv/work/lekcje/ab:c")},          // a colon elsewhere is a character
   };
   for (const auto& c : cases) EXPECT_EQ(TypedPath(drives, shown, c.Typed), c.Path) << c.Typed;
 }

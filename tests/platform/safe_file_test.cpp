@@ -141,9 +141,8 @@ TEST_F(SafeFile, LinksAreFollowedOnlyToAFileOfTheirOwnOwner) {
     const char* Name;
     LinkState State;
   } cases[] = {
-      {"real.dsk", LinkState::NotALink}, {"absent.dsk", LinkState::NotALink},
-      {"mine", LinkState::Followed},     {"planted", LinkState::OtherOwner},
-      {"through-planted", LinkState::OtherOwner}, {"dangling", LinkState::Dangling},
+      {"real.dsk", LinkState::NotALink},  {"absent.dsk", LinkState::NotALink},        {"mine", LinkState::Followed},
+      {"planted", LinkState::OtherOwner}, {"through-planted", LinkState::OtherOwner}, {"dangling", LinkState::Dangling},
       {"loop", LinkState::Broken},
   };
   for (const auto& c : cases) EXPECT_EQ(ExamineLinks(Dir / c.Name), c.State) << c.Name;

@@ -282,7 +282,8 @@ TEST_F(DataFiles, PlikOverAFileThereReplacesItOnlyOnT) {
   } cases[] = {{"T", true}, {"Esc Esc", false}, {"N Esc", false}};
   for (const auto& c : cases) {
     std::ofstream(Dir / "copy.txt") << "theirs";
-    UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"3\" F5 Enter \"copy.txt\" Enter " + std::string(c.Answer));
+    UiContext app =
+        MakeHeadlessContext(GraphicsMode::Vga, "\"3\" F5 Enter \"copy.txt\" Enter " + std::string(c.Answer));
     app.FilePlace.Directory = Dir;
     DataLines lines;
     EXPECT_EQ(EditLines(app, lines), kCharEnter);
