@@ -220,38 +220,41 @@ void WaitKeyPrompt(UiContext& app) {
 
 namespace {
 
-void WarningIn(UiContext& app, const IntRect& rect, std::string_view line1, std::string_view line2) {
+// The box's place: 160 pixels from the left and as wide as the first line,
+// or as wide as the wider line, moved left where it would pass the screen's
+// right edge (its saved area reaches 7 pixels right of it, the shadow, and
+// 2 left of it) and cut only at the screen's width.
+IntRect MessageBoxRect(const UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width) {
   const int lh = app.Layout.LineHeight;
-  ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
-  Graphics& g = app.Graphics;
-  {
-    DrawingSettingsGuard guard(g);
-    g.SetColour(15);
-    g.SetTextStyle(TextFont::Bitmap, 1);
-    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, lh, line1);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, 2 * lh, line2);
-  }
-  WaitKeyPrompt(app);
+  if (width == BoxWidth::FirstLine) return {160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
+  const int wide = 16 + 8 * static_cast<int>(std::max(line1.size(), line2.size()));
+  const int rightmost = app.Screen.Width - 1 - 7;
+  const int x1 = std::max(2, std::min(160, rightmost - wide));
+  return {x1, 12 * lh, std::min(rightmost, x1 + wide), 17 * lh};
 }
 
 }  // namespace
 
-void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+MessageBox::MessageBox(UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width)
+    : Box(app, MessageBoxRect(app, line1, line2, width), app.Colours.WarningBack, ToCp852("Uwaga!")) {
   const int lh = app.Layout.LineHeight;
-  WarningIn(app, IntRect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh}, line1, line2);
+  Graphics& g = app.Graphics;
+  DrawingSettingsGuard guard(g);
+  g.SetColour(15);
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  g.DrawText(g.ViewportSize().ViewW / 2, lh, line1);
+  g.DrawText(g.ViewportSize().ViewW / 2, 2 * lh, line2);
+}
+
+void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+  const MessageBox box(app, line1, line2);
+  WaitKeyPrompt(app);
 }
 
 void WideWarning(UiContext& app, std::string_view line1, std::string_view line2) {
-  const int lh = app.Layout.LineHeight;
-  const int width = 16 + 8 * static_cast<int>(std::max(line1.size(), line2.size()));
-  // The window's saved area reaches 7 pixels right of it (the shadow) and
-  // 2 left of it; a box too wide for its place moves left, and one wider
-  // than the screen is cut there.
-  const int rightmost = app.Screen.Width - 1 - 7;
-  const int x1 = std::max(2, std::min(160, rightmost - width));
-  const int x2 = std::min(rightmost, x1 + width);
-  WarningIn(app, IntRect{x1, 12 * lh, x2, 17 * lh}, line1, line2);
+  const MessageBox box(app, line1, line2, BoxWidth::WiderLine);
+  WaitKeyPrompt(app);
 }
 
 void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok) {
