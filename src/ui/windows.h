@@ -134,8 +134,7 @@ enum class BoxWidth : std::uint8_t { FirstLine, WiderLine };
 // box's edge; or, with WiderLine, the wider line, within the screen.
 class MessageBox {
  public:
-  MessageBox(UiContext& app, std::string_view line1, std::string_view line2,
-             BoxWidth width = BoxWidth::FirstLine);
+  MessageBox(UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width = BoxWidth::FirstLine);
 
  private:
   ScopedWindow Box;
