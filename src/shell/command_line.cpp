@@ -41,10 +41,17 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
     } else if (word == "--script") {
       if (i + 1 >= words.size()) throw std::invalid_argument("--script needs a file name");
       options.ScriptPath = words[++i];
+    } else if (word == "--printer") {
+      if (i + 1 >= words.size() || words[i + 1].empty()) {
+        throw std::invalid_argument("--printer needs a device, a file or |command");
+      }
+      options.Printer = words[++i];
     } else if (word == "--title") {
       options.TitleWithScript = true;
     } else if (word == "--fresh") {
       options.Fresh = true;
+    } else if (word == "--lenient") {
+      options.LenientScript = true;
     } else if (word == "--help" || word == "-h") {
       options.ShowUsage = true;
     } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
@@ -60,6 +67,7 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
 
 std::string UsageText() {
   return "usage: velk [EGA|CGA|VGA|HERC] [DIRECTORY] [--headless] [--script FILE] [--fresh] [--title]\n"
+         "            [--lenient] [--printer DEST]\n"
          "  EGA, CGA, VGA, HERC  screen mode (640x350, 640x200, 640x480, 720x348);\n"
          "                       the last one given wins, VGA by default\n"
          "  DIRECTORY            work in this directory (C: is /, H: the home directory)\n"
@@ -68,6 +76,10 @@ std::string UsageText() {
          "                       snapshots' paths are taken from where the command is typed)\n"
          "  --fresh              start with empty slots; read and store no VELK1.DSK\n"
          "  --title              show the title screen of a first start in a script run too\n"
+         "  --lenient            a script's text may reach the menu bar, and it may end in\n"
+         "                       a dialog, without an error\n"
+         "  --printer DEST       PrtSc prints to DEST: a device, a file, or |command run\n"
+         "                       by the shell (before VELK_PRINTER; else /dev/lp0)\n"
          "  --help               this text\n";
 }
 

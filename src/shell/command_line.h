@@ -25,6 +25,13 @@ struct StartOptions {
   // workspace (no title screen either), so that a batch run does not
   // depend on the runs before it.
   bool Fresh = false;
+  // --lenient: the script's steps are played whatever the program waits
+  // for; a text that reaches the menu bar and an end in a dialog are no
+  // errors (for random walks that try what a child at the keyboard would).
+  bool LenientScript = false;
+  // --printer DEST: where the print-screen key sends its dump (a device, a
+  // file, or "|command"); it wins over VELK_PRINTER.
+  std::optional<std::string> Printer;
   bool ShowUsage = false;
   // Filled at start by EnterDirectories, shown in the status panel.
   std::string DirectoryHint;
@@ -36,10 +43,10 @@ struct StartOptions {
 };
 
 // "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
-// winning; --headless, --script FILE, --fresh and --help are ours; any
-// other word is a directory; --title shows the title screen in a script run
-// too. Throws std::invalid_argument for an option that lacks its value or
-// that we do not know.
+// winning; --headless, --script FILE, --fresh, --lenient, --printer DEST
+// and --help are ours; any other word is a directory; --title shows the title screen
+// in a script run too. Throws std::invalid_argument for an option that
+// lacks its value or that we do not know.
 StartOptions ParseCommandLine(const std::vector<std::string>& words);
 
 std::string UsageText();

@@ -102,6 +102,14 @@ TEST(BatchRun, AScriptThatGoesWrongNamesItsLineAndFails) {
   }
 }
 
+TEST(BatchRun, ALenientRunPlaysWhatAChildAtTheKeyboardWouldType) {
+  // Texts into the menu bar and an end in a dialog: played, no error.
+  ProgramDirectory dir("lenient");
+  const ProgramRun run = dir.Run("\"sin\" F4 \"x\" Enter Enter Enter \"abc\" F4 \"cos(x)\" Enter\n", "--fresh --lenient");
+  EXPECT_EQ(run.ExitCode, 0) << run.Stderr;
+  EXPECT_EQ(run.Stderr.find("key script"), std::string::npos) << run.Stderr;
+}
+
 TEST(BatchRun, RootIsToldOnceThatItNeedNotBeRoot) {
   ProgramDirectory dir("as-root");
   const std::string asNobody = "setpriv --reuid=nobody --regid=nogroup --clear-groups";

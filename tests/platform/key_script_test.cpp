@@ -22,7 +22,7 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       "\n"
       "Alt-X Ctrl-F1 Shift-Left Alt-F1 Alt-1 Ctrl-Y\n"
       "click:120,200 rclick:300,10 wait:300 snap:out/plot.png\n"
-      "!Esc PrtSc x X shift-a F12 pgdn\n");
+      "!Esc PrtSc x X shift-a F12 pgdn Shift-PrtSc\n");
   // Keys in a row are one step; a text, a click, a pause, a snapshot or a
   // change of ! ends the row.
   auto key = [](KeyCode code, bool shift = false) { return InputEvent::KeyPress(code, shift); };
@@ -39,7 +39,7 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       {ScriptSnap{"out/plot.png"}, false, 4},
       KeyStep(kKeyEsc, 5, false, true),
       {ScriptKeys{{InputEvent::Of(EventKind::PrintScreen), key(0x2D78), key(0x2D58, true), key(0x1E41, true),
-                   key(134 << 8), key(kKeyPgDn)},
+                   key(134 << 8), key(kKeyPgDn), InputEvent{EventKind::PrintScreen, 0, true, MouseButton::Left, {}}},
                   5},
        false, 5},
   };
@@ -83,7 +83,8 @@ TEST(KeyScriptParse, ErrorsNameTheirLine) {
       {"Alt-Alt-X", 1},
       {"Ctrl-Alt-X", 1},
       {"Ctrl-1", 1},
-      {"Shift-PrtSc", 1},
+      {"Alt-PrtSc", 1},
+      {"Ctrl-Shift-PrtSc", 1},
       {"Alt-", 1},
       {"Enter# glued comment", 1},
       {"Enter\r\nEsc\r\nxx\r\n", 3},

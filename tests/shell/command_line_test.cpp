@@ -39,8 +39,10 @@ TEST(CommandLine, OtherWordsAreDirectoriesAndOurOptionsAreRecognised) {
   EXPECT_EQ(options.Mode, GraphicsMode::Ega);
   EXPECT_FALSE(options.Fresh);
   EXPECT_TRUE(ParseCommandLine({"--help"}).ShowUsage);
-  const StartOptions fresh = ParseCommandLine({"lekcja", "--fresh"});
+  EXPECT_FALSE(options.LenientScript);
+  const StartOptions fresh = ParseCommandLine({"lekcja", "--fresh", "--lenient"});
   EXPECT_TRUE(fresh.Fresh);
+  EXPECT_TRUE(fresh.LenientScript);
   EXPECT_EQ(fresh.Directories, (std::vector<std::string>{"lekcja"}));
 }
 
@@ -54,9 +56,19 @@ TEST(AccountWarning, OnlyRootIsWarnedInBothPlaces) {
   }
 }
 
+TEST(CommandLine, PrinterTakesTheNextWordAsItStands) {
+  EXPECT_FALSE(ParseCommandLine({"work"}).Printer.has_value());
+  EXPECT_EQ(ParseCommandLine({"--printer", "|lp -d room12", "ega"}).Printer, "|lp -d room12");
+  const StartOptions both = ParseCommandLine({"--printer", "a.prn", "--printer", "/dev/usb/lp0"});
+  EXPECT_EQ(both.Printer, "/dev/usb/lp0");
+  EXPECT_TRUE(both.Directories.empty());
+}
+
 TEST(CommandLine, BadOptionsAreReported) {
   EXPECT_THROW(ParseCommandLine({"--script"}), std::invalid_argument);
   EXPECT_THROW(ParseCommandLine({"--frobnicate"}), std::invalid_argument);
+  EXPECT_THROW(ParseCommandLine({"--printer"}), std::invalid_argument);
+  EXPECT_THROW(ParseCommandLine({"--printer", ""}), std::invalid_argument);
 }
 
 TEST(CommandLine, DrivesMapToPlacesOfALinuxUser) {

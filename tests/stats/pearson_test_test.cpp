@@ -289,6 +289,25 @@ TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
   }
 }
 
+TEST(PearsonCommand, AnIntegralStoppedInItsFirstPassEndsWithNoResult) {
+  ScratchDirectory dir("pearson-stopped");
+  // Esc is taken by the first abort poll of the density's first integral;
+  // neither the level dialog nor the result window may then wait.
+  ObservedApp observed("!Esc Enter Enter");
+  App& app = observed.TheApp;
+  int waits = 0;
+  observed.OnWait = [&waits] { ++waits; };
+  auto sample = MakeSample(dir.Path(), Continuous());
+  sample->Marked = true;
+  app.Slots.Put(1, std::move(sample));
+  auto density = Function("0.1", "0", "10");
+  density->Marked = true;
+  app.Slots.Put(2, std::move(density));
+  UpdateMarkedSet(app.Slots);
+  PearsonCommand(app);
+  EXPECT_EQ(waits, 0);
+}
+
 TEST(PearsonCommand, ARefusalIsAWarningAndChangesNothing) {
   ScratchDirectory dir("pearson-refusal");
   ObservedApp observed("Enter");
