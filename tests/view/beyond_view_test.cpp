@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,13 +44,21 @@ struct SvgPath {
   std::vector<std::pair<double, double>> Points;
 };
 
-// The stroked paths of "M x y L x y ..." of a document.
+// The stroked paths of "M x y L x y ..." of a document. (Found by hand:
+// std::regex draws a false -Wmaybe-uninitialized from GCC 12 in the
+// sanitizer build.)
 std::vector<SvgPath> StrokedPaths(const std::string& svg) {
   std::vector<SvgPath> paths;
-  const std::regex element("<path d=\"(M [^\"]*)\" fill=\"none\" stroke=\"(#[0-9a-f]{6})\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
-    SvgPath path{(*it)[2], {}};
-    std::istringstream d((*it)[1]);
+  const std::string open = "<path d=\"M ";
+  const std::string between = "\" fill=\"none\" stroke=\"#";
+  for (std::size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+    const std::size_t start = at + open.size() - 2;  // at the "M"
+    const std::size_t end = svg.find('"', start);
+    if (end == std::string::npos || svg.compare(end, between.size(), between) != 0) continue;
+    const std::string colour = svg.substr(end + between.size() - 1, 7);
+    if (colour.size() != 7 || colour.find_first_not_of("#0123456789abcdef") != std::string::npos) continue;
+    SvgPath path{colour, {}};
+    std::istringstream d(svg.substr(start, end - start));
     std::string command;
     double x = 0, y = 0;
     while (d >> command >> x >> y) path.Points.push_back({x, y});
