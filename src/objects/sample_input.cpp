@@ -142,7 +142,7 @@ bool EnterObservations(App& app, SampleObject& sample) {
     }
   }
   if (!PrepareTempFile(app, sample)) return false;
-  if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+  if (!EditDataFile(app, app.FilePlace, sample.TempFilePath(), lines)) return false;
   return FromTempFile(sample, ReadObservationsFile(app, sample, sample.TempFilePath()));
 }
 
@@ -150,7 +150,7 @@ bool EnterFrequencies(App& app, SampleObject& sample, bool continuous) {
   DataLines lines = VariantLines(sample, false);
   if (!PrepareTempFile(app, sample)) return false;
   for (;;) {
-    if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+    if (!EditDataFile(app, app.FilePlace, sample.TempFilePath(), lines)) return false;
     if (ReadFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
     // Back to the editor with the text as it was written.
     lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
@@ -161,7 +161,7 @@ bool EnterRelativeFrequencies(App& app, SampleObject& sample, bool continuous) {
   DataLines lines = VariantLines(sample, true);
   if (!PrepareTempFile(app, sample)) return false;
   for (;;) {
-    if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+    if (!EditDataFile(app, app.FilePlace, sample.TempFilePath(), lines)) return false;
     if (ReadRelativeFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
     lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
   }
@@ -207,7 +207,7 @@ bool EditSampleDefinition(App& app, SampleObject& sample) {
       if (ok) sample.ClassCount = sample.VariantCount;
       break;
     case SourceChoice::File: {
-      const std::filesystem::path file = ChooseFile(app, kExtraEntryName);
+      const std::filesystem::path file = ChooseFile(app, app.FilePlace, kExtraEntryName);
       if (file.empty()) return false;
       ShowChoiceHint(app);
       MenuList kinds = MakeMenuList({"Warianty z pliku", "Częstości z pliku", "Częstości wzgl. z pliku"}, 240);

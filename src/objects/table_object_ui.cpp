@@ -58,7 +58,7 @@ bool EnterTableFromKeyboard(App& app, TableObject& table) {
   }
   if (!table.ClaimTempFile()) return false;
   table.SourceFileName = table.TempFileName;
-  if (!EditDataFile(app, table.TempFilePath(), lines)) return false;
+  if (!EditDataFile(app, app.FilePlace, table.TempFilePath(), lines)) return false;
   // The text just written is the file's: read from it, so the check does
   // not depend on reading the file back.
   return ReadSourceText(app, table, DataFileText(lines));
@@ -66,7 +66,7 @@ bool EnterTableFromKeyboard(App& app, TableObject& table) {
 
 // "Tablica z pliku": a data file picked with the file chooser.
 bool EnterTableFromFile(App& app, TableObject& table) {
-  const std::filesystem::path chosen = ChooseFile(app, kExtraEntryName);
+  const std::filesystem::path chosen = ChooseFile(app, app.FilePlace, kExtraEntryName);
   if (chosen.empty()) return false;
   table.SourceFileName = StoredFileName(chosen.string());
   const std::optional<std::string> text = ReadDataText(chosen.string());

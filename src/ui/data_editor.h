@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "ui/data_lines.h"
+#include "ui/file_chooser.h"
 #include "ui/ui_context.h"
 
 namespace velk {
@@ -16,8 +17,9 @@ inline constexpr std::uint8_t kHelpContextDataEditor = 16;
 
 // Edits the lines in place. Returns 27 when the user left with Esc, 13 when
 // with F2 or "Zap", or with F5 or "Plik" after SaveLinesAs. Every line is 31
-// characters afterwards; an empty list has one blank line.
-std::uint8_t EditLines(UiContext& app, DataLines& lines);
+// characters afterwards; an empty list has one blank line. "Plik" opens the
+// file chooser at `place`.
+std::uint8_t EditLines(UiContext& app, FileChooserPlace& place, DataLines& lines);
 
 // Writes the lines to the file as EditDataFile does: 31 characters and CR
 // LF a line, through a new file renamed over the old one, so that a failed
@@ -28,12 +30,12 @@ bool WriteDataLines(const std::filesystem::path& file, const DataLines& lines);
 // user leaves with Esc (false, the file untouched). A write that fails
 // shows "     Błąd pliku!     " and opens the editor again on the same
 // text, so the user may retry or leave.
-bool EditDataFile(UiContext& app, const std::filesystem::path& file, DataLines& lines);
+bool EditDataFile(UiContext& app, FileChooserPlace& place, const std::filesystem::path& file, DataLines& lines);
 
 // Closes the top window (the editor's, when the editor calls it), lets the
 // user choose a file with the extra entry "--- Nowy --" and writes the lines
 // there; a write that fails shows "     Błąd pliku!     ". True when the
 // lines were written.
-bool SaveLinesAs(UiContext& app, const DataLines& lines);
+bool SaveLinesAs(UiContext& app, FileChooserPlace& place, const DataLines& lines);
 
 }  // namespace velk

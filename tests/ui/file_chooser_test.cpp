@@ -37,16 +37,18 @@ class FileChooser : public ::testing::Test {
 
   // The chooser starts in `start` below the test's working directory,
   // which is W:; H: is the home beside it.
-  void PlaceIn(UiContext& app, const fs::path& start = {}) const {
-    app.FilePlace.Drives = MakeDriveList(Home, Dir);
-    app.FilePlace.CurrentDrive = 'W';
-    app.FilePlace.Directory = start.empty() ? Dir : Dir / start;
+  FileChooserPlace PlaceIn(const fs::path& start = {}) const {
+    FileChooserPlace place;
+    place.Drives = MakeDriveList(Home, Dir);
+    place.CurrentDrive = 'W';
+    place.Directory = start.empty() ? Dir : Dir / start;
+    return place;
   }
 
   fs::path Choose(std::string_view script, const fs::path& start = {}) const {
     UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
-    PlaceIn(app, start);
-    return ChooseFile(app, kExtraEntryName);
+    FileChooserPlace place = PlaceIn(start);
+    return ChooseFile(app, place, kExtraEntryName);
   }
 
   // A directory of 45 entries: "\.." and the files f00 to f43.
@@ -133,10 +135,10 @@ TEST_F(FileChooser, DirectoriesLeadDownAndTheParentEntryUp) {
   EXPECT_EQ(Choose("Right Right Enter Right Right Enter Right Right Enter"), Dir / "sub" / "deeper" / "inside.dat");
 
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Esc");
-  PlaceIn(app, "sub");
+  FileChooserPlace place = PlaceIn("sub");
   const fs::path before = fs::current_path();
-  EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
-  EXPECT_EQ(app.FilePlace.Directory, Dir) << "the next choice starts where this one ended";
+  EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path());
+  EXPECT_EQ(place.Directory, Dir) << "the next choice starts where this one ended";
   EXPECT_EQ(fs::current_path(), before) << "browsing never changes the program's directory";
 }
 
@@ -159,10 +161,10 @@ TEST_F(FileChooser, DriveLettersInEitherCaseAndClicksOnTheDriveLine) {
   fs::create_directory(Dir / "sub");
   for (const auto& c : cases) {
     UiContext app = MakeHeadlessContext(GraphicsMode::Vga, c.Script);
-    PlaceIn(app, "sub");
-    EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path()) << c.Script;
-    EXPECT_EQ(app.FilePlace.Directory, c.Directory) << c.Script;
-    EXPECT_EQ(app.FilePlace.CurrentDrive, c.Drive) << c.Script;
+    FileChooserPlace place = PlaceIn("sub");
+    EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path()) << c.Script;
+    EXPECT_EQ(place.Directory, c.Directory) << c.Script;
+    EXPECT_EQ(place.CurrentDrive, c.Drive) << c.Script;
   }
 }
 
@@ -171,16 +173,16 @@ TEST_F(FileChooser, LeavingADriveShowsTheDriveThatHoldsTheDirectory) {
   // holds every directory; into H:'s place beside it, it is on H:. The
   // directory above holds "\..", "\home" and "\work".
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Right Right Enter Esc");
-  PlaceIn(app);
-  ChooseFile(app, kExtraEntryName);
-  EXPECT_EQ(app.FilePlace.Directory, Home);
-  EXPECT_EQ(app.FilePlace.CurrentDrive, 'H');
+  FileChooserPlace place = PlaceIn();
+  ChooseFile(app, place, kExtraEntryName);
+  EXPECT_EQ(place.Directory, Home);
+  EXPECT_EQ(place.CurrentDrive, 'H');
 
   UiContext up = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Esc");
-  PlaceIn(up);
-  ChooseFile(up, kExtraEntryName);
-  EXPECT_EQ(up.FilePlace.Directory, Root);
-  EXPECT_EQ(up.FilePlace.CurrentDrive, 'C');
+  FileChooserPlace upPlace = PlaceIn();
+  ChooseFile(up, upPlace, kExtraEntryName);
+  EXPECT_EQ(upPlace.Directory, Root);
+  EXPECT_EQ(upPlace.CurrentDrive, 'C');
 }
 
 TEST_F(FileChooser, TheExtraEntryTakesANameAsTyped) {
@@ -233,7 +235,7 @@ TEST_F(FileChooser, NamesAreOpenedAsTheyAreOnDisk) {
 TEST_F(FileChooser, AnUnreadableDirectoryListsOnlyTheExtraEntry) {
   ObservedContext test("Right Enter Down Enter Esc");
   UiContext& app = test.TheUi;
-  PlaceIn(app, "gone");
+  FileChooserPlace place = PlaceIn("gone");
   const FileChooserLayout layout = FileChooserLayoutFor(app.Layout.LineHeight);
   const IntRect list = layout.ListPanel.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
   int inkOutsideFirstCell = -1;
@@ -243,7 +245,7 @@ TEST_F(FileChooser, AnUnreadableDirectoryListsOnlyTheExtraEntry) {
                             CountColourIn(app.Screen, {list.X1, list.Y1 + app.Layout.LineHeight + 1, list.X2, list.Y2}, 0);
     }
   };
-  EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
+  EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path());
   EXPECT_EQ(inkOutsideFirstCell, 0);
 }
 
@@ -252,7 +254,7 @@ TEST_F(FileChooser, TheHighlightStartsOnTheExtraEntryWhichStaysInItsCell) {
   for (GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Ega, GraphicsMode::Cga}) {
     ObservedContext test("Esc", mode);
     UiContext& app = test.TheUi;
-    PlaceIn(app);
+    FileChooserPlace place = PlaceIn();
     const int lh = app.Layout.LineHeight;
     const FileChooserLayout layout = FileChooserLayoutFor(lh);
     const IntRect list = layout.ListPanel.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
@@ -269,7 +271,7 @@ TEST_F(FileChooser, TheHighlightStartsOnTheExtraEntryWhichStaysInItsCell) {
       const IntRect gap{list.X1 + 2 + 8 * 12, list.Y1, list.X1 + kFileCellWidth, list.Y1 + lh - 1};
       EXPECT_EQ(CountColourIn(app.Screen, gap, back), 0);
     };
-    EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
+    EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path());
     // The window is gone; only the hint stays in the status panel.
     const IntRect status = app.Layout.StatusView;
     for (int y = 0; y < app.Screen.Height; ++y) {
