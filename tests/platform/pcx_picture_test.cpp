@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/framebuffer.h"
+#include "support/scratch_directory.h"
 
 namespace velk {
 namespace {
@@ -83,8 +84,8 @@ TEST(EncodePcx, ThePictureReadsBackPixelForPixel) {
 
 TEST(ShowPcx, DrawsAtAByteBoundaryOrNothing) {
   Framebuffer screen(GraphicsMode::Vga);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velk-pcx-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testing::ScratchDirectory scratch("pcx");
+  const std::filesystem::path& dir = scratch.Path();
   PcxPicture picture;
   picture.Width = 8;
   picture.Height = 2;
@@ -102,7 +103,6 @@ TEST(ShowPcx, DrawsAtAByteBoundaryOrNothing) {
   EXPECT_EQ(screen.At(8, 22), before[22 * 640 + 8]);
   // At the screen's edge the picture is cut.
   EXPECT_TRUE(ShowPcx(screen, 636, 479, dir, "LOGO"));
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

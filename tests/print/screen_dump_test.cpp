@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/scratch_directory.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -89,8 +90,8 @@ TEST(BuildScreenDump, RowsBelowTheScreenCountAsTheScreenBackground) {
 
 TEST(PrintScreen, WritesTheStreamOrSaysThePrinterIsMissing) {
   App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velk-print-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  const testing::ScratchDirectory scratch("print");
+  const std::filesystem::path& dir = scratch.Path();
   const std::filesystem::path file = dir / "dump.prn";
   PrintScreen(app, file);
   std::ifstream in(file, std::ios::binary);
@@ -101,7 +102,6 @@ TEST(PrintScreen, WritesTheStreamOrSaysThePrinterIsMissing) {
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   PrintScreen(app, dir / "no" / "such" / "printer");
   EXPECT_NE(app.Screen.Pixels, before);
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

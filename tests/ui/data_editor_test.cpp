@@ -9,11 +9,14 @@
 #include <iterator>
 #include <string>
 
+#include "support/scratch_directory.h"
 #include "ui/headless_context.h"
 #include "ui/windows.h"
 
 namespace velk {
 namespace {
+
+using testing::ScratchDirectory;
 
 namespace fs = std::filesystem;
 using testing::CountColourIn;
@@ -205,19 +208,12 @@ TEST(DataLines, FileTextAndLinesOfAText) {
 
 class DataFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("velk-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
   static std::string Read(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
-  fs::path Dir;
+  ScratchDirectory Scratch{"data"};
+  fs::path Dir = Scratch.Path();
 };
 
 TEST_F(DataFiles, EditDataFileWritesThirtyOneCharactersAndCrLfALine) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_directory.h"
 #include "ui/headless_context.h"
 #include "ui/windows.h"
 
@@ -16,22 +17,16 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CountColourIn;
+using testing::ScratchDirectory;
 using testing::MakeHeadlessContext;
 using testing::ObservedContext;
 
 class FileChooser : public ::testing::Test {
  protected:
   void SetUp() override {
-    Root = fs::temp_directory_path() /
-           ("velk-chooser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
-    fs::remove_all(Root);
-    Dir = Root / "work";
-    Home = Root / "home";
     fs::create_directories(Dir);
     fs::create_directories(Home);
   }
-  void TearDown() override { fs::remove_all(Root); }
 
   void Touch(const fs::path& name) const { std::ofstream(Dir / name) << "x"; }
 
@@ -60,7 +55,10 @@ class FileChooser : public ::testing::Test {
     }
   }
 
-  fs::path Root, Dir, Home;
+  ScratchDirectory Scratch{"chooser"};
+  fs::path Root = Scratch.Path();
+  fs::path Dir = Root / "work";
+  fs::path Home = Root / "home";
 };
 
 // The screen point of a cell of the list, and of the chooser's other parts.
