@@ -44,7 +44,7 @@ void ColourRegions(App& app, const IntRect& rect) {
   IntPoint cursor{rect.X1, rect.Y1};
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   for (;;) {
-    const std::uint8_t key = GraphCursor(app, cursor, exitKeys, kHelpContextRegionArea);
+    const std::uint8_t key = GraphCursor(app, cursor, exitKeys, app.HelpContext);
     const bool inside = rect.Contains(cursor);
     if (inside) {
       const GraphicsStateGuard guard(app.Graphics);
@@ -133,7 +133,8 @@ std::optional<Real> MeasureRegionArea(App& app) {
   if (!(pixelArea > 0) || !std::isfinite(pixelArea)) return std::nullopt;
   const RegionGrid steps{0, 0, width / (w + 1), height / (h + 1)};
 
-  const std::optional<WorldRect> picked = SelectRectangle(app);
+  // The command's own context: F1 while picking shows "Pole p.p.".
+  const std::optional<WorldRect> picked = SelectRectangle(app, app.HelpContext);
   if (!picked || !(picked->MinX < picked->MaxX && picked->MinY < picked->MaxY)) return std::nullopt;
   const IntRect rect{mapping.X(picked->MinX), mapping.Y(picked->MaxY), mapping.X(picked->MaxX),
                      mapping.Y(picked->MinY)};

@@ -35,8 +35,8 @@ std::optional<PickedPoint> PickPoint(App& app) {
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
   const GraphView graphView(app);
   IntPoint cursor{5, 5};
-  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
-                                       kHelpContextCoordinates);
+  // F1 shows the topic of the command that asked for the point.
+  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), app.HelpContext);
   if (key == kCharEsc) return std::nullopt;
   return PickedPoint{cursor, CursorToWorld(graphView.Mapping, cursor)};
 }

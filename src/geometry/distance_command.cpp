@@ -70,7 +70,6 @@ void MeasureDistance(App& app) {
   const WorldRect& window = app.PlotWindow;
   if (point->X < window.MinX || point->X > window.MaxX || point->Y < window.MinY || point->Y > window.MaxY) return;
 
-  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextConstruction);
   const int slot = TakeConstructionSlot(app);
   if (slot == 0) return;
   const TemporaryObject temporary(app, slot);

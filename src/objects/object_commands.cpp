@@ -94,7 +94,8 @@ void DeleteObject(App& app) {
   const GraphObject* object = slots.Current();
   if (object == nullptr) return;
   const bool wasPlotted = object->Plotted;
-  slots.Clear(slots.CurrentSlot);
+  // Kept, with its data file, while Alt-Backspace can still put it back.
+  app.LastDeleted.Keep(slots.CurrentSlot, slots.Take(slots.CurrentSlot));
   RedrawPanels(app);
   if (wasPlotted) Replot(app);
 }

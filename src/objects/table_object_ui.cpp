@@ -82,7 +82,8 @@ bool EnterPointsOnScreen(App& app, TableObject& table) {
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   std::string lines;
   for (;;) {
-    if (GraphCursor(app, cursor, exitKeys, kHelpContextPointInput) == kCharEsc) break;
+    // F1 shows the topic of the command that asked for the points.
+    if (GraphCursor(app, cursor, exitKeys, app.HelpContext) == kCharEsc) break;
     {
       const GraphicsStateGuard guard(app.Graphics);
       app.Graphics.SetColour(table.Colour);

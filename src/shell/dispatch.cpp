@@ -6,6 +6,7 @@
 #include "analysis/arc_length_command.h"
 #include "analysis/area_between_command.h"
 #include "analysis/calculator.h"
+#include "analysis/extrema_command.h"
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
 #include "analysis/inequality_shading.h"
@@ -22,17 +23,23 @@
 #include "model/object_slots.h"
 #include "model/polyline_object.h"
 #include "model/sample_object.h"
+#include "objects/delete_undo.h"
 #include "objects/object_commands.h"
 #include "objects/object_file.h"
 #include "objects/object_panel.h"
 #include "shell/about_box.h"
+#include "shell/extra_keys.h"
 #include "shell/main_screen.h"
+#include "shell/menus.h"
 #include "shell/new_object_kind.h"
 #include "stats/pearson_test.h"
 #include "stats/sample_commands.h"
+#include "ui/help_viewer.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
+#include "view/svg_export.h"
 #include "view/user_scale.h"
+#include "view/value_table.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -86,6 +93,10 @@ void RunInequalitySystem(App& app, CommandCode, IntPoint) { ShadeInequalitySyste
 void RunImplicitValue(App& app, CommandCode, IntPoint) { ShowImplicitValue(app); }
 void RunDistance(App& app, CommandCode, IntPoint) { MeasureDistance(app); }
 void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
+void RunUndoDelete(App& app, CommandCode, IntPoint) { UndoDelete(app); }
+void RunExportSvg(App& app, CommandCode, IntPoint) { ExportGraphSvg(app); }
+void RunValueTable(App& app, CommandCode, IntPoint) { ValueTableCommand(app); }
+void RunExtrema(App& app, CommandCode, IntPoint) { ExtremaCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -210,6 +221,11 @@ constexpr std::array kCommandTable{
     CommandRow{kClickMarkRow, Always, CloseBox::No, RunMarkClick},
     // The graph cursor at a clicked point.
     CommandRow{kClickGraph, Always, CloseBox::No, RunGraphClick},
+    // The menu bar's keys beyond the menus.
+    CommandRow{extrakey::AltBackspace, Always, CloseBox::No, RunUndoDelete},
+    CommandRow{extrakey::CtrlE, Always, CloseBox::No, RunExportSvg},
+    CommandRow{extrakey::AltL, Always, CloseBox::No, RunValueTable},
+    CommandRow{extrakey::AltM, Always, CloseBox::No, RunExtrema},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.
@@ -272,9 +288,22 @@ bool IsCommandEnabled(const App& app, CommandCode code) {
   return row->Enabled(MenuFactsOf(app));
 }
 
+namespace {
+
+// While a command runs, F1 in its lists and cursors that have no help
+// context of their own shows the topic of its menu item, not the one the
+// menu bar or the pull-down's highlighted row would give.
+std::uint8_t CommandHelpContext(const App& app, CommandCode code) {
+  const int topic = CommandHelpTopic(app.Menus, MenuCodeOf(code));
+  return topic == 0 ? app.HelpContext : HelpContextOfTopic(topic);
+}
+
+}  // namespace
+
 void DispatchCommand(App& app, CommandCode code, int x, int y) {
   const CommandRow* row = FindCommand(code);
   if (row == nullptr || row->Run == nullptr) return;
+  const ScopedValue<std::uint8_t> help(app.HelpContext, CommandHelpContext(app, code));
   row->Run(app, code, IntPoint{x, y});
 }
 
@@ -289,7 +318,9 @@ void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box) {
     case CloseBox::Box: CloseWindowsDownTo(app, box); break;
     case CloseBox::No: break;
   }
-  if (row->Run != nullptr) row->Run(app, code, IntPoint{x, y});
+  if (row->Run == nullptr) return;
+  const ScopedValue<std::uint8_t> help(app.HelpContext, CommandHelpContext(app, code));
+  row->Run(app, code, IntPoint{x, y});
 }
 
 namespace {

@@ -17,6 +17,16 @@ int MenuItemHelpTopic(const MenuState& menus, int rowNumber) {
   return topic;
 }
 
+int CommandHelpTopic(const MenuState& menus, CommandCode code) {
+  if (code < kFirstMenuCommand) return 0;
+  const int menu = (code - kFirstMenuCommand) / 10;
+  const int row = (code - kFirstMenuCommand) % 10;
+  if (menu >= kMenuCount || row > menus.Menus[menu].Last) return 0;
+  int topic = row + 1;
+  for (int m = 0; m < menu; ++m) topic += menus.Menus[m].Last + 1;
+  return topic;
+}
+
 void UpdateMenuTexts(App& app) {
   const GraphObject* current = app.Slots.Current();
   std::optional<ObjectKind> currentKind;

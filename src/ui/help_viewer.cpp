@@ -40,7 +40,11 @@ void DrawPage(UiContext& app, const std::vector<PString<kHelpLineCapacity>>& lin
 }  // namespace
 
 int HelpTopicOfContext(std::uint8_t context, int topicCount) {
-  const auto fromCount = [topicCount](int back) { return static_cast<std::uint8_t>(topicCount - back); };
+  // The editors and the menu bar count from the end of the first 45
+  // topics, so a help file of 45 topics keeps its layout; the shipped file
+  // adds the file chooser's topic as a 46th beyond them.
+  const int counted = std::min(topicCount, kHelpTopicCapacity - 1);
+  const auto fromCount = [counted](int back) { return static_cast<std::uint8_t>(counted - back); };
   switch (context) {
     case 1: return fromCount(2);
     case 4: return 8;
@@ -60,7 +64,12 @@ int HelpTopicOfContext(std::uint8_t context, int topicCount) {
     case 19: return 34;  // the list of "Typ współrzędnych"
     case 20: return 19;  // the distance cursor
     case 21: return 20;  // the transformations
-    default: return 0;
+    case kHelpContextFileChooser: return topicCount == kHelpTopicCapacity ? kHelpTopicCapacity : 0;
+    default:
+      if (context > kHelpContextTopicBase && context - kHelpContextTopicBase <= kHelpTopicCapacity) {
+        return context - kHelpContextTopicBase;
+      }
+      return 0;
   }
 }
 

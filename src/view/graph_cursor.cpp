@@ -215,18 +215,18 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
   return key;
 }
 
-void ShowCoordinates(App& app) {
+void ShowCoordinates(App& app, std::uint8_t helpContext) {
   const IntRect& graph = app.Layout.GraphView;
   const ViewSize view = GraphMapping(app).View;
-  ShowCoordinatesAt(app, {graph.X1 + view.ViewW / 2, graph.Y1 + view.ViewH / 2});
+  ShowCoordinatesAt(app, {graph.X1 + view.ViewW / 2, graph.Y1 + view.ViewH / 2}, helpContext);
 }
 
-void ShowCoordinatesAt(App& app, IntPoint screenPoint) {
+void ShowCoordinatesAt(App& app, IntPoint screenPoint, std::uint8_t helpContext) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Esc - wyjście"}));
   const GraphView graphView(app);
   IntPoint cursor{screenPoint.X - app.Layout.GraphView.X1, screenPoint.Y - app.Layout.GraphView.Y1};
-  GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), kHelpContextCoordinates);
+  GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), helpContext);
 }
 
 CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Program(app), Saved(app.CoordinateType) {
@@ -243,7 +243,8 @@ void ShowImplicitValue(App& app) {
   const GraphObject* object = app.Slots.Current();
   if (object == nullptr || object->KindCode() != ObjectKind::ImplicitCurve) return;
   const CursorValueMode valueReadout(app, CursorLineMode::ValueReadout);
-  ShowCoordinates(app);
+  // F1 shows the command's topic, "Wartość G(x,y)", not the coordinates'.
+  ShowCoordinates(app, app.HelpContext);
 }
 
 }  // namespace velk

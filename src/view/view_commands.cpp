@@ -99,14 +99,14 @@ void MarkPoint(App& app, IntPoint pixel) {
   g.Rectangle(pixel.X - 3, pixel.Y - 3, pixel.X + 3, pixel.Y + 3);
 }
 
-std::optional<WorldRect> SelectRectangle(App& app) {
+std::optional<WorldRect> SelectRectangle(App& app, std::uint8_t helpContext) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Powtórz dla innego p.", "Esc - wyjście"}));
   const GraphView graphView(app);
-  app.HelpContext = kHelpContextZoom;
+  app.HelpContext = helpContext;
 
   IntPoint first{5, 5};
-  if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), kHelpContextZoom) == kCharEsc) {
+  if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), helpContext) == kCharEsc) {
     return std::nullopt;
   }
   const ViewSize view = graphView.Mapping.View;
@@ -115,7 +115,7 @@ std::optional<WorldRect> SelectRectangle(App& app) {
 
   IntPoint second = first;
   const std::uint8_t key =
-      GraphCursor(app, second, MakeKeySet({kClick, kCharEnter, kCharEsc}), kHelpContextZoom, RubberBox::On);
+      GraphCursor(app, second, MakeKeySet({kClick, kCharEnter, kCharEsc}), helpContext, RubberBox::On);
   MarkPoint(app, first);
   if (key == kCharEsc) return std::nullopt;
   const WorldPoint b = CursorToWorld(app.PlotWindow, view, second);
@@ -123,7 +123,7 @@ std::optional<WorldRect> SelectRectangle(App& app) {
 }
 
 void Zoom(App& app) {
-  const std::optional<WorldRect> picked = SelectRectangle(app);
+  const std::optional<WorldRect> picked = SelectRectangle(app, kHelpContextZoom);
   if (!picked) return;
   PlotWindow& window = app.PlotWindow;
   if (picked->MinX < picked->MaxX && picked->MinY < picked->MaxY) static_cast<WorldRect&>(window) = *picked;

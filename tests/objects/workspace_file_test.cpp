@@ -1,5 +1,7 @@
 #include "model/workspace_file.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
