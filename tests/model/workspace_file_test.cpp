@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "model/yx_function.h"
-#include "objects/object_fixtures.h"
+#include "model/model_fixtures.h"
 #include "support/scratch_directory.h"
 
 namespace velk {
