@@ -50,9 +50,9 @@ enum class Kernel { Integral, Length, Surface };
 Real RunKernel(Kernel kernel, const GraphObject& object) {
   NeverAbort never;
   switch (kernel) {
-    case Kernel::Integral: return SimpsonIntegral(kA, kB, IntegralMode::Integral, object, never);
-    case Kernel::Length: return ArcLength(kA, kB, object, never);
-    case Kernel::Surface: return RevolutionSurface(kA, kB, IntegralMode::RevolveOx, object, never);
+    case Kernel::Integral: return SimpsonIntegral(kA, kB, IntegralMode::Integral, object, never).value();
+    case Kernel::Length: return ArcLength(kA, kB, object, never).value();
+    case Kernel::Surface: return RevolutionSurface(kA, kB, IntegralMode::RevolveOx, object, never).value();
   }
   return 0;
 }
