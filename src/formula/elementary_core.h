@@ -51,11 +51,14 @@ template <class L>
   // first-order effects of dl and of the rounding of d^2.
   const V z = dh * dh;
   const V zl = L::Fma(dh, dh, -z);
-  const V sinPoly = z * (L::Broadcast(-1.0 / 6) +
-                         z * (L::Broadcast(1.0 / 120) + z * L::Broadcast(-1.0 / 5040)));
+  // The polynomials with explicit fused multiply-adds: the compiler fuses
+  // none by itself (the plain and the vector compilations must agree), and
+  // a multiply and an add in a row would double the latency.
+  const V sinPoly =
+      z * L::Fma(z, L::Fma(z, L::Broadcast(-1.0 / 5040), L::Broadcast(1.0 / 120)), L::Broadcast(-1.0 / 6));
   const V sinTail = L::Fma(dh, sinPoly, dl * (L::Broadcast(1.0) - L::Broadcast(0.5) * z));
   const V cosMinusOne =
-      L::Fma(z, z * (L::Broadcast(1.0 / 24) + z * L::Broadcast(-1.0 / 720)), L::Broadcast(-0.5) * z) -
+      L::Fma(z, z * L::Fma(z, L::Broadcast(-1.0 / 720), L::Broadcast(1.0 / 24)), L::Broadcast(-0.5) * z) -
       (L::Broadcast(0.5) * zl + dh * dl);
 
   // sin r = Sa cos d + Ca sin d, cos r = Ca cos d - Sa sin d.
@@ -113,12 +116,10 @@ template <class L>
   // e^r - 1 - r to 2^-72.
   const V rh = r.Hi;
   const V z = rh * rh;
-  const V poly =
-      L::Fma(z,
-             L::Broadcast(0.5) +
-                 rh * (L::Broadcast(1.0 / 6) +
-                       rh * (L::Broadcast(1.0 / 24) + rh * (L::Broadcast(1.0 / 120) + rh * L::Broadcast(1.0 / 720)))),
-             rh * r.Lo);
+  // 1/2 + r/6 + r^2/24 + r^3/120 + r^4/720 in two halves (Estrin).
+  const V low = L::Fma(rh, L::Broadcast(1.0 / 6), L::Broadcast(0.5));
+  const V high = L::Fma(z, L::Broadcast(1.0 / 720), L::Fma(rh, L::Broadcast(1.0 / 120), L::Broadcast(1.0 / 24)));
+  const V poly = L::Fma(z, L::Fma(z, high, low), rh * r.Lo);
   const V ml = r.Lo + poly;
   // T (1 + rh + ml) with T = th + tl.
   const Pair<L> p = TwoProduct<L>(th, rh);
@@ -158,12 +159,12 @@ template <class L>
   // log1p r = r - r^2/2 + r^3 (1/3 - r/4 + ...), r^2 exact in two doubles.
   const V rh = r.Hi;
   const Pair<L> sq = TwoProduct<L>(rh, rh);
-  const V poly =
-      L::Broadcast(1.0 / 3) +
-      rh * (L::Broadcast(-1.0 / 4) +
-            rh * (L::Broadcast(1.0 / 5) +
-                  rh * (L::Broadcast(-1.0 / 6) +
-                        rh * (L::Broadcast(1.0 / 7) + rh * (L::Broadcast(-1.0 / 8) + rh * L::Broadcast(1.0 / 9))))));
+  // 1/3 - r/4 + r^2/5 - ... + r^6/9 in pairs of terms (Estrin).
+  const V r2 = sq.Hi;
+  const V q0 = L::Fma(rh, L::Broadcast(-1.0 / 4), L::Broadcast(1.0 / 3));
+  const V q1 = L::Fma(rh, L::Broadcast(-1.0 / 6), L::Broadcast(1.0 / 5));
+  const V q2 = L::Fma(r2, L::Broadcast(1.0 / 9), L::Fma(rh, L::Broadcast(-1.0 / 8), L::Broadcast(1.0 / 7)));
+  const V poly = L::Fma(r2 * r2, q2, L::Fma(r2, q1, q0));
   const Pair<L> h = FastTwoSum<L>(rh, L::Broadcast(-0.5) * sq.Hi);
   const V small = h.Lo + r.Lo - (L::Broadcast(0.5) * sq.Lo + rh * r.Lo) + rh * sq.Hi * poly;
 
@@ -201,9 +202,8 @@ template <class L, bool Complement>
   const Pair<L> t = Divide<L>(numerator, {d.Hi, d.Lo + L::Fma(ul, c, uc.Lo)});
   const V z = t.Hi * t.Hi;
   const V zl = L::Fma(t.Hi, t.Hi, -z);
-  const V poly =
-      z * (L::Broadcast(-1.0 / 3) +
-           z * (L::Broadcast(1.0 / 5) + z * (L::Broadcast(-1.0 / 7) + z * L::Broadcast(1.0 / 9))));
+  const V poly = z * L::Fma(z, L::Fma(z, L::Fma(z, L::Broadcast(1.0 / 9), L::Broadcast(-1.0 / 7)), L::Broadcast(1.0 / 5)),
+                           L::Broadcast(-1.0 / 3));
   const V atanTLo = t.Lo + t.Hi * (poly - zl * L::Broadcast(1.0 / 3)) - t.Lo * z;
   const double* const table = &kAtanTable[0].Hi;
   const V ch = L::Gather(table, index);
