@@ -15,7 +15,8 @@
 #include "analysis/inequality_shading.h"
 #include "analysis/system_class.h"
 #include "app/app.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
+#include "objects/object_ui.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -100,7 +101,7 @@ void BM_ImplicitScan(benchmark::State& state) {
   GraphObject& curve = *app->Slots.Object(1);
   for (auto _ : state) {
     curve.Plotted = false;
-    curve.Plot(*app);
+    PlotObject(*app, curve);
     benchmark::DoNotOptimize(app->Screen.Pixels.data());
   }
   if (!curve.Plotted) state.SkipWithError("the scan did not complete");

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "analysis/integration_kernels.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk {
 namespace {

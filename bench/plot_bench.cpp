@@ -8,9 +8,10 @@
 #include <array>
 #include <memory>
 
-#include "objects/curve_plot.h"
-#include "objects/yx_function.h"
+#include "model/curve_plot.h"
+#include "model/yx_function.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/windows.h"
 #include "view/view_commands.h"
 
@@ -37,7 +38,7 @@ std::unique_ptr<App> MakeScene() {
                                                       ObjectSlots::SlotColour[slot - 1]));
     GraphObject& object = *app->Slots.Object(slot);
     object.Marked = true;
-    object.ComputeExtent(*app);
+    object.ComputeExtent(app->Slots.NumberOfPoints);
   }
   return app;
 }
@@ -76,7 +77,7 @@ void BM_PlotCurves(benchmark::State& state) {
   DrawGraphs(*app);
   SetPanelViewport(*app, app->Layout.GraphView);
   for (auto _ : state) {
-    for (int slot = 1; slot <= kSlotCount; ++slot) app->Slots.Object(slot)->Plot(*app);
+    for (int slot = 1; slot <= kSlotCount; ++slot) PlotObject(*app, *app->Slots.Object(slot));
     benchmark::DoNotOptimize(app->Screen.Pixels.data());
   }
 }

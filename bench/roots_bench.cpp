@@ -10,7 +10,7 @@
 
 #include "analysis/inequality_roots.h"
 #include "analysis/roots_samples.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk {
 namespace {

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "analysis/integration_kernels.h"
-#include "objects/object_slots.h"
-#include "objects/yx_function.h"
+#include "model/object_slots.h"
+#include "model/yx_function.h"
 #include "stats/pearson_test.h"
-#include "stats/sample_object.h"
-#include "stats/sample_readers.h"
+#include "model/sample_object.h"
+#include "model/sample_readers.h"
 
 namespace velk {
 namespace {

@@ -14,9 +14,10 @@
 #include "app/app.h"
 #include "formula/format_real.h"
 #include "formula/least_squares.h"
-#include "objects/polyline_object.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
+#include "model/polyline_object.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
+#include "objects/object_ui.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -64,7 +65,7 @@ void BM_TablePlot(benchmark::State& state) {
   table.Degree = 7;
   table.FitPolynomial(500);
   static_cast<WorldRect&>(app->PlotWindow) = {table.MinX, table.MaxX, table.MinY, table.MaxY};
-  for (auto _ : state) table.Plot(*app);
+  for (auto _ : state) PlotObject(*app, table);
 }
 BENCHMARK(BM_TablePlot);
 
@@ -81,7 +82,7 @@ void BM_PolylineSolidDrawn(benchmark::State& state) {
   std::vector<TablePoint> points = Points();
   for (TablePoint& p : points) p.Y += 2;
   polyline.ReplacePoints(points);
-  polyline.ComputeExtent(*app);
+  polyline.ComputeExtent(app->Slots.NumberOfPoints);
   static_cast<WorldRect&>(app->PlotWindow) = {-5, 5, -4, 4};
   for (auto _ : state) DrawRevolvedSolid(*app, PolylineAxis::X, polyline);
 }

@@ -19,7 +19,7 @@ endif()
 
 # The title picture, drawn by the program's own graphics kernel.
 add_executable(title_picture_gen ${CMAKE_SOURCE_DIR}/tools/title_picture_gen.cpp
-               ${CMAKE_SOURCE_DIR}/src/ui/pcx_picture.cpp)
+               ${CMAKE_SOURCE_DIR}/src/platform/pcx_picture.cpp)
 target_link_libraries(title_picture_gen PRIVATE velk_platform)
 set(VELK_TITLE_PICTURE ${CMAKE_BINARY_DIR}/V.PCX)
 add_custom_command(

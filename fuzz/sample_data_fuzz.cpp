@@ -12,8 +12,8 @@
 #include <string>
 
 #include "formula/formula.h"
-#include "stats/sample_object.h"
-#include "stats/sample_readers.h"
+#include "model/sample_object.h"
+#include "model/sample_readers.h"
 
 namespace {
 

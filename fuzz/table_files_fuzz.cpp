@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "formula/formula.h"
-#include "objects/polyline_object.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
+#include "model/polyline_object.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace velk;

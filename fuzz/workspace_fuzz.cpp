@@ -11,7 +11,7 @@
 
 #include "app/app.h"
 #include "objects/object_panel.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "shell/dispatch.h"
 #include "shell/main_screen.h"
 #include "view/view_commands.h"

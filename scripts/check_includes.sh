@@ -1,20 +1,26 @@
 #!/usr/bin/env bash
 # Fails when an include of src/ runs upward across the program's layers:
 #   shell/                      may use everything; nothing uses it
-#   app/ and the command folders (objects view analysis stats geometry print)
-#                               use each other, ui/, formula/ and platform/
+#   the command folders (objects view analysis stats geometry print)
+#                               use each other and everything below
+#   app/                        the App: app/, model/, ui/, formula/, platform/
 #   ui/                         the toolkit: ui/, formula/ and platform/ only
+#   model/                      the objects: model/, formula/ and platform/ only
 #   formula/, platform/         nothing of ours outside themselves
+# The build keeps the same order (each layer is a library that sees only the
+# headers of what it links); this check says it sooner and names the line.
 # Prints each offending file and line. Usage: bash scripts/check_includes.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 allowed_for() {
   case "$1" in
-    shell) echo "shell app objects view analysis stats geometry print ui formula platform" ;;
-    app|objects|view|analysis|stats|geometry|print)
-      echo "app objects view analysis stats geometry print ui formula platform" ;;
+    shell) echo "shell objects view analysis stats geometry print app model ui formula platform" ;;
+    objects|view|analysis|stats|geometry|print)
+      echo "objects view analysis stats geometry print app model ui formula platform" ;;
+    app) echo "app model ui formula platform" ;;
     ui) echo "ui formula platform" ;;
+    model) echo "model formula platform" ;;
     formula) echo "formula" ;;
     platform) echo "platform" ;;
     *) echo "" ;;

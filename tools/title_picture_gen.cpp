@@ -10,7 +10,7 @@
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
-#include "ui/pcx_picture.h"
+#include "platform/pcx_picture.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "analysis/integral_dialogs.h"
 #include "analysis/integration_kernels.h"
 #include "app/app.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"

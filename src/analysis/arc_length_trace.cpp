@@ -1,7 +1,7 @@
 #include "analysis/arc_length_trace.h"
 
 #include "app/app.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -31,7 +31,7 @@ void DrawArcTrace(App& app, Real a, Real b, const GraphObject& object) {
     t1 = right < window.MaxX ? right : window.MaxX;
   }
 
-  const ScreenMapping map{window, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping map{window, app.Graphics.ViewportSize()};
   Graphics& g = app.Graphics;
   const GraphicsStateGuard guard(g);
   g.SetWriteMode(WriteMode::Copy);

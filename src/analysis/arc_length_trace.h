@@ -3,7 +3,7 @@
 // with a small circle at each end.
 
 #include "formula/real.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

@@ -1,7 +1,7 @@
 #include "analysis/derivative.h"
 
 #include "app/app.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

@@ -7,7 +7,7 @@
 #include "formula/formula.h"
 #include "formula/text_utils.h"
 #include "objects/object_panel.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/list_select.h"
@@ -81,7 +81,7 @@ void CombineFunctions(App& app, char op) {
   }
   slots.Put(slot, std::make_unique<YxFunction>(combined, start, end, ObjectSlots::SlotColour[slot - 1]));
   GraphObject& result = *slots.Current();
-  result.ComputeExtent(app);
+  result.ComputeExtent(app.Slots.NumberOfPoints);
   result.Marked = true;
   DrawSlotRow(app, true);
   ShowObjectPanel(app);

@@ -8,7 +8,7 @@
 
 #include "analysis/integration_kernels.h"
 #include "formula/real.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

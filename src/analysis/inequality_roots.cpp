@@ -5,7 +5,7 @@
 
 #include "analysis/roots_samples.h"
 #include "formula/formula.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 namespace {

@@ -5,12 +5,12 @@
 #include "analysis/inequality_roots.h"
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/graph_object.h"
-#include "objects/object_slots.h"
+#include "model/graph_object.h"
+#include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -18,7 +18,7 @@ namespace {
 // The findings drawn and shown in the graph window as they come.
 class ScreenSink final : public RootsScanSink {
  public:
-  explicit ScreenSink(App& app) : Owner(app), Map{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}} {}
+  explicit ScreenSink(App& app) : Owner(app), Map{app.PlotWindow, app.Graphics.ViewportSize()} {}
 
   void Satisfied(Real x) override {
     Graphics& g = Owner.Graphics;

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "app/app.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
@@ -82,7 +82,7 @@ void ShadeInequalitySystem(App& app) {
 
   std::vector<const Formula*> system;
   for (int slot : list) system.push_back(&app.Slots.Object(slot)->Definition);
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   const std::optional<ScanGrid> grid =
       MakeScanGrid(InequalityRegion(app.Slots, list, app.PlotWindow), mapping, app.Slots.NumberOfPoints);
   if (!grid) return;

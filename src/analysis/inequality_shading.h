@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "analysis/system_class.h"
-#include "objects/implicit_curve_scan.h"
-#include "objects/object_slots.h"
+#include "model/implicit_curve_scan.h"
+#include "model/object_slots.h"
 #include "platform/geometry_types.h"
 
 namespace velk {

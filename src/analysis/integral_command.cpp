@@ -6,7 +6,7 @@
 #include "analysis/hatching.h"
 #include "analysis/integral_dialogs.h"
 #include "app/app.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"

@@ -8,7 +8,7 @@
 #include <numbers>
 #include <typeinfo>
 
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk {
 namespace {

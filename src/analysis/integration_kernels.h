@@ -29,7 +29,7 @@
 #include "formula/batch_evaluator.h"
 #include "formula/formula.h"
 #include "formula/real.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

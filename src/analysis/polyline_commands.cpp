@@ -8,15 +8,16 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/object_slots.h"
-#include "objects/polyline_object.h"
+#include "model/object_slots.h"
+#include "model/polyline_object.h"
+#include "objects/object_ui.h"
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 
@@ -62,11 +63,11 @@ void DrawMeasuredPart(App& app, PolylineObject& polyline, int i1, int i2) {
     if (!polyline.IsClosed()) return;
     const std::uint8_t colour = polyline.Colour;
     polyline.Colour = kMeasureColour;
-    polyline.Plot(app);
+    PlotObject(app, polyline);
     polyline.Colour = colour;
     return;
   }
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   Graphics& g = app.Graphics;
   g.SetColour(kMeasureColour);
   const auto side = [&](int from, int to) {
@@ -105,7 +106,7 @@ void DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis
 
 void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
   const std::span<const TablePoint> v = polyline.Vertices();
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   const GraphicsStateGuard guard(app.Graphics);
   for (const Arc arc : {Arc::First, Arc::Second}) {
     app.Graphics.SetColour(arc == Arc::First ? app.Colours.SolidInk2 : app.Colours.SolidInk);
@@ -143,13 +144,13 @@ void PolylineLengthCommand(App& app) {
 }
 
 void HatchTrapezoid(App& app, const TablePoint& p, const TablePoint& q) {
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
   const int c1 = mapping.X(p.X);
   const int c2 = mapping.X(q.X);
   const int axisRow = mapping.Y(0);
   // Columns beyond the viewport would only be clipped.
   const int first = std::max(std::min(c1, c2), -4);
-  const int last = std::min(std::max(c1, c2) - 1, app.ViewW + 4);
+  const int last = std::min(std::max(c1, c2) - 1, app.Graphics.ViewportSize().ViewW + 4);
   for (int c = first; c <= last; ++c) {
     if (c % 4 != 0) continue;
     const Real x = mapping.WorldX(c);

@@ -8,7 +8,7 @@
 
 #include "formula/least_squares.h"
 #include "formula/real.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

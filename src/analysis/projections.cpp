@@ -3,7 +3,7 @@
 #include "app/app.h"
 #include "formula/formula.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -42,7 +42,7 @@ void DrawProjections(App& app, ProjectionPoint point, ProjectionPoint previous, 
   g.SetTextStyle(TextFont::Stroked, kStrokedLabelSize);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
 
-  const ScreenMapping map{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping map{app.PlotWindow, app.Graphics.ViewportSize()};
   if (previous.IsPoint()) DrawGuides(app, map, previous, previousLabels);
   DrawGuides(app, map, point, labels);
 

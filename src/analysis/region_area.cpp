@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "formula/format_real.h"
-#include "objects/implicit_curve_scan.h"
+#include "model/implicit_curve_scan.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/expression_window.h"
@@ -121,8 +121,8 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
 
 std::optional<Real> MeasureRegionArea(App& app) {
   SetPanelViewport(app, app.Layout.GraphView);
-  const int w = app.ViewW;
-  const int h = app.ViewH;
+  const int w = app.Graphics.ViewportSize().ViewW;
+  const int h = app.Graphics.ViewportSize().ViewH;
   const WorldRect window = app.PlotWindow;
   const Real width = std::fabs(window.MaxX - window.MinX);
   const Real height = std::fabs(window.MaxY - window.MinY);

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

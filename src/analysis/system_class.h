@@ -12,7 +12,7 @@
 
 #include "formula/formula.h"
 #include "formula/real.h"
-#include "objects/implicit_curve_scan.h"
+#include "model/implicit_curve_scan.h"
 
 namespace velk {
 

@@ -11,7 +11,7 @@
 
 #include "formula/real.h"
 #include "ui/menu_item.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "formula/real.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

@@ -8,10 +8,10 @@
 #include <filesystem>
 
 #include "formula/pstring.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "ui/ui_context.h"
-#include "view/cursor_settings.h"
-#include "view/plot_window.h"
+#include "app/cursor_settings.h"
+#include "model/plot_window.h"
 
 namespace velk {
 
@@ -19,10 +19,7 @@ class App : public UiContext {
  public:
   // The menu bar gets `menus`: the shell's menus with their enable tests
   // (AttachedMainMenus) for the program, none for tests of the toolkit.
-  App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus = {})
-      : UiContext(mode, makePlatform) {
-    Menus.Menus = menus;
-  }
+  App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus = {});
 
   // Set by "Wyjście"; the main loop ends when it sees it.
   bool ExitRequested = false;

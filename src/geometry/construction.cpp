@@ -37,7 +37,7 @@ std::optional<PickedPoint> PickPoint(App& app) {
   const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
                                        kHelpContextCoordinates);
   if (key == kCharEsc) return std::nullopt;
-  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, cursor)};
+  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor)};
 }
 
 void ToggleCross(App& app, IntPoint pixel) {
@@ -80,7 +80,7 @@ ImplicitCurve* PutConstruction(App& app, std::string_view text, const Constructi
   SetBoundValue(curve->IntervalEnd, domain.XEnd);
   SetBoundValue(curve->YStart, domain.YStart);
   SetBoundValue(curve->YEnd, domain.YEnd);
-  curve->ComputeExtent(app);
+  curve->ComputeExtent(app.Slots.NumberOfPoints);
   curve->Marked = true;
   slots.Put(slots.CurrentSlot, std::move(created));
   DrawSlotRow(app, true);

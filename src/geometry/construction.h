@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "formula/real.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "platform/geometry_types.h"
 #include "view/graph_cursor.h"
 

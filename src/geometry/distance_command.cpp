@@ -84,7 +84,7 @@ void MeasureDistance(App& app) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
   SetPanelViewport(app, app.Layout.GraphView);
-  const ScreenMapping mapping{window, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping{window, app.Graphics.ViewportSize()};
   const IntPoint start{mapping.X(x0), mapping.Y(y0)};
   ToggleCross(app, start);
   IntPoint cursor = start;

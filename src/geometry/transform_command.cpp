@@ -8,17 +8,17 @@
 #include "app/app.h"
 #include "geometry/transform_math.h"
 #include "objects/object_panel.h"
-#include "objects/object_slots.h"
-#include "objects/polyline_object.h"
+#include "model/object_slots.h"
+#include "model/polyline_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 
@@ -47,7 +47,7 @@ std::optional<IntPoint> PickPixel(App& app) {
 }
 
 WorldPoint ToWorld(const App& app, IntPoint pixel) {
-  return CursorToWorld(app.PlotWindow, ViewSize{app.ViewW, app.ViewH}, pixel);
+  return CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), pixel);
 }
 
 // Marks stay on the graph, drawn in exclusive-or like everything that is
@@ -123,7 +123,7 @@ std::optional<PointTransform> AskRotation(App& app) {
   if (static_cast<Source>(choice) == Source::Screen) {
     ShowPickHint(app);
     SetPanelViewport(app, app.Layout.GraphView);
-    const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+    const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
     const IntPoint origin{mapping.X(0), mapping.Y(0)};
     Real angles[2] = {0, 0};
     for (Real& angle : angles) {
@@ -201,7 +201,7 @@ void TransformPolylineCommand(App& app) {
   polyline.ReplacePoints(points);
   polyline.SetClosure(source.Closure());
   polyline.HasData = true;
-  polyline.ComputeExtent(app);
+  polyline.ComputeExtent(app.Slots.NumberOfPoints);
   polyline.Marked = true;
   app.Slots.Put(target, std::move(created));
   RedrawPanels(app);

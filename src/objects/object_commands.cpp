@@ -3,8 +3,9 @@
 #include <memory>
 
 #include "objects/object_panel.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -74,7 +75,7 @@ void NewObject(App& app) {
   bool defined = false;
   {
     PendingObject pending(app, previousSlot);
-    defined = object.EditDefinition(app);
+    defined = EditDefinition(app, object);
     if (defined) pending.Keep();
   }
   if (!defined) {
@@ -82,8 +83,8 @@ void NewObject(App& app) {
     return;
   }
   // A cancel in the interval dialog keeps the default interval.
-  if (kind != ObjectKind::SampleObject) object.EditInterval(app);
-  object.ComputeExtent(app);
+  if (kind != ObjectKind::SampleObject) EditInterval(app, object);
+  object.ComputeExtent(app.Slots.NumberOfPoints);
   if (object.CanMark()) object.Marked = true;
   RedrawPanels(app);
 }
@@ -104,9 +105,9 @@ void ChangeObject(App& app) {
   bool ok = false;
   {
     ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextChangeObject);
-    ok = object->EditDefinition(app);
+    ok = EditDefinition(app, *object);
   }
-  if (ok) object->ComputeExtent(app);
+  if (ok) object->ComputeExtent(app.Slots.NumberOfPoints);
   ShowObjectPanel(app);
   if (ok && object->Plotted) Replot(app);
 }
@@ -117,9 +118,9 @@ void ChangeInterval(App& app) {
   bool ok = false;
   {
     ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextChangeObject);
-    ok = object->EditInterval(app);
+    ok = EditInterval(app, *object);
   }
-  if (ok) object->ComputeExtent(app);
+  if (ok) object->ComputeExtent(app.Slots.NumberOfPoints);
   RedrawPanels(app);
   if (ok && object->Plotted) Replot(app);
 }

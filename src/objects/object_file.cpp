@@ -6,7 +6,7 @@
 
 #include "app/app.h"
 #include "objects/object_panel.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "platform/cp852.h"
 #include "platform/safe_file.h"
 #include "ui/file_chooser.h"

@@ -3,10 +3,11 @@
 #include <string>
 
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -16,7 +17,7 @@ namespace {
 void FillViewport(App& app, int colour) {
   const FillSettings saved = app.Graphics.GetFillSettings();
   app.Graphics.SetFillStyle(FillStyle::Solid, colour);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   app.Graphics.SetFillSettings(saved);
 }
 
@@ -77,14 +78,14 @@ void ShowObjectPanel(App& app) {
   const MarkedSet& set = app.Slots.Marked;
   if (set.MarkedCount > 1) {
     ClearObjectPanel(app);
-    const int width = app.ViewW / 8;
+    const int width = app.Graphics.ViewportSize().ViewW / 8;
     for (int k = 0; k < set.MarkedCount; ++k) {
       const GraphObject* object = app.Slots.Object(set.MarkedList[k]);
       app.Graphics.SetColour(object->Colour);
       WriteText(app, 0, 2 * k, object->ShortCaption(width));
     }
   } else if (set.MarkedCount == 1) {
-    app.Slots.Object(set.MarkedList[0])->ShowInfo(app);
+    ShowInfo(app, *app.Slots.Object(set.MarkedList[0]));
   } else {
     ClearObjectPanel(app);
   }

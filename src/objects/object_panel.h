@@ -2,7 +2,7 @@
 // The slot row of the "Wybór" panel, the "Funkcja" panel, and the marked set
 // that the commands acting on several objects use.
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 
 namespace velk {
 

@@ -38,4 +38,17 @@ struct IntRect {
   friend bool operator==(const IntRect&, const IntRect&) = default;
 };
 
+// The size of a viewport as the drawing code counts it: x2 - x1 and
+// y2 - y1, one less than its pixel counts, so that column ViewW and row
+// ViewH are the viewport's last column and row.
+struct ViewSize {
+  int ViewW = 0;
+  int ViewH = 0;
+  friend bool operator==(const ViewSize&, const ViewSize&) = default;
+};
+
+constexpr ViewSize ViewSizeOf(const IntRect& viewport) {
+  return {viewport.X2 - viewport.X1, viewport.Y2 - viewport.Y1};
+}
+
 }  // namespace velk

@@ -127,6 +127,8 @@ class Graphics {
   // whose corners are out of order is ignored.
   void SetViewport(const IntRect& screenRect, Clipping clip = Clipping::On);
   Viewport GetViewport() const { return Current.View; }
+  // The size of the viewport in force, the one place it is kept.
+  velk::ViewSize ViewportSize() const { return ViewSizeOf(Current.View.Rect); }
   void SetColour(int colour) { Current.Colour = colour; }
   int Colour() const { return Current.Colour; }
   void SetLineStyle(LineStyle style, std::uint16_t userPattern = kDottedLinePattern);

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "platform/cp852.h"

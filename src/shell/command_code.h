@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/key_set.h"
 
 namespace velk {

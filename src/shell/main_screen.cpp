@@ -3,7 +3,7 @@
 #include <array>
 
 #include "objects/object_panel.h"
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
 #include "shell/menu_texts.h"
 #include "ui/menu_titles.h"

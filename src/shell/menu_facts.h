@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "objects/graph_object.h"
-#include "objects/object_slots.h"
+#include "model/graph_object.h"
+#include "model/object_slots.h"
 
 namespace velk {
 

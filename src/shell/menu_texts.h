@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "ui/menu_state.h"
 
 namespace velk {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "ui/menu_item.h"
 
 namespace velk {

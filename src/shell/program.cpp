@@ -6,7 +6,7 @@
 #include <system_error>
 #include <optional>
 
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "print/screen_dump.h"
 #include "shell/dispatch.h"
 #include "shell/help_setup.h"

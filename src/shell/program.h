@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "shell/command_line.h"
 
 namespace velk {

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "formula/real.h"
-#include "objects/graph_object.h"
-#include "objects/object_slots.h"
-#include "stats/sample_object.h"
+#include "model/graph_object.h"
+#include "model/object_slots.h"
+#include "model/sample_object.h"
 
 namespace velk {
 

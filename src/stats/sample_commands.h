@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stats/sample_object.h"
+#include "model/sample_object.h"
 #include "ui/menu_item.h"
 
 namespace velk {

@@ -38,7 +38,7 @@ KeySet EditorScans() {
 
 // A label in a BarBack box of the title bar, centred and cut at its edges.
 void DrawBox(UiContext& app, const IntRect& box, std::string_view label) {
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   ClearPanelForText(app, box, app.Colours.BarBack, app.Colours.BarInk);
   const int width = 8 * static_cast<int>(label.size());
@@ -64,7 +64,7 @@ void DrawState(UiContext& app, const DataLinesEditor& editor, const CellCursor& 
 }
 
 void DrawRows(UiContext& app, const DataLinesEditor& editor) {
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   SetPanelViewport(app, app.Layout.EditorWindow.Inside);
@@ -75,7 +75,7 @@ void DrawRows(UiContext& app, const DataLinesEditor& editor) {
   for (int row = 0; row < kDataEditorRows; ++row) {
     const auto index = static_cast<std::size_t>(editor.FirstShown() + row);
     g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-    g.Bar(0, lh * row, app.ViewW, lh * row + lh - 1);
+    g.Bar(0, lh * row, app.Graphics.ViewportSize().ViewW, lh * row + lh - 1);
     g.SetColour(app.Colours.BarInk);
     g.DrawText(0, lh * row + 1, index < lines.size() ? lines[index] : DataLine({}));
   }
@@ -84,7 +84,7 @@ void DrawRows(UiContext& app, const DataLinesEditor& editor) {
 }  // namespace
 
 std::uint8_t EditLines(UiContext& app, DataLines& lines) {
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::List);
   const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextDataEditor);
   ShowHint(app, EditorHint());

@@ -6,7 +6,7 @@
 #include "ui/edit_line_scroll.h"
 #include "ui/keypad.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk {
 

@@ -28,7 +28,7 @@ std::string TitleOrDefault(std::string_view title) {
 bool IsEditingKey(std::string_view label) { return label == "Del" || label == "Bs" || label == "Wpr."; }
 
 void DrawKeypad(UiContext& app, const Keypad& keys) {
-  ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   SetPanelViewport(app, app.Layout.KeypadView);
@@ -60,15 +60,15 @@ void DrawKeypad(UiContext& app, const Keypad& keys) {
 // EditBack, the untouched initial text on its selection bar, and the
 // cursor "_" drawn in XOR under the edit position.
 void DrawEditLine(UiContext& app, const ExpressionEditor& editor) {
-  ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.EditLineView);
   g.SetFillStyle(FillStyle::Solid, app.Colours.EditBack);
-  g.Bar(0, 0, app.ViewW, app.ViewH);
+  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   const std::string_view visible = editor.VisiblePart();
   if (editor.Untouched() && !visible.empty()) {
     g.SetFillStyle(FillStyle::Solid, app.Colours.EditSelBack);
-    g.Bar(0, 0, 8 * static_cast<int>(visible.size()) - 1, app.ViewH);
+    g.Bar(0, 0, 8 * static_cast<int>(visible.size()) - 1, app.Graphics.ViewportSize().ViewH);
   }
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
@@ -97,14 +97,14 @@ ExpressionWindow::ExpressionWindow(UiContext& app, char letter, std::string_view
     g.SetWriteMode(WriteMode::Copy);
     g.SetLineStyle(LineStyle::Solid);
     g.SetColour(app.Colours.EditFrame);
-    g.Rectangle(7, 8, app.ViewW - 6, 22);
+    g.Rectangle(7, 8, app.Graphics.ViewportSize().ViewW - 6, 22);
   }
   DrawKeypad(app, Labels);
 }
 
 std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
   UiContext& app = window.Owner();
-  ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::Expression);
   ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextExpression);
   // Ctrl-←/→ and the page keys then end the keypad's selection without
@@ -142,7 +142,7 @@ std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
 }
 
 void ShowLabel(UiContext& app, std::string_view text) {
-  ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   ClearPanelForText(app, app.Layout.LabelStripView, app.Colours.StatusBack, app.Colours.ResultInk);
   g.DrawText(0, 0, text);

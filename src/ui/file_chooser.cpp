@@ -61,13 +61,13 @@ std::string ShownDirectory(const fs::path& directory, int room) {
 // and after them the directory shown.
 void DrawDriveLine(UiContext& app, const ChooserRects& rects, const FileChooserLayout& layout,
                    const DriveList& drives, const FileChooserPlace& place) {
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   SetPanelViewport(app, rects.Inside);
   const int bottom = rects.DriveLine.Y2 - rects.Inside.Y1;
   g.SetFillStyle(FillStyle::Solid, app.Colours.HelpBack);
-  g.Bar(0, 0, app.ViewW, bottom);
+  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, bottom);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   g.SetWriteMode(WriteMode::Copy);
@@ -82,11 +82,11 @@ void DrawDriveLine(UiContext& app, const ChooserRects& rects, const FileChooserL
     x += kDriveCellWidth;
   }
   const int textX = x + 8;
-  g.DrawText(textX, layout.DriveLine.Y, ShownDirectory(place.Directory, (app.ViewW - textX - 4) / 8));
+  g.DrawText(textX, layout.DriveLine.Y, ShownDirectory(place.Directory, (app.Graphics.ViewportSize().ViewW - textX - 4) / 8));
 }
 
 void DrawOkButton(UiContext& app, const ChooserRects& rects) {
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, {0, 0, g.MaxX(), g.MaxY()});
   const IntRect& ok = rects.Ok;
@@ -109,7 +109,7 @@ std::string_view ShownEntry(std::string_view extra, const std::vector<FileEntry>
 
 void DrawPage(UiContext& app, const IntRect& list, std::string_view extra, const std::vector<FileEntry>& entries,
               int page) {
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   ClearPanelForText(app, list, app.Colours.BarBack, app.Colours.BarInk);
@@ -171,7 +171,7 @@ fs::path ChooseFile(UiContext& app, std::string_view extraEntry) {
   place.CurrentDrive = DriveOfDirectory(drives, place.Directory, place.CurrentDrive);
   ShowHint(app, ChooserHint());
 
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::HelpOrFile);
   const ScopedValue<velk::ListVariant> variant(app.ListVariant, ListVariant::Normal);
   // The page keys turn pages here; they do not move the highlight.

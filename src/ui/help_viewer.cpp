@@ -4,7 +4,7 @@
 
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
 
@@ -31,7 +31,7 @@ void DrawPage(UiContext& app, const std::vector<PString<kHelpLineCapacity>>& lin
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   g.SetFillStyle(FillStyle::Solid, app.Colours.HelpBack);
-  g.Bar(1, 1, app.ViewW - 1, 11 * lh);
+  g.Bar(1, 1, app.Graphics.ViewportSize().ViewW - 1, 11 * lh);
   g.SetColour(app.Colours.ResultInk);
   const auto [first, last] = HelpPageLines(static_cast<int>(lines.size()), page);
   for (int i = first; i < last; ++i) WriteText(app, 1, 1 + i - first, lines[static_cast<std::size_t>(i)].View());
@@ -81,7 +81,7 @@ void HelpViewer::ShowTopic(UiContext& app, int t) {
     ScopedWindow window(app, HelpWindow(app, ToCp852("Pomoc")));
     const int lh = app.Layout.LineHeight;
     g.SetColour(app.Colours.BarInk);
-    g.DrawText(8, app.ViewH - lh, ToCp852("  Przegląd - PgUp/PgDn, Wyjście - Esc  ↓ ↑"));
+    g.DrawText(8, app.Graphics.ViewportSize().ViewH - lh, ToCp852("  Przegląd - PgUp/PgDn, Wyjście - Esc  ↓ ↑"));
     const ScopedValue<velk::ClickMode> mode(app.ClickMode, ClickMode::HelpOrFile);
     const int lastPage = static_cast<int>(lines->size()) / kHelpLinesPerPage;
     int page = 0;
@@ -127,7 +127,7 @@ void HelpViewer::ShowContents(UiContext& app) {
     Graphics& g = app.Graphics;
     const int savedColour = g.Colour();
     g.SetColour(app.Colours.ResultInk);
-    const int columnStep = app.ViewW / 24;
+    const int columnStep = app.Graphics.ViewportSize().ViewW / 24;
     for (int i = 0; i < a; ++i) WriteText(app, (i % 3) * columnStep + 1, i / 3, File->Entry(i + 1).Title.View());
     g.SetColour(savedColour);
     CellCursor cursor{0, 0};

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/edit_line_scroll.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"

@@ -20,7 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/menu_state.h"
 #include "ui/menu_titles.h"
 #include "ui/window_stack.h"
@@ -109,10 +109,6 @@ class UiContext {
   EdgeColourTable EdgeColours;
 
   WindowStack Windows;
-  // Width and height of the current viewport as x2 - x1 and y2 - y1, set by
-  // every window operation that sets a viewport.
-  int ViewW = 0;
-  int ViewH = 0;
 
   velk::ClickMode ClickMode = velk::ClickMode::MainScreen;
   velk::ListVariant ListVariant = velk::ListVariant::Normal;

@@ -33,9 +33,10 @@ void InvertArea(Graphics& graphics, int x1, int y1, int x2, int y2) {
   graphics.PutImage(x1, y1, image, PutMode::Inverted);
 }
 
-void DrawTitleBar(UiContext& app, std::string_view title, TitleBar bar) {
+// The band across a frame drawn in its viewport (the window and 2 pixels
+// around it) whose inside is `w` wide.
+void DrawTitleBar(UiContext& app, int w, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
-  const int w = app.ViewW;
   const int bandBottom = bar == TitleBar::Tall ? kTallTitleBarHeight - 1 : kTitleBarHeight - 1;
   g.SetFillPattern(kTitleBarPattern, app.Colours.TitlePattern);
   g.Bar(4, 4, w, bandBottom);
@@ -68,15 +69,13 @@ WindowId Open(UiContext& app, const IntRect& rect, int back, std::string_view ti
 void SetPanelViewport(UiContext& app, const IntRect& rect) {
   if (rect.IsEmpty()) return;
   app.Graphics.SetViewport(rect, Clipping::On);
-  app.ViewW = rect.X2 - rect.X1;
-  app.ViewH = rect.Y2 - rect.Y1;
 }
 
 void ClearPanelForText(UiContext& app, const IntRect& rect, int back, int ink) {
   Graphics& g = app.Graphics;
   SetPanelViewport(app, rect);
   g.SetFillStyle(FillStyle::Solid, back);
-  g.Bar(0, 0, app.ViewW, app.ViewH);
+  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   g.SetWriteMode(WriteMode::Copy);
@@ -86,9 +85,7 @@ void ClearPanelForText(UiContext& app, const IntRect& rect, int back, int ink) {
 void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
   Graphics& g = app.Graphics;
   DrawingSettingsGuard guard(g);
-  app.ViewW = rect.X2 - rect.X1;
-  app.ViewH = rect.Y2 - rect.Y1;
-  const int w = app.ViewW, h = app.ViewH;
+  const int w = rect.X2 - rect.X1, h = rect.Y2 - rect.Y1;
   g.SetViewport({rect.X1 - 2, rect.Y1 - 2, rect.X2 + 2, rect.Y2 + 2}, Clipping::On);
   g.SetWriteMode(WriteMode::Copy);
   g.SetLineStyle(LineStyle::Solid);
@@ -111,10 +108,9 @@ void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view t
     g.SetViewport(rect, Clipping::On);
     return;
   }
-  DrawTitleBar(app, title, bar);
+  DrawTitleBar(app, w, title, bar);
   const int barHeight = bar == TitleBar::Tall ? kTallTitleBarHeight : kTitleBarHeight;
   g.SetViewport({rect.X1, rect.Y1 + barHeight, rect.X2, rect.Y2}, Clipping::On);
-  app.ViewH -= barHeight;
 }
 
 void DrawWindow(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
@@ -167,7 +163,7 @@ void WriteText(UiContext& app, int column, int row, std::string_view text) {
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   const int lh = app.Layout.LineHeight;
-  const int perRow = app.ViewW / 8;
+  const int perRow = app.Graphics.ViewportSize().ViewW / 8;
   int c = column, r = row;
   for (char ch : text) {
     if (static_cast<unsigned char>(ch) == 13) {
@@ -198,14 +194,14 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines) {
 void ShowHint(UiContext& app, std::string_view text) {
   const int lh = app.Layout.LineHeight;
   if (lh < 10 || !app.Layout.HasStatusPanel) return;
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.StatusView);
   // Only the hint's own lines: the lines below them show the scale and the
   // file name.
   const int lines = lh / 14 * 4 + 5;
   g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  g.Bar(0, 0, app.ViewW, lines * lh - 1);
+  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, lines * lh - 1);
   g.SetColour(app.Colours.BarInk);
   WriteText(app, 0, 0, text);
 }
@@ -226,8 +222,8 @@ void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
     g.SetColour(15);
     g.SetTextStyle(TextFont::Bitmap, 1);
     g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    g.DrawText(app.ViewW / 2, lh, line1);
-    g.DrawText(app.ViewW / 2, 2 * lh, line2);
+    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, lh, line1);
+    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, 2 * lh, line2);
   }
   WaitKeyPrompt(app);
 }
@@ -243,7 +239,7 @@ WindowId HelpWindow(UiContext& app, std::string_view title) {
   Graphics& g = app.Graphics;
   DrawingSettingsGuard guard(g);
   const int lh = app.Layout.LineHeight;
-  const int w = app.ViewW, h = app.ViewH;
+  const int w = app.Graphics.ViewportSize().ViewW, h = app.Graphics.ViewportSize().ViewH;
   const int top = h - lh - 1, bottom = h - 1;
   g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
   g.Bar(1, top, w - 1, bottom);

@@ -31,36 +31,17 @@ enum class TitleBar { Normal, Tall };
 // The checkerboard of the title bars.
 inline constexpr FillPattern kTitleBarPattern{0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55};
 
-// Sets the viewport, with clipping, and ViewW, ViewH. Nothing changes for an
-// empty rectangle.
+// Sets the viewport, with clipping. Nothing changes for an empty rectangle.
 void SetPanelViewport(UiContext& app, const IntRect& rect);
 // SetPanelViewport, the panel filled with `back`, then the bitmap font
 // justified top left in Copy mode and colour `ink`, ready for its text.
 void ClearPanelForText(UiContext& app, const IntRect& rect, int back, int ink);
 
-// Puts back the drawing state, the viewport and ViewW, ViewH when it goes
-// out of scope, for drawing code that moves to a panel's viewport.
-class ViewKeeper {
- public:
-  explicit ViewKeeper(UiContext& app) : Owner(app), Saved(app.Graphics), W(app.ViewW), H(app.ViewH) {}
-  ~ViewKeeper() {
-    Owner.ViewW = W;
-    Owner.ViewH = H;
-  }
-  ViewKeeper(const ViewKeeper&) = delete;
-  ViewKeeper& operator=(const ViewKeeper&) = delete;
-
- private:
-  UiContext& Owner;
-  GraphicsStateGuard Saved;
-  int W, H;
-};
-
 // Draws a window in place, saving nothing: a raised 3-pixel frame in the
 // edge colours of `back` around (x1-2, y1-2)-(x2+2, y2+2), filled with
 // `back`; with a title a checkered title bar with the title in a white box.
-// Leaves the viewport on the window's inside (below the title bar) and
-// ViewW, ViewH its size; colour, fill and text settings stay as they were.
+// Leaves the viewport on the window's inside (below the title bar); colour,
+// fill and text settings stay as they were.
 void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view title,
                TitleBar bar = TitleBar::Normal);
 // DrawFrame with a shadow: the strips right of and below the window are
@@ -74,7 +55,7 @@ WindowId OpenWindow(UiContext& app, const IntRect& rect, int back, std::string_v
 // OpenWindow with the 26-pixel title bar of the data editor.
 WindowId OpenTallWindow(UiContext& app, const IntRect& rect, int back, std::string_view title);
 // Closes the top window: its saved area goes back in copy mode and its
-// saved viewport is set again with clipping on (ViewW, ViewH following it).
+// saved viewport is set again with clipping on.
 // Nothing happens when no window is open.
 void CloseWindow(UiContext& app);
 
@@ -128,7 +109,7 @@ class HiddenMouse {
 // Writes text in the current viewport from character cell (column, row):
 // characters at x = 8 column, y = LineHeight row + 2, in the current
 // colour and the bitmap font. The character 13 starts the next row at
-// column 0; a row wraps after ViewW div 8 columns.
+// column 0; a row wraps after the viewport's ViewW div 8 columns.
 void WriteText(UiContext& app, int column, int row, std::string_view text);
 
 // Lines of a hint or message joined by the character 13 (UTF-8 in,
@@ -137,7 +118,7 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines);
 
 // Clears the top of the "Status" panel (5 lines on EGA and Hercules, 9 on
 // VGA) and writes the text there; nothing on CGA, which has no status
-// panel. The drawing state and ViewW, ViewH are left as they were.
+// panel. The drawing state is left as it was.
 void ShowHint(UiContext& app, std::string_view text);
 
 // Shows "Naciśnij Enter lub Esc" as the hint and waits, with the mouse

@@ -8,7 +8,7 @@
 #include "app/app.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk {
 
@@ -134,7 +134,7 @@ void DrawAxes(Graphics& graphics, const WorldRect& window, ViewSize view, const 
 }
 
 void DrawAxes(App& app, const WorldRect& window) {
-  DrawAxes(app.Graphics, window, ViewSize{app.ViewW, app.ViewH}, app.Colours);
+  DrawAxes(app.Graphics, window, app.Graphics.ViewportSize(), app.Colours);
 }
 
 }  // namespace velk

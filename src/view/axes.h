@@ -6,7 +6,7 @@
 // unit marks tell the scale.
 
 #include "formula/real.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

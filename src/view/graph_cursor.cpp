@@ -6,10 +6,10 @@
 
 #include "formula/format_real.h"
 #include "formula/formula.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "app/app.h"
 #include "platform/keys.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -33,7 +33,7 @@ class CursorFigures {
         View(app.Graphics.GetViewport().Rect),
         Mask(app.Screen.Mode),
         Pen(Mask),
-        Mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}},
+        Mapping{app.PlotWindow, app.Graphics.ViewportSize()},
         Anchor(anchor),
         WithBox(rubberBox == RubberBox::On),
         Coordinates(app.CoordinateType),
@@ -189,7 +189,7 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
     app.HelpContext = helpContext;
 
     const IntRect graph = app.Layout.GraphView;
-    const ViewSize view{app.ViewW, app.ViewH};
+    const ViewSize view{app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH};
     CursorFigures figures(app, cursor, rubberBox);
     while (!exitKeys[key]) {
       figures.Toggle(cursor);
@@ -219,7 +219,7 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
 void ShowCoordinates(App& app) {
   SetPanelViewport(app, app.Layout.GraphView);
   const IntRect& graph = app.Layout.GraphView;
-  ShowCoordinatesAt(app, {graph.X1 + app.ViewW / 2, graph.Y1 + app.ViewH / 2});
+  ShowCoordinatesAt(app, {graph.X1 + app.Graphics.ViewportSize().ViewW / 2, graph.Y1 + app.Graphics.ViewportSize().ViewH / 2});
 }
 
 void ShowCoordinatesAt(App& app, IntPoint screenPoint) {

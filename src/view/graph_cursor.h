@@ -14,8 +14,8 @@
 #include "formula/real.h"
 #include "ui/list_select.h"
 #include "platform/geometry_types.h"
-#include "view/cursor_settings.h"
-#include "view/plot_window.h"
+#include "app/cursor_settings.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

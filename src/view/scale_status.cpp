@@ -23,16 +23,16 @@ std::string ShortenedFileName(std::string_view name, int width) {
 void DrawScaleStatus(App& app, const PlotWindow& window, std::string_view currentFileName) {
   const int lh = app.Layout.LineHeight;
   if (lh <= 12 || !app.Layout.HasStatusPanel) return;
-  const ViewKeeper keep(app);
+  const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.StatusView);
   g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  g.Bar(0, kScaleStatusRow * lh, app.ViewW, (kFileNameStatusRow + 1) * lh);
+  g.Bar(0, kScaleStatusRow * lh, app.Graphics.ViewportSize().ViewW, (kFileNameStatusRow + 1) * lh);
   g.SetColour(app.Colours.BarInk);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   WriteText(app, 0, kScaleStatusRow, ToCp852(window.AutoScale ? "Skala=Auto" : "Skala=Użytkownika"));
-  WriteText(app, 0, kFileNameStatusRow, ShortenedFileName(currentFileName, app.ViewW / 8));
+  WriteText(app, 0, kFileNameStatusRow, ShortenedFileName(currentFileName, app.Graphics.ViewportSize().ViewW / 8));
 }
 
 }  // namespace velk

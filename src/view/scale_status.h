@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

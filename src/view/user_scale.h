@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "ui/menu_item.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -43,7 +44,7 @@ void AutoScaleToSlots(App& app, const SlotList& slots) {
     const GraphObject& object = *app.Slots.Object(slot);
     extents.push_back({object.MinX, object.MaxX, object.MinY, object.MaxY});
   }
-  AutoScaleTo(app.PlotWindow, extents, ViewSize{app.ViewW, app.ViewH});
+  AutoScaleTo(app.PlotWindow, extents, app.Graphics.ViewportSize());
 }
 
 // The empty window, then each object drawn in it. An object whose drawing
@@ -53,7 +54,7 @@ void PlotSlots(App& app, const SlotList& slots) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     SetPanelViewport(app, app.Layout.GraphView);
-    for (int slot : slots) app.Slots.Object(slot)->Plot(app);
+    for (int slot : slots) PlotObject(app, *app.Slots.Object(slot));
   }
   app.PlotWindow.GraphShown = true;
 }
@@ -77,7 +78,7 @@ void ClearGraph(App& app) {
   {
     const GraphicsStateGuard guard(app.Graphics);
     app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-    app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+    app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   }
   DrawAxes(app, app.PlotWindow);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -109,7 +110,7 @@ std::optional<WorldRect> SelectRectangle(App& app) {
   if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), kHelpContextZoom) == kCharEsc) {
     return std::nullopt;
   }
-  const ViewSize view{app.ViewW, app.ViewH};
+  const ViewSize view{app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH};
   const WorldPoint a = CursorToWorld(app.PlotWindow, view, first);
   MarkPoint(app, first);
 

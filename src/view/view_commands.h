@@ -7,10 +7,10 @@
 
 #include <optional>
 
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/geometry_types.h"
 #include "ui/menu_item.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 

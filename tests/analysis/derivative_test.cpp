@@ -9,7 +9,7 @@
 
 #include "../ui/headless_app.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk {
 namespace {

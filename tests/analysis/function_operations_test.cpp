@@ -8,7 +8,7 @@
 
 #include "app/app.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"

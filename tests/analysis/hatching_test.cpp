@@ -26,7 +26,7 @@ struct GraphScreen {
     SetPanelViewport(TheApp, TheApp.Layout.GraphView);
     static_cast<WorldRect&>(TheApp.PlotWindow) = WorldRect{-1, 1, -1, 1};
   }
-  ScreenMapping Map() const { return {TheApp.PlotWindow, ViewSize{TheApp.ViewW, TheApp.ViewH}}; }
+  ScreenMapping Map() const { return {TheApp.PlotWindow, TheApp.Graphics.ViewportSize()}; }
   // Viewport pixel to screen pixel.
   int At(int column, int row) const {
     const IntRect& view = TheApp.Layout.GraphView;
@@ -107,7 +107,7 @@ TEST(IntegralHatching, NothingOutsideTheIntervalOrTheWindow) {
   const std::set<int> columns = screen.ChangedColumns(before);
   ASSERT_FALSE(columns.empty());
   EXPECT_EQ(*columns.begin(), 2);
-  EXPECT_LT(*columns.rbegin(), app.ViewW);
+  EXPECT_LT(*columns.rbegin(), app.Graphics.ViewportSize().ViewW);
 }
 
 TEST(IntegralHatching, CrossSectionsOfTheSolidsInTheirTwoInks) {

@@ -14,7 +14,7 @@
 #include "analysis/roots_samples.h"
 #include "formula/formula.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk {
 namespace {

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "objects/curve_fixtures.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 

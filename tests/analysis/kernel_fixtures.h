@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk::testing {
 

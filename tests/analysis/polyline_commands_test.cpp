@@ -9,11 +9,12 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
+#include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -33,7 +34,7 @@ class PolylineCommand : public ::testing::Test {
     polyline->Marked = true;
     if (plotted) {
       SetPanelViewport(Observed.TheApp, Observed.TheApp.Layout.GraphView);
-      polyline->Plot(Observed.TheApp);
+      PlotObject(Observed.TheApp, *polyline);
     }
     Observed.TheApp.Slots.Put(slot, std::move(polyline));
     Observed.TheApp.Slots.CurrentSlot = slot;

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "objects/curve_fixtures.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
+#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -139,7 +140,7 @@ TEST_F(RegionArea, TheStaircaseOfAnImplicitCurveHoldsTheFill) {
   // 0.01 a pixel; the circle about the pixel (150, 150).
   ClearGraphView(*App, {-1.5L, -1.5L + 0.01L * view.ViewW, 1.5L - 0.01L * view.ViewH, 1.5L});
   ImplicitCurve circle(MakeFormula("X*X+Y*Y-1"), MakeFormula("-2"), MakeFormula("2"), 11);
-  circle.Plot(*App);
+  PlotObject(*App, circle);
   const std::optional<Real> area = MeasureRegionArea(*App);
   ASSERT_TRUE(area);
   // Pi, less the inner half of the curve's pixels, plus the side borders.

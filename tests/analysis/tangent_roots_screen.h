@@ -14,7 +14,7 @@
 #include "../ui/headless_app.h"
 #include "app/app.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "platform/key_script.h"
 #include "shell/main_screen.h"
@@ -54,7 +54,7 @@ inline GraphObject& PutMarkedFunction(App& app, int slot, const char* text, cons
   GraphObject& object = *app.Slots.Object(slot);
   object.Marked = true;
   SetPanelViewport(app, app.Layout.GraphView);
-  object.ComputeExtent(app);
+  object.ComputeExtent(app.Slots.NumberOfPoints);
   UpdateMarkedSet(app.Slots);
   return object;
 }

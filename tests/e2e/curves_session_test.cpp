@@ -6,7 +6,7 @@
 
 #include "e2e/program_runner.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

@@ -21,10 +21,10 @@
 #include <vector>
 
 #include "e2e/program_runner.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "objects/object_fixtures.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "e2e/program_runner.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
-#include "stats/sample_object.h"
+#include "ui/screen_layout.h"
+#include "model/sample_object.h"
 
 namespace velk::testing {
 namespace {

@@ -6,8 +6,8 @@
 #include "platform/png_reader.h"
 #include "e2e/program_runner.h"
 #include "formula/formula.h"
-#include "objects/graph_object.h"
-#include "platform/screen_layout.h"
+#include "model/graph_object.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

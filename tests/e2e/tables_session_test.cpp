@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "e2e/program_runner.h"
-#include "objects/table_object.h"
+#include "model/table_object.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

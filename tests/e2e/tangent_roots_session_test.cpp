@@ -10,7 +10,7 @@
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/png_reader.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 
 namespace velk::testing {
 namespace {

@@ -13,8 +13,9 @@
 #include "formula/text_utils.h"
 #include "geometry/construction.h"
 #include "objects/curve_fixtures.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
+#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -121,7 +122,7 @@ TEST(ConstructCircle, APointEqualToTheCentreMakesACircleThatDrawsNothing) {
   EXPECT_EQ(circle->Definition.Text.Str(), "(Y-0)^2+(X-0)^2-0^2");
   EXPECT_EQ(circle->IntervalStart.Value, circle->IntervalEnd.Value);
   ClearGraphView(app, {-5, 5, -5, 5});
-  circle->Plot(app);
+  PlotObject(app, *circle);
   EXPECT_TRUE(circle->Plotted);
   EXPECT_TRUE(LitPixels(app, circle->Colour).empty());
 }

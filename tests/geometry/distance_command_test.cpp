@@ -11,7 +11,7 @@
 
 #include "formula/text_utils.h"
 #include "objects/curve_fixtures.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
 #include "platform/input.h"
 #include "ui/headless_app.h"

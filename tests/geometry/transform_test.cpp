@@ -11,7 +11,7 @@
 #include "geometry/transform_command.h"
 #include "geometry/transform_math.h"
 #include "objects/object_fixtures.h"
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/graph_object.h"
+#include "model/graph_object.h"
 #include "platform/graphics.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk::testing {
 
@@ -25,7 +25,7 @@ inline void ClearGraphView(App& app, const WorldRect& window) {
   SetPanelViewport(app, app.Layout.GraphView);
   const GraphicsStateGuard guard(app.Graphics);
   app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
 }
 
 inline ViewSize GraphViewSize(const App& app) { return ViewSizeOf(app.Layout.GraphView); }

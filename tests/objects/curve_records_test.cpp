@@ -12,11 +12,11 @@
 #include <sstream>
 #include <vector>
 
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
-#include "objects/param_function.h"
-#include "objects/polar_function.h"
-#include "objects/workspace_file.h"
+#include "model/param_function.h"
+#include "model/polar_function.h"
+#include "model/workspace_file.h"
 
 namespace velk {
 namespace {

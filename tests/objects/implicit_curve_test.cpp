@@ -2,7 +2,7 @@
 // evaluates its points one by one, and against the true curves), its
 // record, its domain dialog, its formula entry and its info panel.
 
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,8 @@
 
 #include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
+#include "objects/object_ui.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 
@@ -189,7 +190,7 @@ class ImplicitPlot : public ::testing::Test {
  protected:
   void Draw(ImplicitCurve& curve, const WorldRect& window) {
     ClearGraphView(App, window);
-    curve.Plot(App);
+    PlotObject(App, curve);
   }
   velk::App App = MakeHeadlessApp(GraphicsMode::Vga);
 };
@@ -302,9 +303,9 @@ TEST(ImplicitPlotAbort, EscDuringTheScanLeavesACurveNotPlotted) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, "!Esc");
   auto circle = Curve("X*X+Y*Y-1");
   ClearGraphView(app, {-2, 2, -2, 2});
-  circle->Plot(app);
+  PlotObject(app, *circle);
   EXPECT_FALSE(circle->Plotted);
-  circle->Plot(app);  // the script has no second Esc
+  PlotObject(app, *circle);  // the script has no second Esc
   EXPECT_TRUE(circle->Plotted);
 }
 
@@ -367,8 +368,8 @@ TEST(ImplicitCurveDomain, TheFourBoundsAreKeptOnlyWithAnArea) {
     App app = MakeHeadlessApp(GraphicsMode::Vga, c.Script);
     std::unique_ptr<GraphObject> object = app.Slots.CreateObject(ObjectKind::ImplicitCurve);
     auto& curve = static_cast<ImplicitCurve&>(*object);
-    EXPECT_EQ(curve.EditInterval(app), c.Ok);
-    curve.ComputeExtent(app);
+    EXPECT_EQ(EditInterval(app, curve), c.Ok);
+    curve.ComputeExtent(app.Slots.NumberOfPoints);
     EXPECT_EQ(curve.MinX, c.XA);
     EXPECT_EQ(curve.MaxX, c.XB);
     EXPECT_EQ(curve.MinY, c.YA);
@@ -382,7 +383,7 @@ TEST(ImplicitCurveDefinition, TheEKeyTypesYWhileGIsEdited) {
   // elsewhere, Space presses it.
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s(Left Space "*x-1" Enter)s");
   std::unique_ptr<GraphObject> object = app.Slots.CreateObject(ObjectKind::ImplicitCurve);
-  ASSERT_TRUE(object->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *object));
   EXPECT_EQ(object->Definition.Text.Str(), "Y*x-1");
   EXPECT_EQ(object->Caption(), "0=Y*x-1");
   EXPECT_EQ(EvaluateFormula(2, 3, object->Definition), 5);
@@ -392,7 +393,7 @@ TEST(ImplicitCurveDefinition, TheEKeyTypesYWhileGIsEdited) {
 TEST(ImplicitCurveDefinition, EscKeepsTheFormula) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s("x-" Enter Enter Esc)s");
   std::unique_ptr<GraphObject> object = app.Slots.CreateObject(ObjectKind::ImplicitCurve);
-  EXPECT_FALSE(object->EditDefinition(app));
+  EXPECT_FALSE(EditDefinition(app, *object));
   EXPECT_EQ(object->Definition.Text.Str(), "X");
 }
 
@@ -401,7 +402,7 @@ TEST(ImplicitCurveInfo, ThePanelShowsTheCaptionAndTheFourBounds) {
   auto curve = Curve("X*X+Y*Y-1", "-2", "3");
   curve->YStart.Bind(MakeFormula("-1.5"));
   curve->YEnd.Bind(MakeFormula("4"));
-  curve->ShowInfo(app);
+  ShowInfo(app, *curve);
   const IntRect& panel = app.Layout.ObjectView;
   EXPECT_TRUE(RowShows(app, panel, 0, "0=X*X+Y*Y-1", kInk));
   EXPECT_TRUE(RowShows(app, panel, 6, "xA=-2", kInk));

@@ -7,7 +7,7 @@
 
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "ui/headless_app.h"
 #include "platform/input.h"

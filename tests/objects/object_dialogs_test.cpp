@@ -5,8 +5,9 @@
 
 #include <memory>
 
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -39,7 +40,7 @@ TEST(EditInterval, StoresBothEndsOnlyWhenBIsAboveA) {
     App app = MakeHeadlessApp(GraphicsMode::Vga, c.Script);
     std::unique_ptr<GraphObject> object = NewFunction(app);
     const std::size_t windows = app.Windows.Count();
-    EXPECT_EQ(object->EditInterval(app), c.Ok);
+    EXPECT_EQ(EditInterval(app, *object), c.Ok);
     EXPECT_EQ(object->IntervalStart.Value, c.A);
     EXPECT_EQ(object->IntervalEnd.Value, c.B);
     EXPECT_EQ(app.Windows.Count(), windows);
@@ -49,7 +50,7 @@ TEST(EditInterval, StoresBothEndsOnlyWhenBIsAboveA) {
 TEST(EditInterval, KeepsTheTypedTextsOfTheBounds) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s("-pi" Enter "pi/2" Enter)s");
   std::unique_ptr<GraphObject> object = NewFunction(app);
-  ASSERT_TRUE(object->EditInterval(app));
+  ASSERT_TRUE(EditInterval(app, *object));
   EXPECT_EQ(object->IntervalStart.Definition.Text.Str(), "-pi");
   EXPECT_NEAR(static_cast<double>(object->IntervalStart.Value), -3.14159265358979, 1e-12);
   EXPECT_NEAR(static_cast<double>(object->IntervalEnd.Value), 1.5707963267949, 1e-12);
@@ -58,7 +59,7 @@ TEST(EditInterval, KeepsTheTypedTextsOfTheBounds) {
 TEST(EditDefinition, AcceptsAFormulaInXAndKeepsItsSpelling) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s("sin(x)" Enter)s");
   std::unique_ptr<GraphObject> object = NewFunction(app);
-  ASSERT_TRUE(object->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *object));
   EXPECT_EQ(object->Definition.Text.Str(), "sin(x)");
   EXPECT_EQ(object->Caption(), "Y(x)=sin(x)");
   EXPECT_NEAR(static_cast<double>(object->YAt(1.5707963267948966L)), 1.0, 1e-15);
@@ -68,7 +69,7 @@ TEST(EditDefinition, EscKeepsTheOldFormula) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s("1/" Enter Enter Esc)s");
   std::unique_ptr<GraphObject> object = NewFunction(app);
   const GraphObject::BlockImage before = object->ToBlock();
-  EXPECT_FALSE(object->EditDefinition(app));
+  EXPECT_FALSE(EditDefinition(app, *object));
   EXPECT_EQ(object->ToBlock(), before);
   EXPECT_EQ(app.Windows.Count(), 0u);
 }

@@ -13,8 +13,8 @@
 
 #include "app/app.h"
 #include "objects/object_fixtures.h"
-#include "objects/workspace_file.h"
-#include "objects/yx_function.h"
+#include "model/workspace_file.h"
+#include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "view/scale_status.h"

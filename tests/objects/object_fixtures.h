@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "objects/object_slots.h"
-#include "objects/workspace_file.h"
-#include "objects/yx_function.h"
+#include "model/object_slots.h"
+#include "model/workspace_file.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 
 namespace velk::testing {

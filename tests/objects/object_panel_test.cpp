@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "ui/headless_app.h"
 

@@ -1,4 +1,4 @@
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "objects/object_panel.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 
 namespace velk {
 namespace {

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
+#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -27,8 +28,8 @@ class GraphPlot : public ::testing::Test {
     Object = std::make_unique<YxFunction>(MakeFormula(text), MakeFormula(a), MakeFormula(b), kInk);
     SetPanelViewport(App, App.Layout.GraphView);
     App.Graphics.SetFillStyle(FillStyle::Solid, App.Colours.GraphBack);
-    App.Graphics.Bar(0, 0, App.ViewW, App.ViewH);
-    Object->Plot(App);
+    App.Graphics.Bar(0, 0, App.Graphics.ViewportSize().ViewW, App.Graphics.ViewportSize().ViewH);
+    PlotObject(App, *Object);
   }
 
   // Screen column of a world x, and whether any pixel of the column inside
@@ -96,9 +97,9 @@ TEST(GraphPlotAbort, EscDuringThePlotLeavesTheObjectNotPlotted) {
   velk::App app = MakeHeadlessApp(GraphicsMode::Vga, "!Esc");
   YxFunction f(MakeFormula("SIN(X)"), MakeFormula("-5"), MakeFormula("5"), kInk);
   SetPanelViewport(app, app.Layout.GraphView);
-  f.Plot(app);
+  PlotObject(app, f);
   EXPECT_FALSE(f.Plotted);
-  f.Plot(app);  // the script has no second Esc
+  PlotObject(app, f);  // the script has no second Esc
   EXPECT_TRUE(f.Plotted);
 }
 

@@ -8,10 +8,11 @@
 #include <numbers>
 
 #include "objects/curve_fixtures.h"
-#include "objects/curve_plot.h"
+#include "model/curve_plot.h"
 #include "objects/object_fixtures.h"
-#include "objects/param_function.h"
-#include "objects/polar_function.h"
+#include "model/param_function.h"
+#include "model/polar_function.h"
+#include "objects/object_ui.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 
@@ -72,13 +73,13 @@ TEST(PolarFunction, PointsTurnTheRadiusAboutTheOriginAndUndefinedStaysUndefined)
 TEST(PolarFunction, ConstantRadiusIsTheUnitCircleWithItsExtent) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   PolarFunction circle(MakeFormula("1"), MakeFormula("0"), MakeFormula("2*PI"), kInk);
-  circle.ComputeExtent(app);
+  circle.ComputeExtent(app.Slots.NumberOfPoints);
   EXPECT_NEAR(static_cast<double>(circle.MinX), -1, 1e-3);
   EXPECT_NEAR(static_cast<double>(circle.MaxX), 1, 1e-3);
   EXPECT_NEAR(static_cast<double>(circle.MinY), -1, 1e-3);
   EXPECT_NEAR(static_cast<double>(circle.MaxY), 1, 1e-3);
   ClearGraphView(app, {-2, 2, -2, 2});
-  circle.Plot(app);
+  PlotObject(app, circle);
   EXPECT_TRUE(circle.Plotted);
   ExpectUnitCircle(app);
 }
@@ -89,7 +90,7 @@ TEST(PolarFunction, RadiusFIsASpiralOverTheWholeInterval) {
   // The window is narrower than the interval: polar curves are sampled over
   // all of it, not over the window's x range.
   ClearGraphView(app, {-10, 10, -10, 10});
-  spiral.Plot(app);
+  PlotObject(app, spiral);
   for (Real t : {1.0L, 2.5L, 4.0L, 6.0L, 8.0L, 9.5L}) {
     EXPECT_TRUE(LitNear(app, PixelOf(app, t * std::cos(t), t * std::sin(t)), kInk)) << static_cast<double>(t);
   }
@@ -102,11 +103,11 @@ TEST(ParamFunction, CosineAndSineAreTheUnitCircle) {
   ParamFunction circle(MakeFormula("SIN(T)"), MakeFormula("COS(T)"), MakeFormula("0"), MakeFormula("6.3"), kInk);
   EXPECT_EQ(circle.XAt(0), 1);
   EXPECT_EQ(circle.YAt(0), 0);
-  circle.ComputeExtent(app);
+  circle.ComputeExtent(app.Slots.NumberOfPoints);
   EXPECT_NEAR(static_cast<double>(circle.MinX), -1, 1e-3);
   EXPECT_NEAR(static_cast<double>(circle.MaxY), 1, 1e-3);
   ClearGraphView(app, {-2, 2, -2, 2});
-  circle.Plot(app);
+  PlotObject(app, circle);
   EXPECT_TRUE(circle.Plotted);
   ExpectUnitCircle(app);
 }
@@ -114,8 +115,8 @@ TEST(ParamFunction, CosineAndSineAreTheUnitCircle) {
 TEST(ParamFunction, TheInfoPanelShowsYInLineZeroAndXInLineThree) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   ParamFunction circle(MakeFormula("SIN(T)"), MakeFormula("COS(T)"), MakeFormula("0"), MakeFormula("6.3"), kInk);
-  circle.ComputeExtent(app);
-  circle.ShowInfo(app);
+  circle.ComputeExtent(app.Slots.NumberOfPoints);
+  ShowInfo(app, circle);
   const IntRect& panel = app.Layout.ObjectView;
   EXPECT_TRUE(RowShows(app, panel, 0, "Y(t)=SIN(T)", kInk));
   EXPECT_TRUE(RowShows(app, panel, 3, "X(t)=COS(T)", kInk));
@@ -163,8 +164,8 @@ TEST(ParamFunction, EditDefinitionTakesXFirstAndACancelOfYKeepsTheNewX) {
     App app = MakeHeadlessApp(GraphicsMode::Vga, c.Script);
     std::unique_ptr<GraphObject> object = app.Slots.CreateObject(ObjectKind::ParamFunction);
     auto& curve = static_cast<ParamFunction&>(*object);
-    curve.ComputeExtent(app);
-    EXPECT_EQ(curve.EditDefinition(app), c.Ok);
+    curve.ComputeExtent(app.Slots.NumberOfPoints);
+    EXPECT_EQ(EditDefinition(app, curve), c.Ok);
     EXPECT_EQ(curve.XDefinition.Text.Str(), c.X);
     EXPECT_EQ(curve.Definition.Text.Str(), c.Y);
     EXPECT_EQ(app.Windows.Count(), 0u);
@@ -174,8 +175,8 @@ TEST(ParamFunction, EditDefinitionTakesXFirstAndACancelOfYKeepsTheNewX) {
 TEST(ParamFunction, AKeptNewXMovesTheExtentWithIt) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s(Ctrl-Y "t+100" Enter Esc)s");
   std::unique_ptr<GraphObject> object = app.Slots.CreateObject(ObjectKind::ParamFunction);
-  object->ComputeExtent(app);
-  EXPECT_FALSE(object->EditDefinition(app));
+  object->ComputeExtent(app.Slots.NumberOfPoints);
+  EXPECT_FALSE(EditDefinition(app, *object));
   EXPECT_NEAR(static_cast<double>(object->MinX), 95, 1e-12);
   EXPECT_NEAR(static_cast<double>(object->MaxX), 105, 1e-9);
 }
@@ -205,7 +206,7 @@ TEST(CurveKinds, SegmentsFromFarOutsideAreCutToTheWindowAndStillDrawn) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   ParamFunction line(MakeFormula("0.5"), MakeFormula("10^6*T"), MakeFormula("-1"), MakeFormula("1"), kInk);
   ClearGraphView(app, {-5, 5, -5, 5});
-  line.Plot(app);
+  PlotObject(app, line);
   const std::vector<IntPoint> lit = LitPixels(app, kInk);
   const int row = PixelOf(app, 0, 0.5L).Y;
   EXPECT_EQ(lit.size(), static_cast<std::size_t>(testing::GraphViewSize(app).ViewW + 1));

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
+#include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "app/app.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -71,7 +72,7 @@ TEST(PolylineObject, ATriangleIsThreeLinesClosedAndTwoOpen) {
     App app = MakeHeadlessApp(GraphicsMode::Vga);
     auto polyline = MakePolyline(app, {{0, 0}, {4, 0}, {4, 3}}, closed);
     testing::ClearGraphViewport(app);
-    polyline->Plot(app);
+    PlotObject(app, *polyline);
     EXPECT_TRUE(polyline->Plotted);
     const ViewSize view = ViewSizeOf(app.Layout.GraphView);
     const IntRect g = app.Layout.GraphView;
@@ -91,7 +92,7 @@ TEST(PolylineObject, AVerticalSegmentIsDrawn) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   auto polyline = MakePolyline(app, {{1, -2}, {1, 2}}, false);
   testing::ClearGraphViewport(app);
-  polyline->Plot(app);
+  PlotObject(app, *polyline);
   const ViewSize view = ViewSizeOf(app.Layout.GraphView);
   const IntRect g = app.Layout.GraphView;
   const int column = g.X1 + WorldToScreenX(app.PlotWindow, view, 1);
@@ -107,7 +108,7 @@ TEST_F(PolylineInput, MarkedPointsComeInTheirOrderAndTheClosureIsChosen) {
   App app = MakeHeadlessApp(GraphicsMode::Vga,
                             "Down Enter Down Down Enter Right Right Enter Left Left Left Left Enter Up Enter Esc");
   auto polyline = MakePolyline(app, {{0, 0}, {1, 1}});
-  ASSERT_TRUE(polyline->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *polyline));
   EXPECT_FALSE(polyline->IsClosed());
   EXPECT_EQ(polyline->Closure(), PolylineObject::kOpen);
   ASSERT_EQ(polyline->PointCount, 3);
@@ -128,7 +129,7 @@ TEST_F(PolylineInput, ACancelledInputKeepsTheClosureAndTheVertices) {
     SCOPED_TRACE(script);
     App app = MakeHeadlessApp(GraphicsMode::Vga, script);
     auto polyline = MakePolyline(app, {{0, 0}, {1, 1}, {2, 0}}, true);
-    EXPECT_FALSE(polyline->EditDefinition(app));
+    EXPECT_FALSE(EditDefinition(app, *polyline));
     EXPECT_TRUE(polyline->IsClosed());
     EXPECT_EQ(polyline->PointCount, 3);
   }

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
 #include "objects/scratch_directory.h"
-#include "objects/table_object.h"
+#include "model/table_object.h"
 #include "app/app.h"
 #include "ui/windows.h"
 
@@ -38,7 +38,7 @@ inline std::unique_ptr<PolylineObject> MakePolyline(App& app, const std::vector<
                                                     bool closed = true) {
   auto polyline = MakeWithPoints<PolylineObject>(app, ObjectKind::PolylineObject, points);
   polyline->SetClosure(closed ? PolylineObject::kClosed : PolylineObject::kOpen);
-  polyline->ComputeExtent(app);
+  polyline->ComputeExtent(app.Slots.NumberOfPoints);
   return polyline;
 }
 
@@ -47,7 +47,7 @@ inline std::unique_ptr<PolylineObject> MakePolyline(App& app, const std::vector<
 inline void ClearGraphViewport(App& app) {
   SetPanelViewport(app, app.Layout.GraphView);
   app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
 }
 
 }  // namespace velk::testing

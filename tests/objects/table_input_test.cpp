@@ -8,10 +8,11 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/polyline_object.h"
+#include "model/polyline_object.h"
+#include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
 #include "platform/keys.h"
 #include "ui/data_lines.h"
 #include "ui/headless_app.h"
@@ -33,7 +34,7 @@ TEST_F(DataInput, TypedInTheEditorAndReadOnceWhenSaved) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s(Enter "2 5" Enter "0 1" Enter "1 3" Enter "0 9" F2)s");
   auto table = testing::MakeTable(app, {{7, 7}, {8, 8}});
   table->HasData = false;  // a new table: the editor starts empty
-  ASSERT_TRUE(table->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *table));
   EXPECT_EQ(PointsOf(*table), (Points{{0, 1}, {1, 3}, {2, 5}}));
   EXPECT_TRUE(table->HasData);
   EXPECT_EQ(table->SourceFileName, table->TempFileName);
@@ -51,7 +52,7 @@ TEST_F(DataInput, TheEditorStartsWithTheTablesPoints) {
   // F2 at once gives the same table back.
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s(Enter F2)s");
   auto table = testing::MakeTable(app, {{-1.5L, 2}, {0.25L, -3}, {4, 1e-7L}});
-  ASSERT_TRUE(table->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *table));
   EXPECT_EQ(PointsOf(*table), (Points{{-1.5L, 2}, {0.25L, -3}, {4, 1e-7L}}));
 }
 
@@ -61,7 +62,7 @@ TEST_F(DataInput, EscInTheEditorOrATableTheReaderRefusesChangesNothing) {
     App app = MakeHeadlessApp(GraphicsMode::Vga, script);
     auto table = testing::MakeTable(app, {{0, 1}, {1, 3}});
     const PString<255> source = table->SourceFileName;
-    EXPECT_FALSE(table->EditDefinition(app));
+    EXPECT_FALSE(EditDefinition(app, *table));
     EXPECT_EQ(PointsOf(*table), (Points{{0, 1}, {1, 3}}));
     EXPECT_EQ(table->SourceFileName, source);
     EXPECT_EQ(app.Windows.Count(), 0u);
@@ -73,7 +74,7 @@ TEST_F(DataInput, ADataFileChosenFromTheList) {
   // "Tablica z pliku"; the list holds the extra entry, "\..", "dane.txt".
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s(Down Enter Right Right Enter)s");
   auto table = testing::MakeTable(app, {{0, 1}, {1, 3}});
-  ASSERT_TRUE(table->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *table));
   EXPECT_EQ(PointsOf(*table), (Points{{5, 0}, {6, 1}, {7, 4}, {8, 9}}));
   EXPECT_EQ(table->SourceFileName.Str(), (Dir / "dane.txt").string());
   EXPECT_EQ(table->IntervalStart.Value, 5);
@@ -85,7 +86,7 @@ TEST_F(DataInput, APolylineFromATypedFileNameKeepsTheFilesOrder) {
   // "Łamana nie zamknięta", "Tablica z pliku", the extra entry, the name.
   App app = MakeHeadlessApp(GraphicsMode::Vga, R"s(Down Enter Down Enter Enter "LAMANA.DAT" Enter)s");
   auto polyline = testing::MakePolyline(app, {{1, 1}, {2, 2}});
-  ASSERT_TRUE(polyline->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *polyline));
   EXPECT_EQ(PointsOf(*polyline), (Points{{0, 0}, {4, 0}, {4, 3}, {0, 0}}));
   EXPECT_FALSE(polyline->IsClosed());
 }
@@ -97,7 +98,7 @@ TEST_F(DataInput, EscInTheChooserOrAFileWithoutPairsChangesNothing) {
     SCOPED_TRACE(script);
     App app = MakeHeadlessApp(GraphicsMode::Vga, script);
     auto table = testing::MakeTable(app, {{0, 1}, {1, 3}});
-    EXPECT_FALSE(table->EditDefinition(app));
+    EXPECT_FALSE(EditDefinition(app, *table));
     EXPECT_EQ(PointsOf(*table), (Points{{0, 1}, {1, 3}}));
     EXPECT_TRUE(table->SourceFileName.empty());
     EXPECT_EQ(app.Windows.Count(), 0u);

@@ -11,16 +11,18 @@
 
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
+#include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
-#include "objects/table_object.h"
-#include "objects/table_object_files.h"
-#include "objects/workspace_file.h"
+#include "model/table_object.h"
+#include "model/table_object_files.h"
+#include "model/workspace_file.h"
 #include "app/app.h"
+#include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -66,7 +68,7 @@ class TableInput : public InFreshDirectory {
 
 TEST_F(TableInput, ThreePairsOfSevenNumbersSortedWithTheRestEmpty) {
   auto table = MakeTable(TheApp, {{9, 9}, {8, 8}});
-  ASSERT_TRUE(table->ReadTableText(TheApp, "2 5\n0 1\n1 3\n3"));
+  ASSERT_TRUE(ReadTableText(TheApp, *table, "2 5\n0 1\n1 3\n3"));
   EXPECT_EQ(table->PointCount, 3);
   EXPECT_EQ(Points(table->TablePoints().begin(), table->TablePoints().end()), (Points{{0, 1}, {1, 3}, {2, 5}}));
   EXPECT_EQ(table->IntervalStart.Value, 0);
@@ -79,7 +81,7 @@ TEST_F(TableInput, ThreePairsOfSevenNumbersSortedWithTheRestEmpty) {
 TEST_F(TableInput, RepeatedXLeaveOnePointAndTheDegreeFollows) {
   auto table = MakeTable(TheApp, {{0, 0}, {1, 1}, {2, 4}, {3, 9}}, 3);
   ASSERT_EQ(table->Degree, 3);
-  ASSERT_TRUE(table->ReadTableText(TheApp, "1 1  1 2  5 0  1 3  5 7"));
+  ASSERT_TRUE(ReadTableText(TheApp, *table, "1 1  1 2  5 0  1 3  5 7"));
   EXPECT_EQ(table->PointCount, 2);
   EXPECT_EQ(table->Points[1], (TablePoint{1, 1}));
   EXPECT_EQ(table->Points[2], (TablePoint{5, 0}));
@@ -105,7 +107,7 @@ TEST_F(TableInput, RefusedTablesLeaveTheObjectAsItWas) {
     auto table = MakeTable(app, {{0, 1}, {1, 3}, {2, 5}}, 2);
     std::ostringstream before;
     table->Store(before);
-    EXPECT_FALSE(table->ReadTableText(app, c.Text));
+    EXPECT_FALSE(ReadTableText(app, *table, c.Text));
     EXPECT_EQ(waits, c.Message ? 1 : 0);
     std::ostringstream after;
     table->Store(after);
@@ -164,7 +166,7 @@ TEST(AskDegree, OffersZeroToNMinusOneAndSaysWhetherItChanged) {
     SCOPED_TRACE(c.Script);
     App app = MakeHeadlessApp(GraphicsMode::Vga, c.Script);
     auto table = MakeTable(app, {{0, 1}, {1, 3}, {2, 2}}, 0);
-    EXPECT_EQ(table->EditInterval(app), c.Changed);
+    EXPECT_EQ(EditInterval(app, *table), c.Changed);
     EXPECT_EQ(table->Degree, c.Degree);
     EXPECT_EQ(app.Windows.Count(), 0u);
   }
@@ -177,7 +179,7 @@ TEST_F(TableInput, PointsMarkedOnTheGraphAreSortedByX) {
   auto table = MakeTable(app, {{0, 0}, {1, 1}});
   const ViewSize view = ViewSizeOf(app.Layout.GraphView);
   const IntPoint centre{view.ViewW / 2, view.ViewH / 2};
-  ASSERT_TRUE(table->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *table));
   ASSERT_EQ(table->PointCount, 3);
   // Marked at (-3, 0), (+2, -1), (0, +1) from the centre; kept in the
   // order of X.
@@ -203,7 +205,7 @@ TEST_F(TableInput, PointsMarkedOnTheGraphAreSortedByX) {
 TEST_F(TableInput, EscAtTheFirstPointIsRefused) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, "Down Down Enter Esc");
   auto table = MakeTable(app, {{0, 1}, {1, 3}});
-  EXPECT_FALSE(table->EditDefinition(app));
+  EXPECT_FALSE(EditDefinition(app, *table));
   EXPECT_EQ(table->PointCount, 2);
   EXPECT_TRUE(table->SourceFileName.empty());
 }
@@ -216,7 +218,7 @@ TEST_F(TableInput, AnObjectNeverTakesOrErasesAFileItDidNotWrite) {
   // A user's file of that name appears before the object writes.
   WriteText(name, "mine");
   App app = MakeHeadlessApp(GraphicsMode::Vga, "Down Down Enter Enter Right Enter Esc");
-  ASSERT_TRUE(table->EditDefinition(app));
+  ASSERT_TRUE(EditDefinition(app, *table));
   EXPECT_NE(table->TempFileName.Str(), name);
   table.reset();
   EXPECT_EQ(ReadDataText(name), "mine");
@@ -232,7 +234,7 @@ TEST(TablePlot, DrawsTheCurveAndACircleAroundEachPoint) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   auto table = MakeTable(app, {{-3, -3}, {0, 3}, {3, -3}}, 0);  // the curve y = -1
   testing::ClearGraphViewport(app);
-  table->Plot(app);
+  PlotObject(app, *table);
   EXPECT_TRUE(table->Plotted);
   const ViewSize view = ViewSizeOf(app.Layout.GraphView);
   const IntRect g = app.Layout.GraphView;

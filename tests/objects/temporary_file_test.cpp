@@ -1,7 +1,7 @@
 // The names of the temporary files and the claim that keeps two objects,
 // or an object and a user's file, from sharing one.
 
-#include "objects/temporary_file.h"
+#include "model/temporary_file.h"
 
 #include <gtest/gtest.h>
 

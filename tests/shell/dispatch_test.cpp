@@ -8,7 +8,7 @@
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/table_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "ui/menu_titles.h"
 #include "platform/cp852.h"

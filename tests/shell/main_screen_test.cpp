@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "objects/object_slots.h"
+#include "model/object_slots.h"
 #include "app/app.h"
 #include "ui/headless_app.h"
 

@@ -10,7 +10,7 @@
 #include "ui/headless_app.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "shell/dispatch.h"
 #include "ui/menu_titles.h"
 #include "platform/cp852.h"

@@ -8,7 +8,7 @@
 #include "formula/formula.h"
 #include "objects/object_fixtures.h"
 #include "shell/dispatch.h"
-#include "stats/sample_object.h"
+#include "model/sample_object.h"
 #include "ui/headless_app.h"
 
 namespace velk {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "shell/program.h"
 #include "ui/headless_app.h"
-#include "ui/pcx_picture.h"
+#include "platform/pcx_picture.h"
 
 namespace velk {
 namespace {

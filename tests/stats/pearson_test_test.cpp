@@ -11,7 +11,7 @@
 #include "formula/format_real.h"
 
 #include "analysis/integration_kernels.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
 #include "stats/screen_checks.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "objects/object_commands.h"
+#include "objects/object_ui.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
 #include "stats/screen_checks.h"
@@ -40,7 +41,7 @@ class SampleDialog : public ::testing::Test {
       Shots.push_back(Observed->TheApp.Screen);
       if (OnWait) OnWait();
     };
-    return sample.EditDefinition(Observed->TheApp);
+    return EditDefinition(Observed->TheApp, sample);
   }
   App& TheApp() { return Observed->TheApp; }
   bool AnyShotShows(const std::string& cp852, int colour, IntRect area = {0, 0, 639, 479}) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "objects/sample_object_ui.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
 #include "stats/screen_checks.h"
@@ -45,7 +46,7 @@ class SampleFiles : public ::testing::Test {
 TEST_F(SampleFiles, ARawFileWithCrLfLinesTextAndBlankLinesIsRead) {
   auto s = NewSample(Dir.Path());
   const auto path = Write("dane.txt", "Pomiary:\r\n\r\n1.5\r\n2\r\n\n  3 4\r\n5e+0\r\n");
-  ASSERT_TRUE(s->ReadObservationsFile(Observed.TheApp, path));
+  ASSERT_TRUE(ReadObservationsFile(Observed.TheApp, *s, path));
   EXPECT_EQ(s->SampleSize, 5);
   EXPECT_EQ(s->Source, SampleSource::Observations);
   EXPECT_EQ(s->Observations[1], 1.5L);
@@ -58,7 +59,7 @@ TEST_F(SampleFiles, ARefusedFileShowsItsMessageAndKeepsThePreviousData) {
   auto s = MakeSample(Dir.Path(), {.Text = "1 2 2 3 10", .Classes = 3, .A = 1, .B = 10});
   const std::vector<std::uint8_t> before = s->StoredBytes();
   const auto path = Write("rowne.txt", "7 7 7 7 7\n");
-  EXPECT_FALSE(s->ReadObservationsFile(Observed.TheApp, path));
+  EXPECT_FALSE(ReadObservationsFile(Observed.TheApp, *s, path));
   EXPECT_TRUE(WarningShows("Próba niedopuszczalna"));
   EXPECT_EQ(s->StoredBytes(), before);
 }
@@ -66,10 +67,10 @@ TEST_F(SampleFiles, ARefusedFileShowsItsMessageAndKeepsThePreviousData) {
 TEST_F(SampleFiles, UnequalMidpointsAreRefusedForTheContinuousChoiceOnly) {
   auto s = NewSample(Dir.Path());
   const auto path = Write("srodki.txt", "1 2\n2 2\n4 2\n");
-  EXPECT_FALSE(s->ReadFrequenciesFile(Observed.TheApp, path, true));
+  EXPECT_FALSE(ReadFrequenciesFile(Observed.TheApp, *s, path, true));
   EXPECT_TRUE(WarningShows("Nierównoodległe środki przedziałów!"));
   EXPECT_EQ(s->Source, SampleSource::None);
-  EXPECT_TRUE(s->ReadFrequenciesFile(Observed.TheApp, path, false));
+  EXPECT_TRUE(ReadFrequenciesFile(Observed.TheApp, *s, path, false));
   EXPECT_EQ(s->Source, SampleSource::Frequencies);
   EXPECT_EQ(s->SampleSize, 6);
   EXPECT_EQ(s->VariantCount, 3);
@@ -80,7 +81,7 @@ TEST_F(SampleFiles, FilesThatAreNoDataFilesReadAsEmpty) {
   ASSERT_EQ(::mkfifo(Dir.Path("fifo").c_str(), 0600), 0);
   std::filesystem::create_directory(Dir.Path("katalog"));
   for (const char* name : {"fifo", "katalog", "brak.txt"}) {
-    EXPECT_FALSE(s->ReadObservationsFile(Observed.TheApp, Dir.Path(name))) << name;
+    EXPECT_FALSE(ReadObservationsFile(Observed.TheApp, *s, Dir.Path(name))) << name;
   }
   EXPECT_TRUE(Shots.empty()) << "refused without a message, and nothing blocked";
   EXPECT_FALSE(s->HasData);
@@ -95,7 +96,7 @@ class RelativeFiles : public SampleFiles {
 TEST_F(RelativeFiles, AskForTheSampleSizeFirst) {
   auto s = NewSample(Dir.Path());
   const auto path = Write("wzgl.txt", "1 0.25\r\n2 0.75\r\n");
-  ASSERT_TRUE(s->ReadRelativeFrequenciesFile(Observed.TheApp, path, false));
+  ASSERT_TRUE(ReadRelativeFrequenciesFile(Observed.TheApp, *s, path, false));
   EXPECT_EQ(s->SampleSize, 10);
   EXPECT_EQ(s->Variants[1], (VariantEntry{1, 2}));
   EXPECT_EQ(s->Variants[2], (VariantEntry{2, 8}));
@@ -105,7 +106,7 @@ TEST_F(RelativeFiles, AskForTheSampleSizeFirst) {
 TEST_F(RelativeFiles, ASumOtherThanOneIsShown) {
   auto s = NewSample(Dir.Path());
   const auto path = Write("wzgl.txt", "1 0.5\n2 0.498\n");
-  EXPECT_FALSE(s->ReadRelativeFrequenciesFile(Observed.TheApp, path, false));
+  EXPECT_FALSE(ReadRelativeFrequenciesFile(Observed.TheApp, *s, path, false));
   EXPECT_TRUE(WarningShows("Suma częstości względnych <>1"));
   EXPECT_TRUE(WarningShows("(=0.998)"));
 }
@@ -115,7 +116,7 @@ TEST(RelativeFilesEsc, EscInTheSizeEntryRefuses) {
   ObservedApp observed("Esc");
   auto s = NewSample(dir.Path());
   std::ofstream(dir.Path("wzgl.txt")) << "1 0.25\n2 0.75\n";
-  EXPECT_FALSE(s->ReadRelativeFrequenciesFile(observed.TheApp, dir.Path("wzgl.txt"), false));
+  EXPECT_FALSE(ReadRelativeFrequenciesFile(observed.TheApp, *s, dir.Path("wzgl.txt"), false));
   EXPECT_EQ(s->Source, SampleSource::None);
 }
 

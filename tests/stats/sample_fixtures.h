@@ -11,8 +11,8 @@
 
 #include "formula/formula.h"
 #include "objects/scratch_directory.h"
-#include "stats/sample_object.h"
-#include "stats/sample_readers.h"
+#include "model/sample_object.h"
+#include "model/sample_readers.h"
 
 namespace velk::testing {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "stats/sample_fixtures.h"
-#include "stats/sample_object.h"
+#include "model/sample_object.h"
 
 namespace velk::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The three sample data readers: what each accepts, what it refuses with
 // which message, and how it reads awkward files.
 
-#include "stats/sample_readers.h"
+#include "model/sample_readers.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "formula/chi_square_table.h"
-#include "objects/workspace_file.h"
+#include "model/workspace_file.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
-#include "stats/sample_object.h"
+#include "model/sample_object.h"
 
 namespace velk::testing {
 namespace {

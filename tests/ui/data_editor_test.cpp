@@ -9,7 +9,7 @@
 #include <iterator>
 #include <string>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CountColourIn;
-using testing::MakeHeadlessApp;
-using testing::ObservedApp;
+using testing::MakeHeadlessContext;
+using testing::ObservedContext;
 
 std::string Padded(const std::string& text) { return text + std::string(31 - text.size(), ' '); }
 
@@ -31,7 +31,7 @@ DataLines PaddedLines(const std::vector<std::string>& texts) {
 // Edits the lines with the script (which must leave the editor) and
 // returns the editor's key.
 std::uint8_t Edit(const std::string& script, DataLines& lines) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, script);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
   return EditLines(app, lines);
 }
 
@@ -119,7 +119,7 @@ TEST(DataEditor, ScrollsOverALongText) {
 }
 
 TEST(DataEditor, TheTitleBarButtonsAct) {
-  App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext probe = MakeHeadlessContext(GraphicsMode::Vga);
   const EditorButtonsLayout& b = probe.Layout.EditorWindow;
   const int lh = probe.Layout.LineHeight;
   const struct {
@@ -145,7 +145,7 @@ TEST(DataEditor, TheTitleBarButtonsAct) {
 }
 
 TEST(DataEditor, EscLeavesWithItsKeyAndThePlaceAsItWas) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "\"5\" Esc");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"5\" Esc");
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   DataLines lines;
   EXPECT_EQ(EditLines(app, lines), kCharEsc);
@@ -163,8 +163,8 @@ TEST(DataEditor, EscLeavesWithItsKeyAndThePlaceAsItWas) {
 }
 
 TEST(DataEditor, ShowsThePositionAndTheInsertMode) {
-  ObservedApp test("Ins Down Right F2");
-  App& app = test.TheApp;
+  ObservedContext test("Ins Down Right F2");
+  UiContext& app = test.TheUi;
   const EditorButtonsLayout& b = app.Layout.EditorWindow;
   std::vector<int> insertInk, positionInk;
   std::vector<std::vector<std::uint8_t>> positions;
@@ -220,7 +220,7 @@ class DataFiles : public ::testing::Test {
 
 TEST_F(DataFiles, EditDataFileWritesThirtyOneCharactersAndCrLfALine) {
   std::ofstream(Dir / "sample.sta") << "old";
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "\"1.5\" Enter \"2\" F2");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"1.5\" Enter \"2\" F2");
   DataLines lines;
   EXPECT_TRUE(EditDataFile(app, Dir / "sample.sta", lines));
   EXPECT_EQ(Read(Dir / "sample.sta"), Padded("1.5") + "\r\n" + Padded("2") + "\r\n");
@@ -229,7 +229,7 @@ TEST_F(DataFiles, EditDataFileWritesThirtyOneCharactersAndCrLfALine) {
 
 TEST_F(DataFiles, EscWritesNothing) {
   std::ofstream(Dir / "sample.sta") << "old";
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "\"1.5\" Esc");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"1.5\" Esc");
   DataLines lines;
   EXPECT_FALSE(EditDataFile(app, Dir / "sample.sta", lines));
   EXPECT_EQ(Read(Dir / "sample.sta"), "old");
@@ -238,8 +238,8 @@ TEST_F(DataFiles, EscWritesNothing) {
 TEST_F(DataFiles, AFailedWriteWarnsAndEditsAgainLeavingTheOldFileWhole) {
   // A directory where the file should be: the rename over it fails.
   fs::create_directories(Dir / "sample.sta" / "inside");
-  ObservedApp test("\"1.5\" F2 Enter \"7\" Esc");
-  App& app = test.TheApp;
+  ObservedContext test("\"1.5\" F2 Enter \"7\" Esc");
+  UiContext& app = test.TheUi;
   int warnings = 0;
   int editorsOpen = 0;
   test.OnWait = [&] {
@@ -256,11 +256,11 @@ TEST_F(DataFiles, AFailedWriteWarnsAndEditsAgainLeavingTheOldFileWhole) {
 }
 
 TEST_F(DataFiles, PlikSavesTheLinesElsewhereThenLeavesAsF2) {
-  App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext probe = MakeHeadlessContext(GraphicsMode::Vga);
   const std::string script = "\"3\"" + Click(CentreOf(probe.Layout.EditorWindow.File)) + "Enter \"copy.txt\" Enter";
   for (const std::string& how : {script, std::string("\"3\" F5 Enter \"copy.txt\" Enter")}) {
     fs::remove(Dir / "copy.txt");
-    App app = MakeHeadlessApp(GraphicsMode::Vga, how);
+    UiContext app = MakeHeadlessContext(GraphicsMode::Vga, how);
     app.FilePlace.Directory = Dir;
     DataLines lines;
     EXPECT_EQ(EditLines(app, lines), kCharEnter);
@@ -269,7 +269,7 @@ TEST_F(DataFiles, PlikSavesTheLinesElsewhereThenLeavesAsF2) {
   }
   // Given up in the chooser, the editor is left all the same, nothing written.
   fs::remove(Dir / "copy.txt");
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "F5 Esc");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "F5 Esc");
   app.FilePlace.Directory = Dir;
   DataLines lines;
   EXPECT_EQ(EditLines(app, lines), kCharEnter);
@@ -277,8 +277,8 @@ TEST_F(DataFiles, PlikSavesTheLinesElsewhereThenLeavesAsF2) {
 }
 
 TEST_F(DataFiles, SaveLinesAsWarnsWhenTheFileCannotBeWritten) {
-  ObservedApp test("Enter \"no/such/dir/x.txt\" Enter Enter");
-  App& app = test.TheApp;
+  ObservedContext test("Enter \"no/such/dir/x.txt\" Enter Enter");
+  UiContext& app = test.TheUi;
   app.FilePlace.Directory = Dir;
   bool warned = false;
   test.OnWait = [&] { warned = warned || (!app.Windows.Empty() && app.Windows.Top().Corner.X == 160); };

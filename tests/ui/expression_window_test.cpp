@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
 
@@ -13,7 +13,7 @@ namespace velk {
 namespace {
 
 using testing::CountColourIn;
-using testing::ObservedApp;
+using testing::ObservedContext;
 
 // The pixels of `rect` that hold `colour`, row by row.
 std::vector<bool> InkOf(const Framebuffer& screen, const IntRect& rect, int colour) {
@@ -34,29 +34,29 @@ std::vector<bool> ReferenceInk(std::string_view cp852, int x, int y, const IntRe
 }
 
 // Cell rectangles of the keypad in screen pixels.
-IntRect KeyFace(const App& app, int row, int column) {
+IntRect KeyFace(const UiContext& app, int row, int column) {
   const IntRect& pad = app.Layout.KeypadView;
   const int lh = app.Layout.LineHeight;
   const int x = pad.X1 + 1 + 36 * column, y = pad.Y1 + 1 + lh * row;
   return {x, y, x + 34, y + lh - 1};
 }
-IntRect KeyLabel(const App& app, int row, int column) {
+IntRect KeyLabel(const UiContext& app, int row, int column) {
   const IntRect face = KeyFace(app, row, column);
   return {face.X1 + 2, face.Y1 + 3, face.X1 + 33, face.Y1 + 10};
 }
-IntPoint KeyCentre(const App& app, int row, int column) {
+IntPoint KeyCentre(const UiContext& app, int row, int column) {
   const IntRect face = KeyFace(app, row, column);
   return {(face.X1 + face.X2) / 2, (face.Y1 + face.Y2) / 2};
 }
 // One character cell of the edit line.
-IntRect EditCell(const App& app, int column) {
+IntRect EditCell(const UiContext& app, int column) {
   const IntRect& line = app.Layout.EditLineView;
   return {line.X1 + 8 * column, line.Y1, line.X1 + 8 * column + 7, line.Y1 + 7};
 }
 
 TEST(ExpressionWindow, DrawsTheFrameTheKeypadAndTheVariableKey) {
-  ObservedApp test("");
-  App& app = test.TheApp;
+  ObservedContext test("");
+  UiContext& app = test.TheUi;
   auto window = OpenExpressionWindow(app, 'T', "");
   const Framebuffer& s = app.Screen;
   const int lh = app.Layout.LineHeight;
@@ -93,8 +93,8 @@ TEST(ExpressionWindow, DrawsTheFrameTheKeypadAndTheVariableKey) {
 }
 
 TEST(ExpressionWindow, ShowsTheDefaultTitleAndTheEditorsHint) {
-  ObservedApp test("");
-  App& app = test.TheApp;
+  ObservedContext test("");
+  UiContext& app = test.TheUi;
   auto window = OpenExpressionWindow(app, 'X', "");
   const Framebuffer& s = app.Screen;
   // The title box is centred on the window's width, 8 pixels a character;
@@ -118,8 +118,8 @@ TEST(ExpressionWindow, ShowsTheDefaultTitleAndTheEditorsHint) {
 }
 
 TEST(ShowLabel, ClearsTheStripAndWritesTheText) {
-  ObservedApp test("");
-  App& app = test.TheApp;
+  ObservedContext test("");
+  UiContext& app = test.TheUi;
   auto window = OpenExpressionWindow(app, ' ', "");
   ShowLabel(app, "WWWWW");
   ShowLabel(app, "  x=");
@@ -139,10 +139,10 @@ struct EditRun {
 };
 
 EditRun RunEdit(std::string_view script, std::string_view initial, char letter = 'X') {
-  ObservedApp test(script);
+  ObservedContext test(script);
   EditRun run;
-  test.OnWait = [&] { run.Frames.push_back(test.TheApp.Screen); };
-  auto window = OpenExpressionWindow(test.TheApp, letter, "");
+  test.OnWait = [&] { run.Frames.push_back(test.TheUi.Screen); };
+  auto window = OpenExpressionWindow(test.TheUi, letter, "");
   ExpressionText text(initial);
   run.Key = EditExpression(window, text);
   run.Text = text.Str();
@@ -185,8 +185,8 @@ TEST(EditExpression, KeyboardAndKeypadEdits) {
 }
 
 TEST(EditExpression, ClicksOnTheKeypadAndTheEditLine) {
-  ObservedApp probe("");
-  const App& app = probe.TheApp;
+  ObservedContext probe("");
+  const UiContext& app = probe.TheUi;
   const IntPoint seven = KeyCentre(app, 1, 5), sqrt = KeyCentre(app, 3, 1), accept = KeyCentre(app, 4, 7);
   const IntRect& line = app.Layout.EditLineView;
   auto click = [](IntPoint p) { return "click:" + std::to_string(p.X) + "," + std::to_string(p.Y) + " "; };
@@ -203,8 +203,8 @@ TEST(EditExpression, ClicksOnTheKeypadAndTheEditLine) {
 
 TEST(EditExpression, TheInitialTextSitsOnItsSelectionBarUntilTheFirstKey) {
   const EditRun run = RunEdit("\"Z\" Enter", "abc");
-  ObservedApp probe("");
-  const App& app = probe.TheApp;
+  ObservedContext probe("");
+  const UiContext& app = probe.TheUi;
   ASSERT_EQ(run.Frames.size(), 2u);
   const Framebuffer& before = run.Frames[0];
   const Framebuffer& after = run.Frames[1];
@@ -227,8 +227,8 @@ TEST(EditExpression, ALongTextScrollsSoThatTheCursorStaysVisible) {
   const std::string typed = "1234567890ABCDEFGHIJabcdefghijKLMNOPQRST";  // 40 characters
   const EditRun run = RunEdit("\"" + typed + "\" Enter", "");
   EXPECT_EQ(run.Text, typed);
-  ObservedApp probe("");
-  const App& app = probe.TheApp;
+  ObservedContext probe("");
+  const UiContext& app = probe.TheUi;
   const Framebuffer& last = run.Frames.back();
   // Characters 11 to 40 fill columns 0 to 29, the cursor stands at 30.
   for (int column : {0, 15, 29}) {
@@ -241,13 +241,13 @@ TEST(EditExpression, ALongTextScrollsSoThatTheCursorStaysVisible) {
 }
 
 TEST(EditExpression, SetsTheEditorsModesAndRestoresThem) {
-  ObservedApp test("\"1\" Enter");
-  App& app = test.TheApp;
+  ObservedContext test("\"1\" Enter");
+  UiContext& app = test.TheUi;
   std::vector<std::tuple<ClickMode, int, int, int>> seen;
   test.OnWait = [&] { seen.emplace_back(app.ClickMode, app.HelpContext, app.PageStepX, app.PageStepY); };
   auto window = OpenExpressionWindow(app, 'X', "");
   const Viewport before = app.Graphics.GetViewport();
-  const int viewW = app.ViewW;
+  const int viewW = app.Graphics.ViewportSize().ViewW;
   ExpressionText text("5");
   EditExpression(window, text);
   ASSERT_FALSE(seen.empty());
@@ -258,7 +258,7 @@ TEST(EditExpression, SetsTheEditorsModesAndRestoresThem) {
   EXPECT_EQ(app.PageStepX, 8);
   EXPECT_EQ(app.PageStepY, 9);
   EXPECT_EQ(app.Graphics.GetViewport(), before);
-  EXPECT_EQ(app.ViewW, viewW);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, viewW);
 }
 
 }  // namespace

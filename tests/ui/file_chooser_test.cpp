@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -16,8 +16,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CountColourIn;
-using testing::MakeHeadlessApp;
-using testing::ObservedApp;
+using testing::MakeHeadlessContext;
+using testing::ObservedContext;
 
 class FileChooser : public ::testing::Test {
  protected:
@@ -37,14 +37,14 @@ class FileChooser : public ::testing::Test {
 
   // The chooser starts in `start` below the test's working directory,
   // which is W:; H: is the home beside it.
-  void PlaceIn(App& app, const fs::path& start = {}) const {
+  void PlaceIn(UiContext& app, const fs::path& start = {}) const {
     app.FilePlace.Drives = MakeDriveList(Home, Dir);
     app.FilePlace.CurrentDrive = 'W';
     app.FilePlace.Directory = start.empty() ? Dir : Dir / start;
   }
 
   fs::path Choose(std::string_view script, const fs::path& start = {}) const {
-    App app = MakeHeadlessApp(GraphicsMode::Vga, script);
+    UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
     PlaceIn(app, start);
     return ChooseFile(app, kExtraEntryName);
   }
@@ -62,17 +62,17 @@ class FileChooser : public ::testing::Test {
 };
 
 // The screen point of a cell of the list, and of the chooser's other parts.
-IntPoint CellPoint(const App& app, int column, int row) {
+IntPoint CellPoint(const UiContext& app, int column, int row) {
   const FileChooserLayout layout = FileChooserLayoutFor(app.Layout.LineHeight);
   const IntRect list = layout.ListPanel.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
   return {list.X1 + kFileCellWidth * column + 50, list.Y1 + app.Layout.LineHeight * row + 5};
 }
-IntPoint OkPoint(const App& app) {
+IntPoint OkPoint(const UiContext& app) {
   const FileChooserLayout layout = FileChooserLayoutFor(app.Layout.LineHeight);
   const IntRect ok = layout.OkButton.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
   return {(ok.X1 + ok.X2) / 2, (ok.Y1 + ok.Y2) / 2};
 }
-IntPoint DrivePoint(const App& app, int index) {
+IntPoint DrivePoint(const UiContext& app, int index) {
   const IntRect& inside = app.Layout.HelpWindow.Inside;
   return {inside.X1 + 12 + kDriveCellWidth * index + 4, inside.Y1 + 4};
 }
@@ -103,7 +103,7 @@ TEST_F(FileChooser, PagesOfThirtyWithTheExtraEntryFirst) {
 
 TEST_F(FileChooser, MouseMovesTheHighlightAndOkChooses) {
   FortyFiveEntries();
-  App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext probe = MakeHeadlessContext(GraphicsMode::Vga);
   const HelpWindowLayout& help = probe.Layout.HelpWindow;
   const IntPoint next{(help.NextPageButton.X1 + help.NextPageButton.X2) / 2, help.NextPageButton.Y1 + 3};
   const IntPoint previous{(help.PreviousPageButton.X1 + help.PreviousPageButton.X2) / 2,
@@ -132,7 +132,7 @@ TEST_F(FileChooser, DirectoriesLeadDownAndTheParentEntryUp) {
   // And down again: "\sub", then "\deeper", then the file.
   EXPECT_EQ(Choose("Right Right Enter Right Right Enter Right Right Enter"), Dir / "sub" / "deeper" / "inside.dat");
 
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "Right Enter Esc");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Esc");
   PlaceIn(app, "sub");
   const fs::path before = fs::current_path();
   EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
@@ -141,7 +141,7 @@ TEST_F(FileChooser, DirectoriesLeadDownAndTheParentEntryUp) {
 }
 
 TEST_F(FileChooser, DriveLettersInEitherCaseAndClicksOnTheDriveLine) {
-  App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext probe = MakeHeadlessContext(GraphicsMode::Vga);
   const struct {
     std::string Script;
     fs::path Directory;
@@ -158,7 +158,7 @@ TEST_F(FileChooser, DriveLettersInEitherCaseAndClicksOnTheDriveLine) {
   };
   fs::create_directory(Dir / "sub");
   for (const auto& c : cases) {
-    App app = MakeHeadlessApp(GraphicsMode::Vga, c.Script);
+    UiContext app = MakeHeadlessContext(GraphicsMode::Vga, c.Script);
     PlaceIn(app, "sub");
     EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path()) << c.Script;
     EXPECT_EQ(app.FilePlace.Directory, c.Directory) << c.Script;
@@ -170,13 +170,13 @@ TEST_F(FileChooser, LeavingADriveShowsTheDriveThatHoldsTheDirectory) {
   // Up from W: (the test's working directory) the chooser is on C:, which
   // holds every directory; into H:'s place beside it, it is on H:. The
   // directory above holds "\..", "\home" and "\work".
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "Right Enter Right Right Enter Esc");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Right Right Enter Esc");
   PlaceIn(app);
   ChooseFile(app, kExtraEntryName);
   EXPECT_EQ(app.FilePlace.Directory, Home);
   EXPECT_EQ(app.FilePlace.CurrentDrive, 'H');
 
-  App up = MakeHeadlessApp(GraphicsMode::Vga, "Right Enter Esc");
+  UiContext up = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Esc");
   PlaceIn(up);
   ChooseFile(up, kExtraEntryName);
   EXPECT_EQ(up.FilePlace.Directory, Root);
@@ -204,7 +204,7 @@ TEST_F(FileChooser, TheExtraEntryTakesANameAsTyped) {
   };
   for (const auto& c : cases) EXPECT_EQ(Choose(c.Script), c.Chosen) << c.Script;
 
-  App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext probe = MakeHeadlessContext(GraphicsMode::Vga);
   EXPECT_EQ(Choose("Enter \"typed\"" + Click(OkPoint(probe))), Dir / "typed") << "Ok accepts the name";
   EXPECT_EQ(Choose("Enter \"typed\"" + Click({5, 5}) + "Enter"), Dir / "typed") << "other clicks do nothing";
 }
@@ -231,8 +231,8 @@ TEST_F(FileChooser, NamesAreOpenedAsTheyAreOnDisk) {
 }
 
 TEST_F(FileChooser, AnUnreadableDirectoryListsOnlyTheExtraEntry) {
-  ObservedApp test("Right Enter Down Enter Esc");
-  App& app = test.TheApp;
+  ObservedContext test("Right Enter Down Enter Esc");
+  UiContext& app = test.TheUi;
   PlaceIn(app, "gone");
   const FileChooserLayout layout = FileChooserLayoutFor(app.Layout.LineHeight);
   const IntRect list = layout.ListPanel.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
@@ -250,8 +250,8 @@ TEST_F(FileChooser, AnUnreadableDirectoryListsOnlyTheExtraEntry) {
 TEST_F(FileChooser, TheHighlightStartsOnTheExtraEntryWhichStaysInItsCell) {
   Touch("b.txt");
   for (GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Ega, GraphicsMode::Cga}) {
-    ObservedApp test("Esc", mode);
-    App& app = test.TheApp;
+    ObservedContext test("Esc", mode);
+    UiContext& app = test.TheUi;
     PlaceIn(app);
     const int lh = app.Layout.LineHeight;
     const FileChooserLayout layout = FileChooserLayoutFor(lh);

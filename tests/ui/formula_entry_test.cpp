@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "formula/entry_checks.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
@@ -14,13 +14,13 @@
 namespace velk {
 namespace {
 
-using testing::ObservedApp;
-using testing::WarningLog;
+using testing::ObservedContext;
+using testing::WarningBoxLog;
 
 enum class Shown { FormulaError, BadValue };
 
 // Which of the two messages each warning box the program waited in showed.
-std::vector<Shown> ShownIn(const WarningLog& log) {
+std::vector<Shown> ShownIn(const WarningBoxLog& log) {
   std::vector<Shown> seen;
   for (const int length : log.Lengths) {
     if (length == static_cast<int>(ToCp852("    Błąd we wzorze!    ").size())) seen.push_back(Shown::FormulaError);
@@ -36,15 +36,15 @@ struct NumberOutcome {
 };
 
 NumberOutcome RunEditNumber(std::string_view script, Real start) {
-  ObservedApp test(script);
-  WarningLog log(test);
+  ObservedContext test(script);
+  WarningBoxLog log(test.OnWait, test.TheUi);
   Real value = start;
   bool ok = false;
   {
-    auto window = OpenExpressionWindow(test.TheApp, ' ', ToCp852("Liczba"));
+    auto window = OpenExpressionWindow(test.TheUi, ' ', ToCp852("Liczba"));
     ok = EditNumber(window, ToCp852("  x="), value);
   }
-  EXPECT_TRUE(test.TheApp.Windows.Empty());
+  EXPECT_TRUE(test.TheUi.Windows.Empty());
   return {ok, value, ShownIn(log)};
 }
 
@@ -121,8 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(EditFormula, KeepsTheTypedSpellingAndTranslatesTheUpperCase) {
-  ObservedApp test(R"k("sin(x)" Enter)k");
-  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  ObservedContext test(R"k("sin(x)" Enter)k");
+  auto window = OpenExpressionWindow(test.TheUi, 'X', "");
   Formula formula;
   const FormulaEditResult result = EditFormula(window, ToCp852("   y="), formula, false);
   EXPECT_EQ(result.Key, 13);
@@ -134,18 +134,18 @@ TEST(EditFormula, KeepsTheTypedSpellingAndTranslatesTheUpperCase) {
 }
 
 TEST(EditFormula, WithoutTheValueCheckAFormulaInXIsAccepted) {
-  ObservedApp test(R"("1/x" Enter)");
-  WarningLog log(test);
-  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  ObservedContext test(R"("1/x" Enter)");
+  WarningBoxLog log(test.OnWait, test.TheUi);
+  auto window = OpenExpressionWindow(test.TheUi, 'X', "");
   Formula formula;
   EXPECT_TRUE(EditFormula(window, "", formula, false).Ok);
   EXPECT_TRUE(ShownIn(log).empty());
 }
 
 TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
-  ObservedApp test(R"("x+" Enter Enter Esc)");
-  WarningLog log(test);
-  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  ObservedContext test(R"("x+" Enter Enter Esc)");
+  WarningBoxLog log(test.OnWait, test.TheUi);
+  auto window = OpenExpressionWindow(test.TheUi, 'X', "");
   Formula formula;
   ASSERT_TRUE(TranslateText("X^2", formula));
   const Formula before = formula;
@@ -156,8 +156,8 @@ TEST(EditFormulaCopy, ARejectedAttemptLeftWithEscChangesNothing) {
 }
 
 TEST(EditFormulaCopy, AnAcceptedEditIsWrittenBack) {
-  ObservedApp test(R"("2*x" Enter)");
-  auto window = OpenExpressionWindow(test.TheApp, 'X', "");
+  ObservedContext test(R"("2*x" Enter)");
+  auto window = OpenExpressionWindow(test.TheUi, 'X', "");
   Formula formula;
   ASSERT_TRUE(TranslateText("X^2", formula));
   EXPECT_TRUE(EditFormulaCopy(window, "", false, formula));
@@ -175,9 +175,9 @@ struct RangeOutcome {
 // Runs EnterNumberInRange the way a command does: with one window of the
 // caller's open below another that the entry closes first.
 RangeOutcome RunInRange(std::string_view script, Real start, Real lo, Real hi) {
-  ObservedApp test(script);
-  WarningLog log(test);
-  App& app = test.TheApp;
+  ObservedContext test(script);
+  WarningBoxLog log(test.OnWait, test.TheUi);
+  UiContext& app = test.TheUi;
   OpenWindow(app, {20, 20, 100, 100}, app.Colours.DialogBack, "");
   OpenWindow(app, {30, 30, 90, 90}, app.Colours.DialogBack, "");
   Real value = start;

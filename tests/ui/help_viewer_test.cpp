@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "platform/keys.h"
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "ui/help_file.h"
 
 namespace velk {
 namespace {
 
-using testing::ObservedApp;
+using testing::ObservedContext;
 
 HelpTopicSource Topic(const std::string& title, int lineCount) {
   HelpTopicSource topic{title, {}};
@@ -88,17 +88,17 @@ TEST(HelpTopicOfContext, FollowsTheTopicCountForTheEditorsAndTheMenuBar) {
 }
 
 TEST(ShowTopic, PagesWithinTheTopicAndClosesWithEsc) {
-  ObservedApp test("PgDn PgDn PgDn PgUp Esc");
+  ObservedContext test("PgDn PgDn PgDn PgUp Esc");
   std::vector<std::vector<std::uint8_t>> pages;
   test.OnWait = [&pages, &test] {
-    const App& app = test.TheApp;
+    const UiContext& app = test.TheUi;
     const IntRect inside = app.Layout.HelpWindow.Inside;
     std::vector<std::uint8_t> pixels;
     for (int y = inside.Y1; y <= inside.Y2; ++y)
       for (int x = inside.X1; x <= inside.X2; ++x) pixels.push_back(app.Screen.At(x, y));
     pages.push_back(std::move(pixels));
   };
-  App& app = test.TheApp;
+  UiContext& app = test.TheUi;
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   HelpViewer viewer(FileOf({Topic("Dwadzieścia", 20)}));
   viewer.ShowTopic(app, 1);
@@ -114,9 +114,9 @@ TEST(ShowTopic, PagesWithinTheTopicAndClosesWithEsc) {
 }
 
 // The inside of the help window at each wait, to tell the pages apart.
-void RecordPages(ObservedApp& test, std::vector<std::vector<std::uint8_t>>& pages) {
+void RecordPages(ObservedContext& test, std::vector<std::vector<std::uint8_t>>& pages) {
   test.OnWait = [&pages, &test] {
-    const App& app = test.TheApp;
+    const UiContext& app = test.TheUi;
     const IntRect inside = app.Layout.HelpWindow.Inside;
     std::vector<std::uint8_t> pixels;
     for (int y = inside.Y1; y <= inside.Y2 - app.Layout.LineHeight - 2; ++y)
@@ -126,27 +126,27 @@ void RecordPages(ObservedApp& test, std::vector<std::vector<std::uint8_t>>& page
 }
 
 TEST(ShowTopic, TheWindowsButtonsTurnThePagesAndClose) {
-  ObservedApp probe("");
-  const HelpWindowLayout& layout = probe.TheApp.Layout.HelpWindow;
+  ObservedContext probe("");
+  const HelpWindowLayout& layout = probe.TheUi.Layout.HelpWindow;
   const auto centre = [](const IntRect& r) {
     return std::to_string((r.X1 + r.X2) / 2) + "," + std::to_string((r.Y1 + r.Y2) / 2);
   };
-  ObservedApp test("click:" + centre(layout.NextPageButton) + " click:" + centre(layout.PreviousPageButton) +
+  ObservedContext test("click:" + centre(layout.NextPageButton) + " click:" + centre(layout.PreviousPageButton) +
                    " click:" + centre(layout.CloseButton));
   std::vector<std::vector<std::uint8_t>> pages;
   RecordPages(test, pages);
   HelpViewer viewer(FileOf({Topic("A", 15)}));
-  viewer.ShowTopic(test.TheApp, 1);
+  viewer.ShowTopic(test.TheUi, 1);
   ASSERT_GE(pages.size(), 3u);
   // Page 1 was shown at some wait, and page 0 again before the close.
   EXPECT_NE(std::find_if(pages.begin(), pages.end(), [&](const auto& p) { return p != pages.front(); }), pages.end());
   EXPECT_EQ(pages.back(), pages.front());
-  EXPECT_TRUE(test.TheApp.Windows.Empty());
+  EXPECT_TRUE(test.TheUi.Windows.Empty());
 }
 
 TEST(ShowTopic, F1InsideHelpDoesNothing) {
-  ObservedApp test("F1 Ctrl-F1 Esc");
-  App& app = test.TheApp;
+  ObservedContext test("F1 Ctrl-F1 Esc");
+  UiContext& app = test.TheUi;
   HelpViewer viewer(FileOf({Topic("A", 3), Topic("B", 3)}));
   app.ShowContextHelp = [&viewer](UiContext& ui, int) { viewer.ShowTopic(ui, 2); };
   app.ShowHelpContents = [&viewer](UiContext& ui) { viewer.ShowContents(ui); };
@@ -158,22 +158,22 @@ TEST(ShowTopic, F1InsideHelpDoesNothing) {
 }
 
 TEST(ShowTopic, NothingWithoutAFileOrForATopicItDoesNotHold) {
-  ObservedApp test("");
+  ObservedContext test("");
   HelpViewer missing(std::nullopt);
   EXPECT_FALSE(missing.HelpAvailable());
-  missing.ShowTopic(test.TheApp, 1);  // the script is empty: a wait would end the test
-  missing.ShowContents(test.TheApp);
+  missing.ShowTopic(test.TheUi, 1);  // the script is empty: a wait would end the test
+  missing.ShowContents(test.TheUi);
   HelpViewer two(FileOf({Topic("A", 3), Topic("B", 3)}));
-  two.ShowTopic(test.TheApp, 0);
-  two.ShowTopic(test.TheApp, 3);
-  two.ShowTopic(test.TheApp, 47);
-  EXPECT_TRUE(test.TheApp.Windows.Empty());
+  two.ShowTopic(test.TheUi, 0);
+  two.ShowTopic(test.TheUi, 3);
+  two.ShowTopic(test.TheUi, 47);
+  EXPECT_TRUE(test.TheUi.Windows.Empty());
 }
 
 TEST(ShowContents, AChosenTitleShowsItsTopic) {
   // Right to the second title, Enter; the topic's window, then Esc.
-  ObservedApp test("Right Enter Esc");
-  App& app = test.TheApp;
+  ObservedContext test("Right Enter Esc");
+  UiContext& app = test.TheUi;
   std::vector<std::size_t> windows;
   test.OnWait = [&] { windows.push_back(app.Windows.Count()); };
   HelpViewer viewer(FileOf({Topic("A", 3), Topic("B", 3), Topic("C", 3)}));
@@ -185,8 +185,8 @@ TEST(ShowContents, AChosenTitleShowsItsTopic) {
 }
 
 TEST(ShowContents, ACellBeyondTheLastTopicShowsNothing) {
-  ObservedApp test("Down Down Enter");
-  App& app = test.TheApp;
+  ObservedContext test("Down Down Enter");
+  UiContext& app = test.TheUi;
   std::vector<std::size_t> windows;
   test.OnWait = [&] { windows.push_back(app.Windows.Count()); };
   HelpViewer viewer(FileOf({Topic("A", 3), Topic("B", 3), Topic("C", 3), Topic("D", 3)}));

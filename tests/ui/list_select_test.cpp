@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
 
@@ -13,7 +13,7 @@ namespace velk {
 namespace {
 
 using testing::FillWithPattern;
-using testing::MakeHeadlessApp;
+using testing::MakeHeadlessContext;
 using testing::PixelAt;
 
 const KeySet kEnterEsc = MakeKeySet({kCharEnter, kCharEsc});
@@ -29,7 +29,7 @@ class CursorKeys : public ::testing::TestWithParam<MoveCase> {};
 
 TEST_P(CursorKeys, MoveAndWrapTheCursor) {
   const MoveCase c = GetParam();
-  App app = MakeHeadlessApp(GraphicsMode::Vga, std::string(c.Script) + " Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, std::string(c.Script) + " Enter");
   app.PageStepX = 2;
   app.PageStepY = 3;
   SetPanelViewport(app, {100, 100, 300, 200});
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"x Tab", {2, 2}, {2, 2}}));      // other keys do nothing
 
 TEST(SelectCell, HighlightIsTheInvertedCellAndIsRemovedOrKept) {
-  App app = MakeHeadlessApp(GraphicsMode::Ega, "Down Enter Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Ega, "Down Enter Enter");
   FillWithPattern(app);
   const IntRect view{100, 100, 300, 200};
   SetPanelViewport(app, view);
@@ -86,7 +86,7 @@ TEST(SelectCell, HighlightIsTheInvertedCellAndIsRemovedOrKept) {
 
 TEST(SelectCell, AClickOnAnotherCellMovesTheHighlightAndInAListReturns16) {
   // Viewport (100, 100)-(300, 200), cells 40 x 14: (250, 130) is cell (3, 2).
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "click:250,130");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "click:250,130");
   SetPanelViewport(app, {100, 100, 300, 200});
   app.ClickMode = ClickMode::List;
   CellCursor cursor{0, 0};
@@ -103,7 +103,7 @@ TEST(SelectCell, AClickOnAnotherCellMovesTheHighlightAndInAListReturns16) {
 TEST(SelectCell, OutsideAListAClickInTheGridOnlyMovesTheCursor) {
   // In the main screen's mode a click in the grid gives the code of the
   // region it is in: here none, so the widget waits on.
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "click:250,130 Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "click:250,130 Enter");
   SetPanelViewport(app, {100, 100, 300, 200});
   app.ClickMode = ClickMode::HelpOrFile;  // (250, 130) is in no region of this mode but the graph
   CellCursor cursor{0, 0};
@@ -114,7 +114,7 @@ TEST(SelectCell, OutsideAListAClickInTheGridOnlyMovesTheCursor) {
 }
 
 TEST(SelectCell, AClickOnAnEmptyPartOfTheScreenDoesNothing) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "click:2,470 click:636,2 Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "click:2,470 click:636,2 Enter");
   FillWithPattern(app);
   SetPanelViewport(app, app.Layout.MenuBarView);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
@@ -128,7 +128,7 @@ TEST(SelectCell, AClickOnAnEmptyPartOfTheScreenDoesNothing) {
 }
 
 TEST(SelectCell, ARightButtonPressActsAsEsc) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "rclick:200,200");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "rclick:200,200");
   SetPanelViewport(app, {100, 100, 300, 200});
   CellCursor cursor{1, 1};
   ChoiceEvent event;
@@ -139,7 +139,7 @@ TEST(SelectCell, ARightButtonPressActsAsEsc) {
 }
 
 TEST(SelectCell, ReturnsOnTheCallersScanCodes) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "a F5 Alt-X");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "a F5 Alt-X");
   SetPanelViewport(app, {100, 100, 300, 200});
   CellCursor cursor;
   ChoiceEvent event;
@@ -152,7 +152,7 @@ TEST(SelectCell, ReturnsOnTheCallersScanCodes) {
 }
 
 TEST(SelectCell, F1ShowsHelpForTheRowAndReturnsToTheSameHighlightedCell) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "Down F1 Ctrl-F1 Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Down F1 Ctrl-F1 Enter");
   FillWithPattern(app);
   SetPanelViewport(app, {100, 100, 300, 200});
   app.Input.ResetMouse();
@@ -180,7 +180,7 @@ TEST(SelectCell, F1ShowsHelpForTheRowAndReturnsToTheSameHighlightedCell) {
 }
 
 TEST(ReadChoiceEvent, KeysAndButtonsAsTheWidgetSeesThem) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "click:10,20 rclick:30,40 \"z\" Shift-Left Ctrl-Y");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "click:10,20 rclick:30,40 \"z\" Shift-Left Ctrl-Y");
   CellCursor cursor{5, 5};
   ChoiceEvent event;
   ReadChoiceEvent(app, cursor, event);
@@ -209,7 +209,7 @@ class RegionOfClickTable : public ::testing::TestWithParam<RegionCase> {};
 
 TEST_P(RegionOfClickTable, CodesInTheirOrderOfPrecedence) {
   const RegionCase c = GetParam();
-  App app = MakeHeadlessApp(GraphicsMode::Vga);  // lh 14
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);  // lh 14
   SetPanelViewport(app, {300, 300, 400, 400});
   app.ClickMode = c.Mode;
   app.FileChooser = {{92, 183, 300, 192}, {92, 196, 404, 336}, {410, 200, 432, 219}};
@@ -252,14 +252,14 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{ClickMode::MainScreen, {2, 470}, 0}));
 
 TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
-  App app0 = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app0 = MakeHeadlessContext(GraphicsMode::Vga);
   const EditorButtonsLayout& b = app0.Layout.EditorWindow;
   auto clickOn = [](const IntRect& r) {
     return "click:" + std::to_string((r.X1 + r.X2) / 2) + "," + std::to_string((r.Y1 + r.Y2) / 2) + " ";
   };
   const std::string script = "Up " + clickOn(b.Save) + clickOn(b.File) + clickOn(b.Down) + clickOn(b.PageUp) +
                              clickOn(b.Home) + clickOn(b.End) + "click:140,200";
-  App app = MakeHeadlessApp(GraphicsMode::Vga, script);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
   app.ListVariant = ListVariant::DataEditor;
   app.ClickMode = ClickMode::List;
   SetPanelViewport(app, b.Inside);
@@ -304,7 +304,7 @@ MenuList ThreeItems() {
 }
 
 TEST(DrawListBox, ItemsInBarInkAndDisabledOnesInDisabledInk) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   const int lh = app.Layout.LineHeight;
   DrawListBox(app, 100, 50, ThreeItems());
   // Window (100, 50)-(205, 50 + 3 lh + 2), no title.
@@ -323,7 +323,7 @@ TEST(DrawListBox, ItemsInBarInkAndDisabledOnesInDisabledInk) {
 }
 
 TEST(ChooseFromList, ClosesTheListAndTheWindowBeneathAndTakesOffTheTitleHighlight) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "Down Down Down Down Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Down Down Down Down Enter");
   FillWithPattern(app);
   SaveTitleImages(app);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
@@ -347,7 +347,7 @@ TEST(ChooseFromList, ClosesTheListAndTheWindowBeneathAndTakesOffTheTitleHighligh
 
 TEST(ChooseFromList, AClickInTheListChoosesTheRowUnderIt) {
   // The list box's inside starts at (300, 60); row 1 is y 74..87 on VGA.
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "click:320,80");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "click:320,80");
   OpenWindow(app, {172, 20, 400, 120}, app.Colours.BarBack, {});
   int choice = 0;
   EXPECT_EQ(ChooseFromList(app, 300, 60, ThreeItems(), choice), kClickInList);
@@ -356,7 +356,7 @@ TEST(ChooseFromList, AClickInTheListChoosesTheRowUnderIt) {
 }
 
 TEST(ChooseFromList, EscAndTheRightButtonCancel) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "Esc rclick:5,5");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Esc rclick:5,5");
   int choice = 0;
   EXPECT_EQ(ChooseFromList(app, 300, 60, ThreeItems(), choice), kCharEsc);
   EXPECT_EQ(ChooseFromList(app, 300, 60, ThreeItems(), choice), kCharEsc);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "platform/cp852.h"
 
 namespace velk {
@@ -30,8 +30,8 @@ struct Shot {
   int At(IntPoint p) const { return Pixels[static_cast<std::size_t>(p.Y) * Width + p.X]; }
 };
 
-App WatchedApp(Shot& shot) {
-  return testing::MakeWatchedApp(GraphicsMode::Vga, {InputEvent::KeyPress(kKeyEnter)},
+UiContext WatchedApp(Shot& shot) {
+  return testing::MakeWatchedContext(GraphicsMode::Vga, {InputEvent::KeyPress(kKeyEnter)},
                                  [&shot](const Framebuffer& screen, std::size_t) {
                                    shot.Pixels = screen.Pixels;
                                    shot.Width = screen.Width;
@@ -40,7 +40,7 @@ App WatchedApp(Shot& shot) {
 
 // Each row's text must be there in ResultInk where WriteText puts column 1
 // of row r: x = inside + 8, y = inside + lh r + 2.
-void ExpectRows(const Shot& shot, const App& app, IntPoint inside, const std::vector<std::string>& rows) {
+void ExpectRows(const Shot& shot, const UiContext& app, IntPoint inside, const std::vector<std::string>& rows) {
   const int lh = app.Layout.LineHeight;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const auto ink = InkOf(GraphicsMode::Vga, inside.X + 8, inside.Y + lh * static_cast<int>(r + 1) + 2, rows[r]);
@@ -51,7 +51,7 @@ void ExpectRows(const Shot& shot, const App& app, IntPoint inside, const std::ve
 
 TEST(ResultBoxes, IntervalResultShowsTheEndsAndTheValueThenCloses) {
   Shot shot;
-  App app = WatchedApp(shot);
+  UiContext app = WatchedApp(shot);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   ShowIntervalResult(app, 200, 100, ToCp852("Całka"), 2, 0.5L, 'L', 10000);
   ASSERT_FALSE(shot.Pixels.empty());
@@ -68,7 +68,7 @@ TEST(ResultBoxes, IntervalResultShowsTheEndsAndTheValueThenCloses) {
 
 TEST(ResultBoxes, IntervalAreaResultHasTheAreaRowBeforeTheValue) {
   Shot shot;
-  App app = WatchedApp(shot);
+  UiContext app = WatchedApp(shot);
   ShowIntervalAreaResult(app, 100, 50, ToCp852("Pole"), -0.25L, 12.5L, 0, 'V', 2);
   const int lh = app.Layout.LineHeight;
   EXPECT_EQ(shot.At({103, 50 + 6 * lh}), app.Colours.ResultBack);  // 6 lh + 5 high
@@ -77,12 +77,12 @@ TEST(ResultBoxes, IntervalAreaResultHasTheAreaRowBeforeTheValue) {
 
 TEST(ResultBoxes, PolylineRotationAndAnswer) {
   Shot shot;
-  App app = WatchedApp(shot);
+  UiContext app = WatchedApp(shot);
   ShowPolylineRotationResult(app, 100, 50, 0.5L, 2);
   ExpectRows(shot, app, {100, 63}, {"S=0.5", "V=2"});
 
   Shot answer;
-  App app2 = WatchedApp(answer);
+  UiContext app2 = WatchedApp(answer);
   ShowAnswer(app2, 100, 50, -10000);
   // The value alone at (8, 4) of the inside; the box is 3 lh high.
   for (IntPoint p : InkOf(GraphicsMode::Vga, 108, 63 + 4, "-10000")) EXPECT_EQ(answer.At(p), app2.Colours.ResultInk);

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "ui/list_select.h"
 #include "ui/menu_titles.h"
 #include "platform/cp852.h"
@@ -18,7 +18,7 @@
 namespace velk {
 namespace {
 
-void DrawPanels(App& app) {
+void DrawPanels(UiContext& app) {
   Graphics& g = app.Graphics;
   const ScreenLayout& l = app.Layout;
   const ColourRoles& c = app.Colours;
@@ -58,7 +58,7 @@ MenuList SampleMenu() {
   return list;
 }
 
-void DrawTestScreen(App& app) {
+void DrawTestScreen(UiContext& app) {
   const int lh = app.Layout.LineHeight;
   DrawPanels(app);
   ShowHint(app, JoinLines({"Wybierz opcję", "klawiszami ↑, ↓", "Enter - potwierdzenie", "Esc - wyjście"}));
@@ -95,7 +95,7 @@ TEST(WindowTestScreen, DrawsAndSavesEveryMode) {
   for (auto [mode, name] : modes) {
     const std::string path = std::string(VELK_BINARY_DIR) + "/windows_test_screen_" + name + ".png";
     std::vector<std::uint8_t> atWarning;
-    App app = testing::MakeWatchedApp(
+    UiContext app = testing::MakeWatchedContext(
         mode, {InputEvent::KeyPress(kKeyDown), InputEvent::KeyPress(kKeyEnter), InputEvent::KeyPress(kKeyEsc)},
         [&](const Framebuffer& screen, std::size_t wait) {
           if (wait != 2) return;

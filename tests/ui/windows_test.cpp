@@ -4,14 +4,14 @@
 
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "ui/headless_context.h"
 #include "platform/cp852.h"
 
 namespace velk {
 namespace {
 
 using testing::FillWithPattern;
-using testing::MakeHeadlessApp;
+using testing::MakeHeadlessContext;
 using testing::PixelAt;
 using testing::Shown;
 
@@ -19,7 +19,7 @@ class WindowsByMode : public ::testing::TestWithParam<GraphicsMode> {};
 
 // Whether two screens agree outside a rectangle (the status panel, where
 // the key prompt's hint stays).
-bool SameOutside(const App& app, const std::vector<std::uint8_t>& before, const IntRect& except) {
+bool SameOutside(const UiContext& app, const std::vector<std::uint8_t>& before, const IntRect& except) {
   for (int y = 0; y < app.Screen.Height; ++y) {
     for (int x = 0; x < app.Screen.Width; ++x) {
       if (except.Contains(x, y)) continue;
@@ -30,7 +30,7 @@ bool SameOutside(const App& app, const std::vector<std::uint8_t>& before, const 
 }
 
 TEST_P(WindowsByMode, TwoWindowsOpenedAndClosedLeaveTheScreenAsItWas) {
-  App app = MakeHeadlessApp(GetParam());
+  UiContext app = MakeHeadlessContext(GetParam());
   FillWithPattern(app);
   const IntRect callerView{100, 50, 300, 150};
   SetPanelViewport(app, callerView);
@@ -54,8 +54,8 @@ TEST_P(WindowsByMode, TwoWindowsOpenedAndClosedLeaveTheScreenAsItWas) {
 
   EXPECT_TRUE(app.Screen.Pixels == before);
   EXPECT_EQ(app.Graphics.GetViewport(), (Viewport{callerView, Clipping::On}));
-  EXPECT_EQ(app.ViewW, 200);
-  EXPECT_EQ(app.ViewH, 100);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 200);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 100);
   EXPECT_TRUE(app.Windows.Empty());
 }
 
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(AllModes, WindowsByMode,
                                            GraphicsMode::Herc));
 
 TEST(Windows, CloseWithAnEmptyStackDoesNothing) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   FillWithPattern(app);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   const Viewport view = app.Graphics.GetViewport();
@@ -74,12 +74,12 @@ TEST(Windows, CloseWithAnEmptyStackDoesNothing) {
 }
 
 TEST(DrawFrame, RaisedBevelFillAndInsideWithoutTitle) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   // Background 4 has the edges (15, 13).
   DrawFrame(app, {100, 100, 200, 150}, 4, {});
   EXPECT_EQ(app.Graphics.GetViewport().Rect, (IntRect{100, 100, 200, 150}));
-  EXPECT_EQ(app.ViewW, 100);
-  EXPECT_EQ(app.ViewH, 50);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 100);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 50);
   // The frame covers (98, 98)-(202, 152): light top and left, three deep.
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(PixelAt(app, 150, 98 + i), 15) << i;
@@ -98,12 +98,12 @@ TEST(DrawFrame, RaisedBevelFillAndInsideWithoutTitle) {
 }
 
 TEST(DrawFrame, CheckeredTitleBarWithTheTitleInAWhiteBox) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   const std::string title = ToCp852("Ab");
   DrawFrame(app, {100, 100, 300, 200}, 7, title);
   // Inside below the 13-pixel title bar.
   EXPECT_EQ(app.Graphics.GetViewport().Rect, (IntRect{100, 113, 300, 200}));
-  EXPECT_EQ(app.ViewH, 87);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 87);
   // Frame origin (98, 98): band (4, 4)-(200, 12), its outline rows 3 and 13.
   // The checkerboard follows the screen: set bits in TitlePattern, clear ones 0.
   const int bandY = 98 + 6;
@@ -125,16 +125,16 @@ TEST(DrawFrame, CheckeredTitleBarWithTheTitleInAWhiteBox) {
 }
 
 TEST(DrawFrame, TallTitleBarLeavesTheInsideAt26) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   DrawFrame(app, {100, 100, 300, 200}, 15, ToCp852("Edyt"), TitleBar::Tall);
   EXPECT_EQ(app.Graphics.GetViewport().Rect, (IntRect{100, 126, 300, 200}));
-  EXPECT_EQ(app.ViewH, 74);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewH, 74);
   EXPECT_EQ(PixelAt(app, 110, 98 + 26), 0);  // the band's outline at y 26
   EXPECT_EQ(PixelAt(app, 110, 98 + 20) + PixelAt(app, 111, 98 + 20), 15);
 }
 
 TEST(DrawFrame, LeavesTheDrawingSettingsAlone) {
-  App app = MakeHeadlessApp(GraphicsMode::Ega);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Ega);
   Graphics& g = app.Graphics;
   g.SetColour(5);
   g.SetWriteMode(WriteMode::Xor);
@@ -151,13 +151,13 @@ TEST(DrawFrame, LeavesTheDrawingSettingsAlone) {
 
 // Cells of the bitmap font's full block, code 219, show where WriteText put
 // its characters.
-bool CellInked(const App& app, const IntRect& view, int column, int row) {
+bool CellInked(const UiContext& app, const IntRect& view, int column, int row) {
   const int lh = app.Layout.LineHeight;
   return PixelAt(app, view.X1 + 8 * column + 3, view.Y1 + lh * row + 2 + 3) != 0;
 }
 
 TEST(WriteText, WrapsAfterViewWDiv8AndStartsARowOnCharacter13) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   const IntRect view{100, 100, 140, 200};  // ViewW 40: five columns
   SetPanelViewport(app, view);
   app.Graphics.SetColour(15);
@@ -178,7 +178,7 @@ TEST(WriteText, WrapsAfterViewWDiv8AndStartsARowOnCharacter13) {
 }
 
 TEST(ShowHint, WritesTheTopLinesOfTheStatusPanelAndLeavesTheRest) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   const IntRect status = app.Layout.StatusView;
   FillWithPattern(app);
   SetPanelViewport(app, {10, 10, 50, 50});
@@ -201,11 +201,11 @@ TEST(ShowHint, WritesTheTopLinesOfTheStatusPanelAndLeavesTheRest) {
   EXPECT_GT(row0, 10);
   EXPECT_GT(row1, 10);
   EXPECT_EQ(app.Graphics.State(), state);
-  EXPECT_EQ(app.ViewW, 40);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 40);
 }
 
 TEST(ShowHint, DoesNothingOnCga) {
-  App app = MakeHeadlessApp(GraphicsMode::Cga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Cga);
   FillWithPattern(app);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   ShowHint(app, ToCp852("Wybierz potrzebne menu"));
@@ -213,7 +213,7 @@ TEST(ShowHint, DoesNothingOnCga) {
 }
 
 TEST(WaitKeyPrompt, OnCgaShowsNothingButStillWaits) {
-  App app = MakeHeadlessApp(GraphicsMode::Cga, "Enter");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Cga, "Enter");
   FillWithPattern(app);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   WaitKeyPrompt(app);  // takes the Enter
@@ -222,7 +222,7 @@ TEST(WaitKeyPrompt, OnCgaShowsNothingButStillWaits) {
 }
 
 TEST(WaitKeyPrompt, AButtonPressEndsItAndThePointerIsHiddenAgain) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga, "rclick:5,5");
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "rclick:5,5");
   app.Input.ResetMouse();
   WaitKeyPrompt(app);
   EXPECT_FALSE(app.Input.MouseVisible());
@@ -234,7 +234,7 @@ TEST(Warning, BoxInWarningBackWithCentredLinesClosedAfterAKey) {
   // inside starts below the title bar at y 181 and is 40 pixels wide.
   const IntRect box{160, 12 * lh, 200, 17 * lh};
   std::vector<std::uint8_t> shown;
-  App app = testing::MakeWatchedApp(GraphicsMode::Vga, {InputEvent::KeyPress(kKeyEsc)},
+  UiContext app = testing::MakeWatchedContext(GraphicsMode::Vga, {InputEvent::KeyPress(kKeyEsc)},
                                     [&](const Framebuffer& screen, std::size_t) { shown = screen.Pixels; });
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   bool ok = true;
@@ -261,7 +261,7 @@ TEST(Warning, BoxInWarningBackWithCentredLinesClosedAfterAKey) {
 }
 
 TEST(Warning, EndingTheProgramWhileItWaitsClosesTheBox) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);  // no events: the wait ends the program
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);  // no events: the wait ends the program
   FillWithPattern(app);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   EXPECT_THROW(Warning(app, ToCp852("Abc"), ToCp852("Def")), QuitRequested);
@@ -270,7 +270,7 @@ TEST(Warning, EndingTheProgramWhileItWaitsClosesTheBox) {
 }
 
 TEST(ScopedWindow, UnwindingClosesTheWindowsInReverseOrder) {
-  App app = MakeHeadlessApp(GraphicsMode::Ega);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Ega);
   FillWithPattern(app);
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   try {
@@ -284,7 +284,7 @@ TEST(ScopedWindow, UnwindingClosesTheWindowsInReverseOrder) {
 }
 
 TEST(ScopedWindow, AWindowClosedByOthersIsNotClosedAgain) {
-  App app = MakeHeadlessApp(GraphicsMode::Ega);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Ega);
   ScopedWindow base(app, {10, 10, 100, 100}, 7, {});
   {
     ScopedWindow menu(app, {20, 20, 120, 120}, 15, {});
@@ -301,7 +301,7 @@ TEST(ScopedWindow, AWindowClosedByOthersIsNotClosedAgain) {
 }
 
 TEST(HelpWindow, BottomStripWithThreeButtons) {
-  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga);
   const HelpWindowLayout& layout = app.Layout.HelpWindow;
   HelpWindow(app, ToCp852("Pomoc"));
   EXPECT_EQ(app.Graphics.GetViewport().Rect, layout.Inside);

@@ -11,7 +11,7 @@
 #include "platform/cp852.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
-#include "platform/screen_layout.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -245,7 +245,7 @@ TEST_F(AxesTest, OnTheAppItDrawsIntoTheGraphViewportItsSizeGives) {
   App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
   SetPanelViewport(app, app.Layout.GraphView);
   app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-  app.Graphics.Bar(0, 0, app.ViewW, app.ViewH);
+  app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
   const WorldRect window{-2, 9, -0.5L, 0.25L};
   DrawAxes(app, window);
   DrawAxes(Kernel, window, View, Roles);

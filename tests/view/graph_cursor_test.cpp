@@ -15,7 +15,7 @@
 #include "../ui/headless_app.h"
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "platform/keys.h"
@@ -221,7 +221,7 @@ TEST(ShowCoordinates, EnterDoesNothingEscAndAClickOutsideEndIt) {
     IntPoint End;
   };
   SetPanelViewport(probe, probe.Layout.GraphView);
-  const IntPoint mid{probe.ViewW / 2, probe.ViewH / 2};
+  const IntPoint mid{probe.Graphics.ViewportSize().ViewW / 2, probe.Graphics.ViewportSize().ViewH / 2};
   const Case cases[] = {
       {{Key(kKeyEnter), Key(kKeyEnter), Key(kKeyEsc)}, 3, kCharEsc, mid},
       {{Press(MouseButton::Left, outside)}, 1, 1, mid},
@@ -337,7 +337,7 @@ TEST(GraphCursor, SnapshotsOfTheCursorAndTheRubberBox) {
     run.App.CoordinateType = type;
     run.App.Slots.Put(1, std::make_unique<YxFunction>(MakeFormula("SIN(X)"), MakeFormula("-5"), MakeFormula("5"), 11));
     run.App.Slots.Object(1)->Marked = true;
-    run.App.Slots.Object(1)->ComputeExtent(run.App);
+    run.App.Slots.Object(1)->ComputeExtent(run.App.Slots.NumberOfPoints);
     DrawGraphs(run.App);
     IntPoint cursor{250, 90};
     run.Run(cursor, {kCharEsc});

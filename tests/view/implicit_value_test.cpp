@@ -7,7 +7,7 @@
 #include <string>
 
 #include "formula/format_real.h"
-#include "objects/implicit_curve.h"
+#include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"

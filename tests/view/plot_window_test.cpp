@@ -1,4 +1,4 @@
-#include "view/plot_window.h"
+#include "model/plot_window.h"
 
 #include <gtest/gtest.h>
 

@@ -62,10 +62,10 @@ TEST(DrawScaleStatusTest, ShowsTheModeAndTheFileOnTallScreens) {
   app.Graphics.Bar(0, 0, app.Graphics.MaxX(), app.Graphics.MaxY());
   PlotWindow window;
   const Viewport before = app.Graphics.GetViewport();
-  const int viewW = app.ViewW;
+  const int viewW = app.Graphics.ViewportSize().ViewW;
   DrawScaleStatus(app, window, "/HOME/ANNA/Documents/Graphs/WYKRESY.DSK");
   EXPECT_EQ(app.Graphics.GetViewport(), before);
-  EXPECT_EQ(app.ViewW, viewW);
+  EXPECT_EQ(app.Graphics.ViewportSize().ViewW, viewW);
   const int autoWidth = InkWidth(app, kScaleStatusRow);
   EXPECT_GT(autoWidth, 8 * 9);  // "Skala=Auto"
   EXPECT_LE(autoWidth, 8 * 10);

@@ -14,7 +14,7 @@
 
 #include "../ui/headless_app.h"
 #include "objects/object_fixtures.h"
-#include "objects/yx_function.h"
+#include "model/yx_function.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
 #include "platform/keys.h"
@@ -47,7 +47,7 @@ GraphObject& PutFunction(App& app, int slot, const char* text, bool marked = tru
   GraphObject& object = *app.Slots.Object(slot);
   object.Marked = marked;
   SetPanelViewport(app, app.Layout.GraphView);
-  object.ComputeExtent(app);
+  object.ComputeExtent(app.Slots.NumberOfPoints);
   return object;
 }
 

@@ -1,0 +1,10 @@
+#include "app/app.h"
+
+namespace velk {
+
+App::App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus)
+    : UiContext(mode, makePlatform) {
+  Menus.Menus = menus;
+}
+
+}  // namespace velk

@@ -1,0 +1,197 @@
+#pragma once
+// The two-level grid scan of the plane on which the implicit curve is drawn
+// and the inequality systems are shaded: every grid point gets a class (the
+// sign of G, or the class of a system), coarse cells of 10 x 10 pixels are
+// tested at their corners, and only the cells a client picks by their
+// corner classes are walked point by point on the fine grid of 1 or 2
+// pixels.
+//
+// The positions of both grids are sums of repeated additions of the steps,
+// from the region's left edge to the right and from its top edge down. A
+// coarse row's corners, and each fine row of all the cells of one coarse
+// row that are refined, are classified in one call, so the client can
+// evaluate a whole row at once; the points and classes are those of a scan
+// that evaluates them one by one, and the fine points reach the client in
+// the same order (cell by cell, each cell row by row).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "formula/batch_evaluator.h"
+#include "formula/formula.h"
+#include "formula/real.h"
+#include "model/plot_window.h"
+
+namespace velk {
+
+// The part of the plane to scan, in world coordinates: xl, xr, yl, yr.
+struct ScanRegion {
+  Real Left = 0;
+  Real Right = 0;
+  Real Bottom = 0;
+  Real Top = 0;
+};
+
+struct ScanGrid {
+  ScanRegion Region;
+  ScreenMapping Mapping;  // of the window the grid was made for
+  Real CoarseX = 0;  // 10 pixels
+  Real CoarseY = 0;
+  Real FineX = 0;    // 1 or 2 pixels
+  Real FineY = 0;
+  int FineStep = 1;  // pixels of a fine step
+};
+
+// The fine grid has 2-pixel steps when fewer than 100 points are asked for.
+constexpr int FineStepFor(int numberOfPoints) { return numberOfPoints < 100 ? 2 : 1; }
+
+// The grid of a region: a pixel is (xr - xl) / |column(xr) - column(xl)|
+// wide and as high in rows. Nullopt when the region is empty or narrower
+// than one pixel in x or in y, where the pixel size has no meaning: there
+// is nothing to scan.
+std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMapping& mapping, int numberOfPoints);
+
+// A point of the fine grid, with its pixel in the window's viewport.
+struct FineGridPoint {
+  Real X = 0;
+  Real Y = 0;
+  int Column = 0;
+  int Row = 0;
+};
+
+// What a scan does with the grid.
+class GridScanClient {
+ public:
+  virtual ~GridScanClient() = default;
+  // The classes of the points (x[i], y) into classes[i], all in one call;
+  // 2 stands for "undefined" wherever the client uses it.
+  virtual void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) = 0;
+  // Whether the coarse cell with these corner classes (top left, top right,
+  // bottom left, bottom right) is scanned on the fine grid.
+  virtual bool RefineCell(int c00, int c10, int c01, int c11) const = 0;
+  // A fine grid point with its class and those of its right and lower
+  // neighbours.
+  virtual void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) = 0;
+  // Asked after every fine point and after every coarse cell; true stops
+  // the scan at once.
+  virtual bool AbortRequested() = 0;
+};
+
+enum class ScanOutcome { Completed, Aborted };
+
+// Runs the scan. Coarse rows go from the top down while their top edge is
+// not below yl, cells from xl while their left edge is not beyond xr; fine
+// rows of a cell while they are not below its lower edge, fine points while
+// they are not beyond its right edge, so that each cell's fine scan also
+// covers the first fine column and row of its neighbours.
+//
+// Run is a template so that a client of a final class, instantiated where
+// its operations are defined, has them called directly: FinePoint and
+// AbortRequested run for every fine point.
+class GridScanner {
+ public:
+  template <typename Client>
+  ScanOutcome Run(const ScanGrid& grid, Client& client);
+
+ private:
+  // The coarse corners of a row, left to right; returns the cell count.
+  std::size_t PlaceCoarseColumns(const ScanGrid& grid);
+  // The fine positions of the refined cells of the coarse row from y down
+  // to y2, their pixels, and room for their classes; returns the number of
+  // fine rows.
+  std::size_t PlaceFineGrid(const ScanGrid& grid, Real y, Real y2);
+
+  // Buffers kept between rows and scans, so a scan allocates only once.
+  std::vector<Real> CoarseX;
+  std::vector<std::int8_t> TopClasses;
+  std::vector<std::int8_t> BottomClasses;
+  std::vector<int> Refined;          // coarse columns of the refined cells
+  std::vector<std::size_t> FineStart;  // of each refined cell in FineX
+  std::vector<Real> FineX;
+  std::vector<Real> FineY;
+  std::vector<int> FineColumns;  // the pixels of FineX and FineY
+  std::vector<int> FineRows;
+  std::vector<std::int8_t> FineClasses;  // FineY.size() rows of FineX.size()
+};
+
+template <typename Client>
+ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
+  const ScanRegion& r = grid.Region;
+  const std::size_t cells = PlaceCoarseColumns(grid);
+  if (cells == 0) return ScanOutcome::Completed;
+
+  bool firstRow = true;
+  Real y = r.Top;
+  Real y2 = y - grid.CoarseY;
+  while (y >= r.Bottom) {
+    if (firstRow) client.ClassifyRow(CoarseX, y, TopClasses);
+    firstRow = false;
+    client.ClassifyRow(CoarseX, y2, BottomClasses);
+
+    Refined.clear();
+    for (std::size_t k = 0; k < cells; ++k) {
+      if (client.RefineCell(TopClasses[k], TopClasses[k + 1], BottomClasses[k], BottomClasses[k + 1])) {
+        Refined.push_back(static_cast<int>(k));
+      }
+    }
+
+    // The fine rows are the same for every cell of the coarse row; each is
+    // classified for all the refined cells at once.
+    std::size_t fineRows = 0;
+    if (!Refined.empty()) {
+      fineRows = PlaceFineGrid(grid, y, y2);
+      const std::size_t all = FineX.size();
+      for (std::size_t l = 0; l < FineY.size(); ++l) {
+        client.ClassifyRow(FineX, FineY[l], std::span<std::int8_t>(FineClasses).subspan(l * all, all));
+      }
+    }
+
+    std::size_t next = 0;  // the next refined cell
+    for (std::size_t k = 0; k < cells; ++k) {
+      if (next < Refined.size() && Refined[next] == static_cast<int>(k)) {
+        const std::size_t all = FineX.size();
+        const std::size_t start = FineStart[next];
+        const std::size_t points = FineStart[next + 1] - start - 1;  // fine columns of the cell
+        ++next;
+        // Locals, so that the calls in the loop do not make the compiler
+        // read the buffers' addresses again for every point.
+        const Real* xs = FineX.data() + start;
+        const int* columns = FineColumns.data() + start;
+        for (std::size_t l = 0; l < fineRows; ++l) {
+          const std::int8_t* row = FineClasses.data() + l * all + start;
+          const std::int8_t* below = row + all;
+          const Real fy = FineY[l];
+          const int fineRow = FineRows[l];
+          for (std::size_t i = 0; i < points; ++i) {
+            client.FinePoint(FineGridPoint{xs[i], fy, columns[i], fineRow}, row[i], row[i + 1], below[i]);
+            if (client.AbortRequested()) return ScanOutcome::Aborted;
+          }
+        }
+      }
+      if (client.AbortRequested()) return ScanOutcome::Aborted;
+    }
+
+    TopClasses.swap(BottomClasses);
+    if (y2 == y) break;  // a step too small to move the row
+    y = y2;
+    y2 = y2 - grid.CoarseY;
+  }
+  return ScanOutcome::Completed;
+}
+
+// The values of one formula along the rows of a grid: compiled once for
+// the batch evaluator, then each row evaluated in one call, every value
+// exactly as EvaluateFormula(x[i], y, formula) gives it.
+class GridRowEvaluator {
+ public:
+  explicit GridRowEvaluator(const Formula& formula) : Batch(formula) {}
+  void Evaluate(std::span<const Real> x, Real y, std::span<Real> out);
+
+ private:
+  BatchEvaluator Batch;
+  std::vector<Real> Ys;  // y at every point of the row
+};
+
+}  // namespace velk

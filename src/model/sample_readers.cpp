@@ -1,0 +1,134 @@
+#include "model/sample_readers.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <istream>
+
+#include "formula/entry_checks.h"
+#include "formula/format_real.h"
+#include "formula/formula.h"
+#include "platform/cp852.h"
+
+namespace velk {
+namespace {
+
+using Traits = std::istream::traits_type;
+
+// A read error ends the file as its end does: what was read so far counts.
+bool AtEnd(std::istream& text) { return !text || Traits::eq_int_type(text.peek(), Traits::eof()); }
+
+Real NextNumber(std::istream& text) {
+  Real value = NoNumber;
+  ReadNumberExpression(text, value);
+  return value;
+}
+
+SampleReadResult Refused() { return {}; }
+
+SampleReadResult RefusedWith(std::string_view line1, std::string line2 = {}) {
+  SampleReadResult result;
+  result.Verdict = ReadVerdict::RefusedWithMessage;
+  result.Message1 = ToCp852(line1);
+  result.Message2 = std::move(line2);
+  return result;
+}
+
+SampleReadResult NotAdmissible() { return RefusedWith("Próba niedopuszczalna"); }
+SampleReadResult UnequalMidpoints() { return RefusedWith("Nierównoodległe środki przedziałów!"); }
+
+SampleReadResult Accepted(SampleData data) {
+  SampleReadResult result;
+  result.Verdict = ReadVerdict::Accepted;
+  result.Data = std::move(data);
+  return result;
+}
+
+// Neighbouring differences of the values 1 .. m, compared within the
+// tolerance (0 asks for exact equality).
+bool EquallySpaced(const std::vector<VariantEntry>& variants, Real tolerance) {
+  for (std::size_t i = 1; i + 1 < variants.size(); ++i) {
+    const Real next = variants[i + 1].Value - variants[i].Value;
+    const Real previous = variants[i].Value - variants[i - 1].Value;
+    if (tolerance == 0 ? next != previous : std::fabs(next - previous) > tolerance) return false;
+  }
+  return true;
+}
+
+// The pairs of a frequency file. countOf turns the second number of a pair
+// into its count; sum adds up the second numbers of the accepted pairs.
+template <typename CountOf>
+SampleData ReadPairs(std::istream& text, CountOf countOf, Real& sum) {
+  SampleData data;
+  sum = 0;
+  while (!AtEnd(text) && static_cast<int>(data.Observations.size()) < kMaxObservations &&
+         static_cast<int>(data.Variants.size()) < kMaxObservations) {
+    const Real value = NextNumber(text);
+    const Real second = NextNumber(text);
+    if (!IsDefined(value) || !IsDefined(second)) continue;
+    sum += second;
+    const long long wanted = countOf(second);
+    const long long room = kMaxObservations - static_cast<long long>(data.Observations.size());
+    const long long count = std::min(wanted, room);
+    data.Observations.insert(data.Observations.end(), static_cast<std::size_t>(count), value);
+    data.Variants.push_back({value, static_cast<Real>(count)});
+  }
+  return data;
+}
+
+long long AbsRounded(Real v) {
+  const long long rounded = RoundHalfEven(v);
+  // The most negative value has no positive counterpart; every count this
+  // large is cut at the last observation anyway.
+  return rounded == LLONG_MIN ? LLONG_MAX : std::llabs(rounded);
+}
+
+}  // namespace
+
+SampleReadResult ReadObservations(std::istream& text) {
+  SampleData data;
+  while (!AtEnd(text) && static_cast<int>(data.Observations.size()) < kMaxObservations) {
+    const Real value = NextNumber(text);
+    if (IsDefined(value)) data.Observations.push_back(value);
+  }
+  if (static_cast<int>(data.Observations.size()) < kMinRawObservations) return Refused();
+  SortReals(data.Observations);
+  for (const Real value : data.Observations) {
+    if (!data.Variants.empty() && data.Variants.back().Value == value) {
+      data.Variants.back().Frequency += 1;
+    } else {
+      data.Variants.push_back({value, 1});
+    }
+  }
+  if (data.Observations.front() == data.Observations.back()) return NotAdmissible();
+  return Accepted(std::move(data));
+}
+
+SampleReadResult ReadFrequencies(std::istream& text, bool continuous) {
+  Real sum = 0;
+  SampleData data = ReadPairs(text, AbsRounded, sum);
+  if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
+  SortReals(data.Observations);
+  SortVariants(data.Variants);
+  if (data.Observations.front() == data.Observations.back()) return NotAdmissible();
+  if (continuous && !EquallySpaced(data.Variants, kSpacingTolerance)) return UnequalMidpoints();
+  return Accepted(std::move(data));
+}
+
+SampleReadResult ReadRelativeFrequencies(std::istream& text, int sampleSize, bool continuous) {
+  Real sum = 0;
+  const Real size = sampleSize;
+  SampleData data = ReadPairs(text, [size](Real ratio) { return AbsRounded(size * ratio); }, sum);
+  if (std::fabs(sum - 1) > kRelativeSumTolerance) {
+    return RefusedWith("Suma częstości względnych <>1", "(=" + FormatReal(sum) + ")");
+  }
+  if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
+  SortReals(data.Observations);
+  SortVariants(data.Variants);
+  if (data.Observations.front() == data.Observations.back()) return NotAdmissible();
+  if (continuous && !EquallySpaced(data.Variants, 0)) return UnequalMidpoints();
+  return Accepted(std::move(data));
+}
+
+}  // namespace velk

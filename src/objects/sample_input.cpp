@@ -1,0 +1,254 @@
+// How data reach a sample: the three file readers on the screen, and the
+// input dialog with its nature and source lists, the keyboard inputs
+// through the data editor and the files through the file chooser.
+
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "formula/format_real.h"
+#include "platform/cp852.h"
+#include "platform/keys.h"
+#include "platform/safe_file.h"
+#include "model/sample_object.h"
+#include "model/sample_readers.h"
+#include "objects/object_ui.h"
+#include "objects/sample_object_ui.h"
+#include "ui/data_editor.h"
+#include "ui/data_lines.h"
+#include "ui/file_chooser.h"
+#include "ui/formula_entry.h"
+#include "ui/list_select.h"
+#include "ui/windows.h"
+
+namespace velk {
+namespace {
+
+// A data file larger than this is no data file of a sample (a thousand
+// numbers take a few kilobytes); it reads as empty.
+constexpr std::size_t kMaxDataFileBytes = 16u << 20;
+
+std::string ReadDataFileText(const std::filesystem::path& path) {
+  return ReadRegularFile(path, kMaxDataFileBytes).value_or(std::string{});
+}
+
+// Shows the refusal's message, or puts the accepted data into the sample.
+bool Apply(App& app, SampleObject& sample, const SampleReadResult& result, SampleSource source) {
+  switch (result.Verdict) {
+    case ReadVerdict::Accepted: sample.AcceptData(result.Data, source); return true;
+    case ReadVerdict::RefusedWithMessage: Warning(app, result.Message1, result.Message2); return false;
+    case ReadVerdict::Refused: return false;
+  }
+  return false;
+}
+
+// The items of the dialog's lists are enabled by the sample's state when
+// the dialog opens; a disabled item gets a test that always fails.
+bool Disabled(const UiContext&) { return false; }
+void EnableIf(MenuList& list, int item, bool enabled) { list.Items[static_cast<std::size_t>(item)].Test = enabled ? nullptr : &Disabled; }
+
+enum class ListRepeat { WhileDisabled, Once };
+
+// The list at (x, 7 line heights) from its first item; nullopt for Esc, and
+// with ListRepeat::Once for a disabled item too.
+std::optional<int> ChooseItem(App& app, int x, const MenuList& list, ListRepeat repeat) {
+  for (;;) {
+    int choice = 0;
+    if (ChooseFromList(app, x, 7 * app.Layout.LineHeight, list, choice) == kCharEsc) return std::nullopt;
+    if (choice >= 0 && choice <= list.Last && list.Items[static_cast<std::size_t>(choice)].IsEnabled(app)) return choice;
+    if (repeat == ListRepeat::Once) return std::nullopt;
+  }
+}
+
+void ShowChoiceHint(App& app) {
+  ShowHint(app, JoinLines({"Wybierz opcję", "klawiszami ↑, ↓", "Enter - potwierdzenie", "Esc - wyjście"}));
+}
+
+// The interval end as a formula of the observation's value.
+Formula ValueFormula(Real value) {
+  Formula formula;
+  TranslateText(FormatReal(value), formula);
+  return formula;
+}
+
+enum class NatureChoice { Discrete = 0, Continuous = 1 };
+enum class SourceChoice { KeyboardObservations = 0, KeyboardFrequencies = 1, KeyboardRelative = 2, File = 3 };
+enum class FileChoice { Observations = 0, Frequencies = 1, Relative = 2 };
+
+}  // namespace
+
+bool ReadObservationsFile(App& app, SampleObject& sample, const std::filesystem::path& path) {
+  std::istringstream text(ReadDataFileText(path));
+  return Apply(app, sample, ReadObservations(text), SampleSource::Observations);
+}
+
+bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
+  std::istringstream text(ReadDataFileText(path));
+  return Apply(app, sample, ReadFrequencies(text, continuous), SampleSource::Frequencies);
+}
+
+bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path,
+                                 bool continuous) {
+  Real size = sample.SampleSize;
+  if (!EnterNumberInRange(app, "   n=", ToCp852("Zakres próby: "), size, kMinRawObservations, kMaxObservations)) {
+    return false;
+  }
+  std::istringstream text(ReadDataFileText(path));
+  const int n = static_cast<int>(RoundHalfEven(size));
+  return Apply(app, sample, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
+}
+
+// The keyboard inputs.
+
+namespace {
+
+// The temporary file is created before the editor first writes it; a
+// directory where it cannot be created is said at once.
+bool PrepareTempFile(App& app, SampleObject& sample) {
+  if (sample.ClaimTempFile()) return true;
+  Warning(app, ToCp852("     Błąd pliku!     "), "");
+  return false;
+}
+
+// The data came from the temporary file. The name is taken only now, so
+// that an input left with Esc leaves the sample as it was.
+bool FromTempFile(SampleObject& sample, bool accepted) {
+  if (accepted) sample.SourceFileName = sample.TempFileName;
+  return accepted;
+}
+
+// The lines of the variants: value, four blanks, frequency (or share).
+DataLines VariantLines(const SampleObject& s, bool relative) {
+  DataLines lines;
+  if (!s.HasData) return lines;
+  for (int i = 1; i <= s.VariantCount; ++i) {
+    const VariantEntry& v = s.Variants[static_cast<std::size_t>(i)];
+    const Real frequency = relative ? v.Frequency / s.SampleSize : v.Frequency;
+    lines.push_back(DataLine(FormatReal(v.Value) + "    " + FormatReal(frequency)));
+  }
+  return lines;
+}
+
+// The keyboard inputs: the data (when there are any) as lines of the data
+// editor, edited and written to the temporary file, which the matching
+// reader then reads. Esc in the editor gives false. A frequency input that
+// the reader refuses goes back to the editor with the lines as written.
+bool EnterObservations(App& app, SampleObject& sample) {
+  DataLines lines;
+  if (sample.HasData) {
+    for (int i = 1; i <= sample.SampleSize; ++i) {
+      lines.push_back(DataLine(FormatReal(sample.Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
+    }
+  }
+  if (!PrepareTempFile(app, sample)) return false;
+  if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+  return FromTempFile(sample, ReadObservationsFile(app, sample, sample.TempFilePath()));
+}
+
+bool EnterFrequencies(App& app, SampleObject& sample, bool continuous) {
+  DataLines lines = VariantLines(sample, false);
+  if (!PrepareTempFile(app, sample)) return false;
+  for (;;) {
+    if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+    if (ReadFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
+    // Back to the editor with the text as it was written.
+    lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
+  }
+}
+
+bool EnterRelativeFrequencies(App& app, SampleObject& sample, bool continuous) {
+  DataLines lines = VariantLines(sample, true);
+  if (!PrepareTempFile(app, sample)) return false;
+  for (;;) {
+    if (!EditDataFile(app, sample.TempFilePath(), lines)) return false;
+    if (ReadRelativeFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
+    lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
+  }
+}
+
+}  // namespace
+
+// The dialog.
+
+bool EditSampleDefinition(App& app, SampleObject& sample) {
+  const SampleSource source = sample.Source;
+  const bool sourceOpen = source == SampleSource::None || source == SampleSource::Observations;
+  const bool frequenciesOpen = source != SampleSource::Observations;
+
+  MenuList natures = MakeMenuList({"Dyskretna", "Ciągła"}, 120);
+  EnableIf(natures, 0, sample.Nature != SampleNature::Continuous);
+  EnableIf(natures, 1, sample.Nature != SampleNature::Discrete);
+  const std::optional<int> nature = ChooseItem(app, 180, natures, ListRepeat::WhileDisabled);
+  if (!nature) return false;
+  const bool continuous = *nature == static_cast<int>(NatureChoice::Continuous);
+
+  ShowChoiceHint(app);
+  MenuList sources = MakeMenuList(
+      {"Warianty z klawiatury", "Częstości z klawiatury", "Częstości wzgl. z klawiatury", "Próba z pliku"}, 240);
+  EnableIf(sources, 0, sourceOpen);
+  EnableIf(sources, 1, frequenciesOpen);
+  EnableIf(sources, 2, frequenciesOpen);
+  const std::optional<int> chosen = ChooseItem(app, 150, sources, ListRepeat::WhileDisabled);
+  if (!chosen) return false;
+
+  bool ok = false;
+  switch (static_cast<SourceChoice>(*chosen)) {
+    case SourceChoice::KeyboardObservations:
+      ok = EnterObservations(app, sample);
+      if (ok && continuous) AskClassCount(app, sample);
+      break;
+    case SourceChoice::KeyboardFrequencies:
+      ok = EnterFrequencies(app, sample, continuous);
+      if (ok) sample.ClassCount = sample.VariantCount;
+      break;
+    case SourceChoice::KeyboardRelative:
+      ok = EnterRelativeFrequencies(app, sample, continuous);
+      if (ok) sample.ClassCount = sample.VariantCount;
+      break;
+    case SourceChoice::File: {
+      const std::filesystem::path file = ChooseFile(app, kExtraEntryName);
+      if (file.empty()) return false;
+      ShowChoiceHint(app);
+      MenuList kinds = MakeMenuList({"Warianty z pliku", "Częstości z pliku", "Częstości wzgl. z pliku"}, 240);
+      EnableIf(kinds, 0, sourceOpen);
+      EnableIf(kinds, 1, frequenciesOpen);
+      EnableIf(kinds, 2, frequenciesOpen);
+      // Shown once: a disabled kind ends the dialog as Esc does, so that a
+      // sample never changes the kind of its data.
+      const std::optional<int> kind = ChooseItem(app, 150, kinds, ListRepeat::Once);
+      if (!kind) return false;
+      switch (static_cast<FileChoice>(*kind)) {
+        case FileChoice::Observations: ok = ReadObservationsFile(app, sample, file); break;
+        case FileChoice::Frequencies: ok = ReadFrequenciesFile(app, sample, file, continuous); break;
+        case FileChoice::Relative: ok = ReadRelativeFrequenciesFile(app, sample, file, continuous); break;
+      }
+      if (ok) sample.SourceFileName.Assign(file.string());
+      // The classes of frequency data are the lines, as from the keyboard:
+      // with another count they would no longer be centred on the values.
+      if (ok && sample.Source != SampleSource::Observations) sample.ClassCount = sample.VariantCount;
+      break;
+    }
+  }
+  if (!ok) return false;
+
+  if (sample.Source == SampleSource::Observations && continuous) {
+    sample.IntervalStart.Bind(ValueFormula(sample.Observations[1]));
+    sample.IntervalEnd.Bind(ValueFormula(sample.Observations[sample.SampleSize]));
+    // The range offered may be confirmed or changed; a cancel keeps it.
+    EditFunctionInterval(app, sample);
+  }
+  sample.HasData = true;
+  sample.Nature = continuous ? SampleNature::Continuous : SampleNature::Discrete;
+  if (sample.IsDiscrete()) {
+    if (sample.GraphType == SampleGraphType::Histogram) sample.GraphType = SampleGraphType::Polygon;
+    if (sample.GraphType == SampleGraphType::ContinuousCdf) sample.GraphType = SampleGraphType::DiscreteCdf;
+  } else {
+    if (sample.GraphType == SampleGraphType::Polygon) sample.GraphType = SampleGraphType::Histogram;
+    if (sample.GraphType == SampleGraphType::DiscreteCdf) sample.GraphType = SampleGraphType::ContinuousCdf;
+  }
+  sample.ComputeSampleExtent();
+  return true;
+}
+
+}  // namespace velk
