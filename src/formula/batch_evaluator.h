@@ -103,6 +103,10 @@ class BatchEvaluator {
   // at every point, as callers of EvaluateFormula pass it for one-variable
   // formulas.
   void Evaluate(std::span<const Real> x, std::span<Real> out) const;
+  // out[i] = EvaluateFormula(x[i], y, formula): one y for the whole call
+  // (a row of a grid) without an array of it. For an evaluator compiled with
+  // a fixed y, y is not read.
+  void Evaluate(std::span<const Real> x, Real y, std::span<Real> out) const;
 
   // For tests and benchmarks: how the program reaches its results, and how
   // many block operations it runs.
@@ -111,8 +115,9 @@ class BatchEvaluator {
 
  private:
   void Compile(std::optional<Real> fixedY);
-  // y == nullptr: y is 0 at every point.
-  void Run(std::span<const Real> x, const Real* y, std::span<Real> out) const;
+  // y == nullptr: y is 0 at every point. With yRepeats, y holds one block
+  // that every block of points reads.
+  void Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats = false) const;
   void RunBlock(const Real* x, const Real* y, Real* out, std::size_t count) const;
 
   Formula Source;  // for the per-point shape

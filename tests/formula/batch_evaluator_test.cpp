@@ -111,6 +111,18 @@ void ExpectAgreement(const Formula& f, const std::string& name) {
                                               << " at x=" << Describe(kXs[i]) << ": batch " << Describe(fixed[i])
                                               << ", single " << Describe(single);
     }
+    // One y for a whole row, given to an evaluator compiled without it; the
+    // row is longer than a block.
+    std::vector<Real> xs;
+    for (int copy = 0; copy < 3; ++copy) xs.insert(xs.end(), kXs.begin(), kXs.end());
+    std::vector<Real> row(xs.size(), 7);
+    BatchEvaluator(f).Evaluate(xs, yv, row);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const Real single = EvaluateFormula(xs[i], yv, f);
+      ASSERT_TRUE(SameBits(row[i], single)) << name << " with the row's y=" << Describe(yv) << " at x="
+                                            << Describe(xs[i]) << ": batch " << Describe(row[i]) << ", single "
+                                            << Describe(single);
+    }
   }
 }
 
