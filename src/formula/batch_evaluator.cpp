@@ -195,8 +195,10 @@ void BatchEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> o
     Run(x, nullptr, out);
     return;
   }
+  // As many copies of y as one block reads: the rows of a fine grid are
+  // often short.
   std::array<Real, batch::kBlockSize> ys;
-  ys.fill(y);
+  std::fill_n(ys.begin(), std::min(batch::kBlockSize, std::min(x.size(), out.size())), y);
   if (Shape == batch::Shape::CopyY || Shape == batch::Shape::PerPoint) {
     // These read y point by point; a row of them is rare (Y alone, or a
     // code too large for the program).
