@@ -18,8 +18,8 @@
 #include "analysis/inequality_shading.h"
 #include "analysis/system_class.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/implicit_curve.h"
-#include "objects/object_ui.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -8,10 +8,10 @@
 #include <array>
 #include <memory>
 
+#include "app/graph_view.h"
 #include "model/curve_plot.h"
 #include "model/yx_function.h"
 #include "app/app.h"
-#include "objects/object_ui.h"
 #include "ui/windows.h"
 #include "view/view_commands.h"
 

@@ -12,12 +12,12 @@
 
 #include "analysis/polyline_commands.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/least_squares.h"
 #include "model/polyline_object.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
-#include "objects/object_ui.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -4,6 +4,7 @@
 #include "analysis/integral_dialogs.h"
 #include "analysis/integration_kernels.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
@@ -31,7 +32,7 @@ void ArcLengthCommand(App& app) {
   if (!ReadIncreasingLimits(app, ToCp852("Granice łuku"), a, b)) return;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   InputAbortPoll abort(app);
   Real length = 0;
   for (int i = 0; i < marked.MarkedCount; ++i) {

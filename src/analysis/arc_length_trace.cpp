@@ -1,6 +1,7 @@
 #include "analysis/arc_length_trace.h"
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/plot_window.h"
 
 namespace velk {
@@ -31,7 +32,7 @@ void DrawArcTrace(App& app, Real a, Real b, const GraphObject& object) {
     t1 = right < window.MaxX ? right : window.MaxX;
   }
 
-  const ScreenMapping map{window, app.Graphics.ViewportSize()};
+  const ScreenMapping map = GraphMapping(app);
   Graphics& g = app.Graphics;
   const GraphicsStateGuard guard(g);
   g.SetWriteMode(WriteMode::Copy);

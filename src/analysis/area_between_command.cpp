@@ -7,6 +7,7 @@
 #include "analysis/integral_dialogs.h"
 #include "analysis/integration_kernels.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
@@ -40,7 +41,7 @@ void AreaBetweenCommand(App& app) {
   if (!ReadIncreasingLimits(app, ToCp852("Granice całkowania:"), a, b)) return;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   if (first.Plotted && second.Plotted) {
     DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, first);
     DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, second);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/plot_window.h"
 
 namespace velk {
@@ -12,13 +13,13 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
   const Real start = object.IntervalStart.Value;
   const Real end = object.IntervalEnd.Value;
   if (start > b || end < a || window.MinX > b || window.MaxX < a) return;
-  if (app.Graphics.ViewportSize().ViewW <= 0) return;
+  if (GraphMapping(app).View.ViewW <= 0) return;
   if (a < start) a = start;
   if (b > end) b = end;
   const Real left = a > window.MinX ? a : window.MinX;
   const Real right = b < window.MaxX ? b : window.MaxX;
 
-  const ScreenMapping map{window, app.Graphics.ViewportSize()};
+  const ScreenMapping map = GraphMapping(app);
   Graphics& g = app.Graphics;
   const GraphicsStateGuard guard(g);
   g.SetWriteMode(WriteMode::Xor);
@@ -29,7 +30,7 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
   const int lastColumn = map.X(right);
   for (int column = map.X(left) + 2; lastColumn > column; column += 4) {
     // The column's own x, not the interval's: strokes sit on the pixel grid.
-    const Real x = window.MinX + (window.MaxX - window.MinX) * column / app.Graphics.ViewportSize().ViewW;
+    const Real x = window.MinX + (window.MaxX - window.MinX) * column / GraphMapping(app).View.ViewW;
     const Real y = object.YAt(object.XAt(x));
     if (IsDefined(y)) DrawHatchStroke(app, column, map.Y(y), axisColumn, axisRow, mode);
   }

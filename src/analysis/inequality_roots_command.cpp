@@ -4,6 +4,7 @@
 
 #include "analysis/inequality_roots.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "model/graph_object.h"
 #include "model/object_slots.h"
@@ -18,7 +19,7 @@ namespace {
 // The findings drawn and shown in the graph window as they come.
 class ScreenSink final : public RootsScanSink {
  public:
-  explicit ScreenSink(App& app) : Owner(app), Map{app.PlotWindow, app.Graphics.ViewportSize()} {}
+  explicit ScreenSink(App& app) : Owner(app), Map(GraphMapping(app)) {}
 
   void Satisfied(Real x) override {
     Graphics& g = Owner.Graphics;
@@ -59,7 +60,7 @@ void ShowRoot(App& app, Real v) {
 }
 
 void InequalityRootsCommand(App& app) {
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   const std::vector<const GraphObject*> listed = ListedFunctions(app.Slots);
   if (listed.empty()) return;
   const ScanRange range = CoveredRange(listed, app.PlotWindow.MinX, app.PlotWindow.MaxX);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/implicit_curve.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -78,11 +79,11 @@ void ShadeInequalitySystem(App& app) {
   const std::vector<int> list = InequalitySlots(app.Slots);
   if (list.empty()) return;
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
 
   std::vector<const Formula*> system;
   for (int slot : list) system.push_back(&app.Slots.Object(slot)->Definition);
-  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping mapping = graphView.Mapping;
   const std::optional<ScanGrid> grid =
       MakeScanGrid(InequalityRegion(app.Slots, list, app.PlotWindow), mapping, app.Slots.NumberOfPoints);
   if (!grid) return;

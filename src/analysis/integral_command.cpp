@@ -6,6 +6,7 @@
 #include "analysis/hatching.h"
 #include "analysis/integral_dialogs.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/object_slots.h"
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
@@ -46,7 +47,7 @@ void IntegralCommand(App& app, IntegralMode mode) {
   const ModeResult result = ResultOf(mode);
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   InputAbortPoll abort(app);
   const bool solid = mode != IntegralMode::ModeIntegral;
   Real volume = 0;

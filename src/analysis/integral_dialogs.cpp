@@ -5,7 +5,7 @@
 #include "platform/keys.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "ui/windows.h"
 
 namespace velk {

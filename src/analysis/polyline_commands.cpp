@@ -7,14 +7,14 @@
 #include <utility>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "model/object_slots.h"
 #include "model/polyline_object.h"
-#include "objects/object_ui.h"
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
 #include "model/plot_window.h"
@@ -67,7 +67,7 @@ void DrawMeasuredPart(App& app, PolylineObject& polyline, int i1, int i2) {
     polyline.Colour = colour;
     return;
   }
-  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping mapping = GraphMapping(app);
   Graphics& g = app.Graphics;
   g.SetColour(kMeasureColour);
   const auto side = [&](int from, int to) {
@@ -106,7 +106,7 @@ void DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis
 
 void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
   const std::span<const TablePoint> v = polyline.Vertices();
-  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping mapping = GraphMapping(app);
   const GraphicsStateGuard guard(app.Graphics);
   for (const Arc arc : {Arc::First, Arc::Second}) {
     app.Graphics.SetColour(arc == Arc::First ? app.Colours.SolidInk2 : app.Colours.SolidInk);
@@ -132,7 +132,7 @@ void PolylineLengthCommand(App& app) {
     Warning(app, ToCp852("Numery punktów zadano nieprawidłowo!"), "");
     return;
   }
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   if (polyline->Plotted) DrawMeasuredPart(app, *polyline, static_cast<int>(i1), static_cast<int>(i2));
   const Real length =
       PolylineLength(polyline->Vertices(), polyline->IsClosed(), static_cast<int>(i1), static_cast<int>(i2));
@@ -144,13 +144,13 @@ void PolylineLengthCommand(App& app) {
 }
 
 void HatchTrapezoid(App& app, const TablePoint& p, const TablePoint& q) {
-  const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping mapping = GraphMapping(app);
   const int c1 = mapping.X(p.X);
   const int c2 = mapping.X(q.X);
   const int axisRow = mapping.Y(0);
   // Columns beyond the viewport would only be clipped.
   const int first = std::max(std::min(c1, c2), -4);
-  const int last = std::min(std::max(c1, c2) - 1, app.Graphics.ViewportSize().ViewW + 4);
+  const int last = std::min(std::max(c1, c2) - 1, GraphMapping(app).View.ViewW + 4);
   for (int c = first; c <= last; ++c) {
     if (c % 4 != 0) continue;
     const Real x = mapping.WorldX(c);
@@ -163,7 +163,7 @@ void PolygonAreaCommand(App& app) {
   if (polyline == nullptr) return;
   Real area = 0;
   if (polyline->IsClosed()) {
-    SetPanelViewport(app, app.Layout.GraphView);
+    const GraphView graphView(app);
     {
       const GraphicsStateGuard guard(app.Graphics);
       app.Graphics.SetColour(kMeasureColour);
@@ -197,7 +197,7 @@ void RevolvePolylinesCommand(App& app, PolylineAxis axis) {
   for (int i = 0; i < marked.MarkedCount; ++i) {
     GraphObject* object = app.Slots.Object(marked.MarkedList[i]);
     if (object == nullptr || object->KindCode() != ObjectKind::PolylineObject) continue;
-    SetPanelViewport(app, app.Layout.GraphView);
+    const GraphView graphView(app);
     RevolvePolyline(app, axis, static_cast<PolylineObject&>(*object));
   }
 }

@@ -1,6 +1,7 @@
 #include "analysis/projections.h"
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/formula.h"
 #include "ui/windows.h"
 #include "model/plot_window.h"
@@ -31,7 +32,7 @@ bool ProjectionPoint::IsPoint() const { return X < ResultLimit && Y < ResultLimi
 void DrawProjections(App& app, ProjectionPoint point, ProjectionPoint previous, ProjectionLabels labels,
                      ProjectionLabels previousLabels) {
   Graphics& g = app.Graphics;
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   const int savedColour = g.Colour();
   const WriteMode savedMode = g.GetWriteMode();
   const LineSettings savedLine = g.GetLineSettings();
@@ -42,7 +43,7 @@ void DrawProjections(App& app, ProjectionPoint point, ProjectionPoint previous, 
   g.SetTextStyle(TextFont::Stroked, kStrokedLabelSize);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
 
-  const ScreenMapping map{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping map = graphView.Mapping;
   if (previous.IsPoint()) DrawGuides(app, map, previous, previousLabels);
   DrawGuides(app, map, point, labels);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "model/implicit_curve_scan.h"
 #include "platform/cp852.h"
@@ -43,7 +44,7 @@ void ColourRegions(App& app, const IntRect& rect) {
   IntPoint cursor{rect.X1, rect.Y1};
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   for (;;) {
-    const std::uint8_t key = GraphCursor(app, cursor, exitKeys, kHelpContextRegionArea);
+    const std::uint8_t key = GraphCursor(app, cursor, exitKeys, app.HelpContext);
     const bool inside = rect.Contains(cursor);
     if (inside) {
       const GraphicsStateGuard guard(app.Graphics);
@@ -120,10 +121,11 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
 }
 
 std::optional<Real> MeasureRegionArea(App& app) {
-  SetPanelViewport(app, app.Layout.GraphView);
-  const int w = app.Graphics.ViewportSize().ViewW;
-  const int h = app.Graphics.ViewportSize().ViewH;
-  const WorldRect window = app.PlotWindow;
+  const GraphView graphView(app);
+  const ScreenMapping& mapping = graphView.Mapping;
+  const int w = mapping.View.ViewW;
+  const int h = mapping.View.ViewH;
+  const WorldRect& window = mapping.Window;
   const Real width = std::fabs(window.MaxX - window.MinX);
   const Real height = std::fabs(window.MaxY - window.MinY);
   if (w <= 0 || h <= 0) return std::nullopt;
@@ -131,13 +133,12 @@ std::optional<Real> MeasureRegionArea(App& app) {
   if (!(pixelArea > 0) || !std::isfinite(pixelArea)) return std::nullopt;
   const RegionGrid steps{0, 0, width / (w + 1), height / (h + 1)};
 
-  const std::optional<WorldRect> picked = SelectRectangle(app);
+  // The command's own context: F1 while picking shows "Pole p.p.".
+  const std::optional<WorldRect> picked = SelectRectangle(app, app.HelpContext);
   if (!picked || !(picked->MinX < picked->MaxX && picked->MinY < picked->MaxY)) return std::nullopt;
-  const ScreenMapping mapping{window, ViewSize{w, h}};
   const IntRect rect{mapping.X(picked->MinX), mapping.Y(picked->MaxY), mapping.X(picked->MaxX),
                      mapping.Y(picked->MinY)};
 
-  SetPanelViewport(app, app.Layout.GraphView);
   {
     const GraphicsStateGuard guard(app.Graphics);
     DrawBorders(app, rect);
@@ -151,7 +152,6 @@ std::optional<Real> MeasureRegionArea(App& app) {
   if (!EditWeight(app, weight)) return std::nullopt;
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
-  SetPanelViewport(app, app.Layout.GraphView);
   const RegionGrid grid{picked->MinX, picked->MaxY, steps.Dx, steps.Dy};
   return WeightedRegionSum(app.Graphics, rect, grid, weight) * pixelArea;
 }

@@ -19,7 +19,6 @@ class App;
 
 inline constexpr int kRegionBorderColour = 8;
 inline constexpr int kRegionFillColour = 14;
-inline constexpr std::uint8_t kHelpContextRegionArea = 6;
 
 // Where the pixels of the rectangle lie in the world: the first column at
 // x1, each next one dx further; the first row at y2, each next one dy lower.

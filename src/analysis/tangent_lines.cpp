@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 
 namespace velk {
 
@@ -49,7 +50,7 @@ std::optional<WorldSegment> ClipToWindow(const WorldSegment& s, const WorldRect&
 void DrawWorldSegment(App& app, const WorldSegment& segment) {
   const std::optional<WorldSegment> cut = ClipToWindow(segment, app.PlotWindow);
   if (!cut) return;
-  const ScreenMapping map{app.PlotWindow, app.Graphics.ViewportSize()};
+  const ScreenMapping map = GraphMapping(app);
   app.Graphics.Line(map.X(cut->X1), map.Y(cut->Y1), map.X(cut->X2), map.Y(cut->Y2));
 }
 

@@ -1,16 +1,18 @@
 #pragma once
 // The one object that owns the running program's state: the toolkit's
-// context (screen, input, layout, windows, menus) and, above it, the five
-// object slots, the plot window and the view settings. Commands and the
+// context (screen, input, layout, windows) and, above it, the menu bar's
+// state, the five object slots, the plot window and the view settings. Commands and the
 // shell take it by reference; main builds one with a window, every test its
 // own headless one.
 
 #include <filesystem>
 
+#include "app/cursor_settings.h"
+#include "app/menu_state.h"
+#include "app/menu_titles.h"
 #include "formula/pstring.h"
 #include "model/object_slots.h"
 #include "ui/ui_context.h"
-#include "app/cursor_settings.h"
 #include "model/plot_window.h"
 
 namespace velk {
@@ -20,6 +22,11 @@ class App : public UiContext {
   // The menu bar gets `menus`: the shell's menus with their enable tests
   // (AttachedMainMenus) for the program, none for tests of the toolkit.
   App(GraphicsMode mode, const PlatformFactory& makePlatform, const MainMenus& menus = {});
+
+  // The menu bar's menus, cursors and open menu (the shell fills the
+  // menus), and the title cells as drawn.
+  MenuState Menus;
+  TitleImages MenuTitles;
 
   // Set by "Wyjście"; the main loop ends when it sees it.
   bool ExitRequested = false;

@@ -1,5 +1,6 @@
 #include "formula/least_squares.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -112,14 +113,32 @@ Real EvaluatePolynomial(std::span<const Real> a, int degree, Real x) {
   return IsDefined(v) ? v : UndefinedValue;
 }
 
-std::string PolynomialText(std::span<const Real> a, int degree) {
+std::string PolynomialText(std::span<const Real> a, int degree, Real xFrom, Real xTo) {
+  // Each term's largest size over the X range: |a[j]| R^j with R the
+  // larger end's magnitude (|x|^j is largest at an end).
+  const Real reach = std::max(std::fabs(xFrom), std::fabs(xTo));
+  std::vector<Real> size(static_cast<std::size_t>(degree) + 1);
+  Real largest = 0;
+  for (int j = 0; j <= degree; ++j) {
+    size[static_cast<std::size_t>(j)] = std::fabs(a[j]) * std::pow(reach, static_cast<Real>(j));
+    largest = std::max(largest, size[static_cast<std::size_t>(j)]);
+  }
   std::string text;
+  // A term left out as rounding noise does not count as a higher term: the
+  // next one is written as the first, without a '+'. An exact zero above
+  // does count, so "+2x+1" keeps its sign.
+  bool onlyNoiseAbove = true;
   for (int j = degree; j >= 0; --j) {
-    if (a[j] == 0) continue;
+    if (a[j] == 0) {
+      onlyNoiseAbove = false;
+      continue;
+    }
+    if (size[static_cast<std::size_t>(j)] < kNegligibleTermShare * largest) continue;
     const bool negative = a[j] < 0;
-    if (negative || j < degree) text += negative ? '-' : '+';
-    const Real magnitude = std::fabs(a[j]);
-    if (magnitude != 1 || j == 0) text += FormatReal(magnitude);
+    if (negative || (j < degree && !onlyNoiseAbove)) text += negative ? '-' : '+';
+    onlyNoiseAbove = false;
+    const std::string magnitude = FormatReal(std::fabs(a[j]));
+    if (magnitude != "1" || j == 0) text += magnitude;
     if (j >= 1) text += 'x';
     if (j >= 2) text += '^' + std::to_string(j);
   }

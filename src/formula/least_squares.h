@@ -50,10 +50,19 @@ bool FitLeastSquares(std::span<const TablePoint> points, int degree, std::span<R
 // as a partial value reaches 1e100 in magnitude (or is not a number).
 Real EvaluatePolynomial(std::span<const Real> a, int degree, Real x);
 
+// A term whose largest size over the table's X range is below this share
+// of the largest term there is rounding left by the fit, not part of the
+// polynomial a reader should see.
+inline constexpr Real kNegligibleTermShare = 1e-12L;
+
 // The polynomial written out, highest power first, as "3x^2-2x+1": zero
-// terms vanish, coefficients of magnitude 1 are not written before x, and
-// every term below the highest degree carries its sign even when it comes
-// first ("+2x+1" when a[2] is 0). Numbers in FormatReal's form.
-std::string PolynomialText(std::span<const Real> a, int degree);
+// terms vanish, a coefficient whose magnitude is written "1" is not written
+// before x, and every term below the highest degree carries its sign even
+// when it comes first ("+2x+1" when a[2] is 0). Terms negligible over
+// [xFrom, xTo] (kNegligibleTermShare) are left out as if never there, so
+// 3e-18x^3+0.9999999999999999994x^2-4.4x+5.1 on [0, 5] reads
+// "x^2-4.4x+5.1". Numbers in FormatReal's form; the text is for reading
+// only, the coefficients stay as they are.
+std::string PolynomialText(std::span<const Real> a, int degree, Real xFrom, Real xTo);
 
 }  // namespace velk

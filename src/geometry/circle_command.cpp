@@ -132,7 +132,6 @@ void ConstructCircle(App& app) {
   const std::optional<CircleValues> circle = GatherValues(app, static_cast<CircleMethod>(choice));
   if (!circle) return;
 
-  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextConstruction);
   if (TakeConstructionSlot(app) == 0) return;
   const Real x0 = circle->Centre.X;
   const Real y0 = circle->Centre.Y;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/text_utils.h"
 #include "objects/object_panel.h"
@@ -32,12 +33,12 @@ void SetBoundValue(BoundFormula& bound, Real value) {
 std::optional<PickedPoint> PickPoint(App& app) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   IntPoint cursor{5, 5};
-  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}),
-                                       kHelpContextCoordinates);
+  // F1 shows the topic of the command that asked for the point.
+  const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), app.HelpContext);
   if (key == kCharEsc) return std::nullopt;
-  return PickedPoint{cursor, CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor)};
+  return PickedPoint{cursor, CursorToWorld(graphView.Mapping, cursor)};
 }
 
 void ToggleCross(App& app, IntPoint pixel) {

@@ -17,9 +17,6 @@ namespace velk {
 
 class App;
 
-// The help context while an object is made by a construction.
-inline constexpr std::uint8_t kHelpContextConstruction = 14;
-
 // A pixel of the graph viewport and its world point.
 struct PickedPoint {
   IntPoint Pixel;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "geometry/construction.h"
 #include "objects/object_panel.h"
 #include "platform/cp852.h"
@@ -69,7 +70,6 @@ void MeasureDistance(App& app) {
   const WorldRect& window = app.PlotWindow;
   if (point->X < window.MinX || point->X > window.MaxX || point->Y < window.MinY || point->Y > window.MaxY) return;
 
-  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextConstruction);
   const int slot = TakeConstructionSlot(app);
   if (slot == 0) return;
   const TemporaryObject temporary(app, slot);
@@ -83,8 +83,8 @@ void MeasureDistance(App& app) {
 
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
-  SetPanelViewport(app, app.Layout.GraphView);
-  const ScreenMapping mapping{window, app.Graphics.ViewportSize()};
+  const GraphView graphView(app);
+  const ScreenMapping mapping = graphView.Mapping;
   const IntPoint start{mapping.X(x0), mapping.Y(y0)};
   ToggleCross(app, start);
   IntPoint cursor = start;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "geometry/transform_math.h"
 #include "objects/object_panel.h"
 #include "model/object_slots.h"
@@ -47,7 +48,7 @@ std::optional<IntPoint> PickPixel(App& app) {
 }
 
 WorldPoint ToWorld(const App& app, IntPoint pixel) {
-  return CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), pixel);
+  return CursorToWorld(GraphMapping(app), pixel);
 }
 
 // Marks stay on the graph, drawn in exclusive-or like everything that is
@@ -89,7 +90,7 @@ std::optional<PointTransform> AskTranslation(App& app) {
   WorldPoint to;
   if (static_cast<Source>(choice) == Source::Screen) {
     ShowPickHint(app);
-    SetPanelViewport(app, app.Layout.GraphView);
+    const GraphView graphView(app);
     const std::optional<IntPoint> first = PickPixel(app);
     if (!first) return std::nullopt;
     GraphMarks(app).Cross(*first);
@@ -122,8 +123,8 @@ std::optional<PointTransform> AskRotation(App& app) {
   Real phi = 0;
   if (static_cast<Source>(choice) == Source::Screen) {
     ShowPickHint(app);
-    SetPanelViewport(app, app.Layout.GraphView);
-    const ScreenMapping mapping{app.PlotWindow, app.Graphics.ViewportSize()};
+    const GraphView graphView(app);
+    const ScreenMapping mapping = graphView.Mapping;
     const IntPoint origin{mapping.X(0), mapping.Y(0)};
     Real angles[2] = {0, 0};
     for (Real& angle : angles) {

@@ -7,6 +7,7 @@
 
 #include "formula/chi_square_table.h"
 #include "formula/format_real.h"
+#include "formula/formula.h"
 #include "platform/cp852.h"
 
 namespace velk {
@@ -34,9 +35,18 @@ struct BlockSizes {
   std::size_t Runs;
 };
 
-BlockSizes BlocksOf(int sampleSize, int variantCount, int classCount) {
-  return {static_cast<std::size_t>(sampleSize + 2), static_cast<std::size_t>(StoredVariantEntries(sampleSize, variantCount)),
+// The block of variants holds entries 0 .. n + 1 like the observations:
+// input never gives a sample more variants than that.
+BlockSizes BlocksOf(int sampleSize, int classCount) {
+  return {static_cast<std::size_t>(sampleSize + 2), static_cast<std::size_t>(sampleSize + 2),
           static_cast<std::size_t>(classCount + 2), static_cast<std::size_t>(sampleSize + 2)};
+}
+
+// The value the interval dialog gave a bound: its formula at the origin,
+// or, when that has no value, what the bound holds.
+Real DialogValue(const BoundFormula& bound) {
+  const Real value = EvaluateFormula(0, 0, bound.Definition);
+  return IsDefined(value) ? value : bound.Value;
 }
 
 }  // namespace
@@ -47,12 +57,6 @@ int InitialClassCount(int count) {
   return static_cast<int>(std::clamp<long long>(k, 1, kMaxObservations));
 }
 
-int StoredVariantEntries(int sampleSize, int variantCount) {
-  // Entries 0 .. n + 1 hold every variant but for samples with frequency
-  // lines of count 0; those also keep their variants past n + 1, which a
-  // block cut at n + 1 would lose.
-  return std::max(sampleSize + 2, variantCount + 1);
-}
 
 SampleObject::SampleObject(std::uint16_t count, const Formula& formula, std::uint8_t colour,
                            const std::filesystem::path& directory, const TimeOfDay& time)
@@ -155,7 +159,7 @@ void SampleObject::FromRecord(const RecordImage& r) {
 }
 
 std::vector<std::uint8_t> SampleObject::StoredBytes() const {
-  const BlockSizes sizes = BlocksOf(SampleSize, VariantCount, ClassCount);
+  const BlockSizes sizes = BlocksOf(SampleSize, ClassCount);
   std::vector<std::uint8_t> bytes(Record::kSize + sizes.Observations * kRealSize + sizes.Variants * kVariantSize +
                                   sizes.ClassCounts * kCountSize + sizes.Runs * kRunSize);
   const RecordImage record = ToRecord();
@@ -194,7 +198,7 @@ std::unique_ptr<SampleObject> SampleObject::Load(std::istream& file, const std::
     file.setstate(std::ios::failbit);
     return nullptr;
   }
-  const BlockSizes sizes = BlocksOf(n, m, k);
+  const BlockSizes sizes = BlocksOf(n, k);
   std::vector<std::uint8_t> bytes(sizes.Observations * kRealSize + sizes.Variants * kVariantSize +
                                   sizes.ClassCounts * kCountSize + sizes.Runs * kRunSize);
   if (!file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()))) return nullptr;
@@ -310,6 +314,11 @@ void SampleObject::ComputeSampleExtent() {
     a = x(1) - h / 2;
     b = x(n) + h / 2;
   } else {
+    // The range the interval dialog gave, as its bound formulas still hold
+    // it: the values below are widened to the observations and written
+    // back, and a width taken from those would change with every run.
+    a = DialogValue(IntervalStart);
+    b = DialogValue(IntervalEnd);
     h = (b - a) / k;
   }
   a = std::min(a, MinValue);

@@ -34,9 +34,9 @@ enum class SampleGraphType : std::uint8_t {
 };
 
 inline constexpr const char* kSampleTempExtension = ".STA";
-// The significance level a new sample's Pearson test starts from, and its
-// index among the tabulated levels.
-inline constexpr std::uint8_t kInitialAlphaIndex = 4;
+// The index among the tabulated levels of the confidence level 1 - alpha a
+// new sample's Pearson test starts from: 0.95.
+inline constexpr std::uint8_t kInitialAlphaIndex = 11;
 // The numbers of classes "L-ba odc. przedz." accepts.
 inline constexpr int kMinClassCount = 2;
 inline constexpr int kMaxClassCount = 30;
@@ -192,9 +192,5 @@ class SampleObject final : public GraphObject {
 // The number of classes a sample of `count` observations starts with:
 // round(1 + 3.322 lg count), 7 for 50.
 int InitialClassCount(int count);
-
-// The number of entries of the stored block of variants: entries 0 .. n + 1,
-// or 0 .. m when there are more variants than that.
-int StoredVariantEntries(int sampleSize, int variantCount);
 
 }  // namespace velk

@@ -56,6 +56,11 @@ bool EquallySpaced(const std::vector<VariantEntry>& variants, Real tolerance) {
   return true;
 }
 
+// A sample is stored with the variants 0 .. n + 1 beside its observations
+// 0 .. n + 1; more variants than n + 1 (lines with the count 0) would not
+// be kept whole.
+bool TooManyVariants(const SampleData& data) { return data.Variants.size() > data.Observations.size() + 1; }
+
 // The pairs of a frequency file. countOf turns the second number of a pair
 // into its count; sum adds up the second numbers of the accepted pairs.
 template <typename CountOf>
@@ -111,7 +116,7 @@ SampleReadResult ReadFrequencies(std::istream& text, bool continuous) {
   if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
   SortReals(data.Observations);
   SortVariants(data.Variants);
-  if (data.Observations.front() == data.Observations.back()) return NotAdmissible();
+  if (data.Observations.front() == data.Observations.back() || TooManyVariants(data)) return NotAdmissible();
   if (continuous && !EquallySpaced(data.Variants, kSpacingTolerance)) return UnequalMidpoints();
   return Accepted(std::move(data));
 }
@@ -126,7 +131,7 @@ SampleReadResult ReadRelativeFrequencies(std::istream& text, int sampleSize, boo
   if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
   SortReals(data.Observations);
   SortVariants(data.Variants);
-  if (data.Observations.front() == data.Observations.back()) return NotAdmissible();
+  if (data.Observations.front() == data.Observations.back() || TooManyVariants(data)) return NotAdmissible();
   if (continuous && !EquallySpaced(data.Variants, 0)) return UnequalMidpoints();
   return Accepted(std::move(data));
 }

@@ -50,7 +50,8 @@ SampleReadResult ReadObservations(std::istream& text);
 // or 1000 variants are reached; a frequency that passes the 1000th
 // observation counts only up to it, in the observations and in its variant
 // alike. Fewer than four observations are refused without a message, all
-// values equal with "Próba niedopuszczalna"; for a continuous sample the
+// values equal, or more variants than observations plus one (lines with
+// the count 0), with "Próba niedopuszczalna"; for a continuous sample the
 // values are midpoints of equal classes, and values not equally spaced
 // (within 1e-7) are refused with "Nierównoodległe środki przedziałów!".
 SampleReadResult ReadFrequencies(std::istream& text, bool continuous);

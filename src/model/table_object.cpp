@@ -198,7 +198,9 @@ void TableObject::FitPolynomial(int numberOfPoints) {
   while (degree > 0 && !FitLeastSquares(points, degree, Coefficients)) --degree;
   if (degree == 0 && !FitLeastSquares(points, 0, Coefficients)) Coefficients.fill(0);
   Degree = static_cast<std::uint8_t>(degree);
-  Definition.Text.Assign(PolynomialText(Coefficients, Degree));
+  const Real xFrom = points.empty() ? 0 : points.front().X;
+  const Real xTo = points.empty() ? 0 : points.back().X;
+  Definition.Text.Assign(PolynomialText(Coefficients, Degree, xFrom, xTo));
   SampleExtent(numberOfPoints);
   for (const TablePoint& p : points) {
     if (p.Y > MaxY) MaxY = p.Y;

@@ -1,8 +1,5 @@
 #include "objects/object_ui.h"
 
-#include "app/app.h"
-#include "model/canvas.h"
-
 namespace velk {
 
 const KindUi& UiOfKind(ObjectKind kind) {
@@ -16,12 +13,6 @@ const KindUi& UiOfKind(ObjectKind kind) {
     case ObjectKind::PolarFunction: break;
   }
   return kFunctionUi;
-}
-
-void PlotObject(App& app, GraphObject& object) {
-  Canvas canvas(app.Graphics, ScreenMapping{app.PlotWindow, app.Graphics.ViewportSize()}, app.Input,
-                Pen{app.Colours.EditFrame});
-  object.Plot(canvas, app.Slots.NumberOfPoints);
 }
 
 }  // namespace velk

@@ -39,10 +39,6 @@ inline bool EditDefinition(App& app, GraphObject& object) {
 }
 inline void ShowInfo(App& app, GraphObject& object) { UiOfKind(object.KindCode()).ShowInfo(app, object); }
 
-// Plots the object in the graph view, with the number of points and the
-// pen of the program's settings.
-void PlotObject(App& app, GraphObject& object);
-
 // The y(x) dialogs and panel, on which the other kinds' rows build.
 bool EditFunctionInterval(App& app, GraphObject& object);
 bool EditFunctionDefinition(App& app, GraphObject& object);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "model/polyline_object.h"
 #include "model/table_object.h"
@@ -76,12 +77,13 @@ bool EnterTableFromFile(App& app, TableObject& table) {
 bool EnterPointsOnScreen(App& app, TableObject& table) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - wyjście"}));
-  SetPanelViewport(app, app.Layout.GraphView);
-  IntPoint cursor{app.Graphics.ViewportSize().ViewW / 2, app.Graphics.ViewportSize().ViewH / 2};
+  const GraphView graphView(app);
+  IntPoint cursor{graphView.Mapping.View.ViewW / 2, graphView.Mapping.View.ViewH / 2};
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   std::string lines;
   for (;;) {
-    if (GraphCursor(app, cursor, exitKeys, kHelpContextPointInput) == kCharEsc) break;
+    // F1 shows the topic of the command that asked for the points.
+    if (GraphCursor(app, cursor, exitKeys, app.HelpContext) == kCharEsc) break;
     {
       const GraphicsStateGuard guard(app.Graphics);
       app.Graphics.SetColour(table.Colour);
@@ -90,7 +92,7 @@ bool EnterPointsOnScreen(App& app, TableObject& table) {
       app.Graphics.Line(cursor.X - 1, cursor.Y, cursor.X + 1, cursor.Y);
       app.Graphics.Line(cursor.X, cursor.Y - 1, cursor.X, cursor.Y + 1);
     }
-    const WorldPoint p = CursorToWorld(app.PlotWindow, app.Graphics.ViewportSize(), cursor);
+    const WorldPoint p = CursorToWorld(graphView.Mapping, cursor);
     lines += FormatReal(p.X) + " " + FormatReal(p.Y) + "\r\n";
   }
   // The file keeps the marked points as a data file; they are read from

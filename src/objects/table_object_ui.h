@@ -13,9 +13,6 @@ namespace velk {
 
 class App;
 
-// The help context while points are marked on the graph.
-inline constexpr std::uint8_t kHelpContextPointInput = 15;
-
 // "Tablica z klawiatury", "Tablica z pliku", "Tablica z ekranu".
 MenuList TableInputList();
 // "Łamana zamknięta", "Łamana nie zamknięta".

@@ -24,12 +24,14 @@
 #include "shell/about_box.h"
 #include "app/app.h"
 #include "shell/main_screen.h"
+#include "shell/menus.h"
 #include "shell/new_object_kind.h"
 #include "stats/pearson_test.h"
 #include "stats/sample_commands.h"
 #include "model/sample_object.h"
-#include "ui/menu_state.h"
-#include "ui/menu_titles.h"
+#include "app/menu_state.h"
+#include "app/menu_titles.h"
+#include "ui/help_viewer.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
 #include "view/user_scale.h"
@@ -272,9 +274,22 @@ bool IsCommandEnabled(const App& app, CommandCode code) {
   return row->Enabled(MenuFactsOf(app));
 }
 
+namespace {
+
+// While a command runs, F1 in its lists and cursors that have no help
+// context of their own shows the topic of its menu item, not the one the
+// menu bar or the pull-down's highlighted row would give.
+std::uint8_t CommandHelpContext(const App& app, CommandCode code) {
+  const int topic = CommandHelpTopic(app.Menus, MenuCodeOf(code));
+  return topic == 0 ? app.HelpContext : HelpContextOfTopic(topic);
+}
+
+}  // namespace
+
 void DispatchCommand(App& app, CommandCode code, int x, int y) {
   const CommandRow* row = FindCommand(code);
   if (row == nullptr || row->Run == nullptr) return;
+  const ScopedValue<std::uint8_t> help(app.HelpContext, CommandHelpContext(app, code));
   row->Run(app, code, IntPoint{x, y});
 }
 
@@ -289,7 +304,9 @@ void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box) {
     case CloseBox::Box: CloseWindowsDownTo(app, box); break;
     case CloseBox::No: break;
   }
-  if (row->Run != nullptr) row->Run(app, code, IntPoint{x, y});
+  if (row->Run == nullptr) return;
+  const ScopedValue<std::uint8_t> help(app.HelpContext, CommandHelpContext(app, code));
+  row->Run(app, code, IntPoint{x, y});
 }
 
 namespace {

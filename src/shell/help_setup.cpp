@@ -5,11 +5,14 @@
 
 namespace velk {
 
+int ContextHelpTopic(const MenuState& menus, const UiContext& ui, int rowNumber, int topicCount) {
+  return ui.HelpContext == kHelpContextMenuItem ? MenuItemHelpTopic(menus, rowNumber)
+                                                : HelpTopicOfContext(ui.HelpContext, topicCount);
+}
+
 void InstallHelp(App& app, HelpViewer& viewer) {
-  app.ShowContextHelp = [&viewer](UiContext& ui, int rowNumber) {
-    const int topic = ui.HelpContext == kHelpContextMenuItem ? MenuItemHelpTopic(ui.Menus, rowNumber)
-                                                             : HelpTopicOfContext(ui.HelpContext, viewer.TopicCount());
-    viewer.ShowTopic(ui, topic);
+  app.ShowContextHelp = [&viewer, &app](UiContext& ui, int rowNumber) {
+    viewer.ShowTopic(ui, ContextHelpTopic(app.Menus, ui, rowNumber, viewer.TopicCount()));
   };
   app.ShowHelpContents = [&viewer](UiContext& ui) { viewer.ShowContents(ui); };
 }

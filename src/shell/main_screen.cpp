@@ -6,7 +6,7 @@
 #include "model/object_slots.h"
 #include "app/app.h"
 #include "shell/menu_texts.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "shell/toolbar.h"
 #include "ui/windows.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "model/graph_object.h"
-#include "ui/menu_state.h"
+#include "app/menu_state.h"
 
 namespace velk {
 

@@ -5,7 +5,7 @@
 #include "app/app.h"
 #include "shell/dispatch.h"
 #include "ui/list_select.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -14,6 +14,16 @@ int MenuItemHelpTopic(const MenuState& menus, int rowNumber) {
   if (!menus.OpenMenu) return 0;
   int topic = rowNumber;
   for (int m = 0; m < *menus.OpenMenu && m < kMenuCount; ++m) topic += menus.Menus[m].Last + 1;
+  return topic;
+}
+
+int CommandHelpTopic(const MenuState& menus, CommandCode code) {
+  if (code < kFirstMenuCommand) return 0;
+  const int menu = (code - kFirstMenuCommand) / 10;
+  const int row = (code - kFirstMenuCommand) % 10;
+  if (menu >= kMenuCount || row > menus.Menus[menu].Last) return 0;
+  int topic = row + 1;
+  for (int m = 0; m < menu; ++m) topic += menus.Menus[m].Last + 1;
   return topic;
 }
 

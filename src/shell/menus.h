@@ -18,7 +18,8 @@
 
 #include <cstdint>
 
-#include "ui/menu_state.h"
+#include "app/menu_state.h"
+#include "shell/command_code.h"
 #include "platform/geometry_types.h"
 
 namespace velk {
@@ -32,6 +33,9 @@ inline constexpr std::uint8_t kHelpContextMenuItem = 2;
 // the list widget's F1 hands it on) of the open pull-down: the items of all
 // menus are numbered 1 to 41 from the left; 0 when no menu is open.
 int MenuItemHelpTopic(const MenuState& menus, int rowNumber);
+// The help topic of the menu item whose command code is `code`, numbered as
+// above; 0 for a code that is no item of the menus.
+int CommandHelpTopic(const MenuState& menus, CommandCode code);
 
 // Items 0 to 2 of the object menu from the kind for new objects and the
 // current slot's object.

@@ -14,7 +14,7 @@
 #include "shell/title_screen.h"
 #include "ui/list_select.h"
 #include "shell/main_screen.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "shell/menus.h"
 #include "platform/clock.h"
 #include "platform/script_event_source.h"

@@ -128,7 +128,10 @@ PearsonStatistic ComputePearsonStatistic(const PearsonSetup& setup, const Densit
 
 std::optional<Real> AskSignificance(App& app, int degrees, std::uint8_t& alphaIndex, Real& alpha) {
   Real level = alpha;
-  if (!EnterNumberInRange(app, "Alpha=", ToCp852("Poziom istotności od 0.01 do 0.999"), level, 0.01L, 0.999L)) {
+  // The number is the table's lower-tail probability, the confidence level
+  // 1 - alpha of the test (0.95 gives 3.84 for one degree of freedom), and
+  // the words say so: a teacher's usual 0.05 would test the other tail.
+  if (!EnterNumberInRange(app, "Ufn.=", ToCp852("Poziom ufności od 0.01 do 0.999"), level, 0.01L, 0.999L)) {
     return std::nullopt;
   }
   const int j = SignificanceIndexFor(level);
@@ -153,7 +156,7 @@ void PearsonCommand(App& app, const DensityIntegral& integral) {
   ScopedWindow window(app, {400, 12 * lh, 620, 18 * lh}, app.Colours.ResultBack, "Kryt. Pearsona");
   const int savedColour = app.Graphics.Colour();
   app.Graphics.SetColour(app.Colours.ResultInk);
-  WriteText(app, 1, 1, "Alpha.=" + FormatReal(sample.Alpha));
+  WriteText(app, 1, 1, "1-alfa=" + FormatReal(sample.Alpha));
   WriteText(app, 1, 2, "Chi2 eksp.=" + FormatReal(statistic.Chi));
   WriteText(app, 1, 3, "Chi2 teor.=" + FormatReal(*critical));
   WriteText(app, 1, 4, HypothesisConfirmed(statistic.Chi, *critical) ? "Hipoteza potwierdzona" : "Hipoteza niepotwierdzona");

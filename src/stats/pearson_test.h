@@ -63,10 +63,11 @@ struct PearsonStatistic {
 // The degrees of freedom are the number of classes (variants) less one.
 PearsonStatistic ComputePearsonStatistic(const PearsonSetup& setup, const DensityIntegral& integral);
 
-// Asks for the significance level ("Alpha=") from the sample's last one,
-// takes the next tabulated level up and stores it and its index with the
-// sample; returns the critical value for the degrees of freedom, or nullopt
-// when the user left with Esc.
+// Asks for the confidence level 1 - alpha ("Ufn.=", the table's
+// lower-tail probability) from the sample's last one, takes the next
+// tabulated level up and stores it and its index with the sample (the
+// fields Alpha and AlphaIndex); returns the critical value for the degrees
+// of freedom, or nullopt when the user left with Esc.
 std::optional<Real> AskSignificance(App& app, int degrees, std::uint8_t& alphaIndex, Real& alpha);
 
 // The verdict: confirmed only below the critical value.

@@ -79,10 +79,10 @@ void ShowCharacteristics(App& app) {
       "Max=" + FormatReal(x(n)),
       "Moda=" + FormatReal(sample->Mode),
       "Mediana=" + FormatReal(sample->Median),
-      ToCp852("îr. harm..=") + FormatReal(sample->HarmonicMean),
-      ToCp852("îr. geom.=") + FormatReal(sample->GeometricMean),
-      ToCp852("îr. arytm.=") + FormatReal(sample->Mean),
-      ToCp852("îr. kwadr.=") + FormatReal(sample->QuadraticMean),
+      ToCp852("Śr. harm..=") + FormatReal(sample->HarmonicMean),
+      ToCp852("Śr. geom.=") + FormatReal(sample->GeometricMean),
+      ToCp852("Śr. arytm.=") + FormatReal(sample->Mean),
+      ToCp852("Śr. kwadr.=") + FormatReal(sample->QuadraticMean),
   };
   int row = 1;
   for (const std::string& text : rows) WriteText(app, 1, row++, text);

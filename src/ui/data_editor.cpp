@@ -100,9 +100,9 @@ std::uint8_t EditLines(UiContext& app, DataLines& lines) {
   for (;;) {
     ChoiceEvent event;
     {
-      const ScopedValue<velk::ListVariant> variant(app.ListVariant, ListVariant::DataEditor);
       SetPanelViewport(app, app.Layout.EditorWindow.Inside);
-      SelectCell(app, 8, kDataLastColumn, kDataLastRow, chars, scans, cursor, event);
+      SelectCell(app, 8, kDataLastColumn, kDataLastRow, chars, scans, cursor, event, Highlight::Remove,
+                 ListVariant::DataEditor);
     }
     switch (editor.Apply(event.Key, event.Scan, cursor)) {
       case DataEditOutcome::Cancel: return kCharEsc;

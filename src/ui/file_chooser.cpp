@@ -10,6 +10,7 @@
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/file_list.h"
+#include "ui/help_viewer.h"
 #include "ui/line_edit.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
@@ -173,7 +174,7 @@ fs::path ChooseFile(UiContext& app, std::string_view extraEntry) {
 
   const GraphicsStateGuard keep(app.Graphics);
   const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::HelpOrFile);
-  const ScopedValue<velk::ListVariant> variant(app.ListVariant, ListVariant::Normal);
+  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextFileChooser);
   // The page keys turn pages here; they do not move the highlight.
   const ScopedValue<std::uint8_t> stepX(app.PageStepX, 0);
   const ScopedValue<std::uint8_t> stepY(app.PageStepY, 0);

@@ -15,11 +15,23 @@ namespace velk {
 
 inline constexpr int kHelpLinesPerPage = 10;
 
+// The file chooser's context: its topic is the last one, after the
+// introduction, which the contents page (topics 1 to 45) does not list.
+inline constexpr std::uint8_t kHelpContextFileChooser = 22;
+// The contexts above this one name a topic directly: a command run from the
+// menu, a hotkey or the toolbar sets the context of its menu item's topic,
+// so that its lists and cursors without a context of their own show it.
+inline constexpr std::uint8_t kHelpContextTopicBase = 100;
+constexpr std::uint8_t HelpContextOfTopic(int topic) {
+  return static_cast<std::uint8_t>(kHelpContextTopicBase + topic);
+}
+
 // The topic of a help context other than the pull-down menus' (whose topic
 // follows the item, see the shell's menus), by the byte arithmetic on the
-// topic count n: the menu bar n - 2, the data editor n - 3, the expression
-// editor n - 1, and for the lists and cursors of a command the topic of its
-// menu item; 0 for a context that has none.
+// topic count n: the data editor n - 4, the menu bar n - 3, the expression
+// editor n - 2 (n - 1 is the introduction), the file chooser n, and for the
+// lists and cursors of a command the topic of its menu item; 0 for a context
+// that has none.
 int HelpTopicOfContext(std::uint8_t context, int topicCount);
 
 // The lines of page `page` of a topic of `lineCount` lines: from 10 page to

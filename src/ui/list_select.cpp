@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/menu_titles.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
 
@@ -106,7 +105,8 @@ void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event) {
 }
 
 void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
-                const KeySet& scans, CellCursor& cursor, ChoiceEvent& event, Highlight after) {
+                const KeySet& scans, CellCursor& cursor, ChoiceEvent& event, Highlight after,
+                ListVariant variant) {
   Graphics& g = app.Graphics;
   const int lh = app.Layout.LineHeight;
   cellWidth = std::max(cellWidth, 1);
@@ -119,7 +119,7 @@ void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, cons
 
     if (chars[event.Key] || scans[event.Scan]) {
       if (after == Highlight::Remove) g.PutImage(x, y, cell, PutMode::Copy);
-      if (readAny && event.Key == kClick && app.ListVariant == ListVariant::DataEditor) {
+      if (readAny && event.Key == kClick && variant == ListVariant::DataEditor) {
         ApplyEditorButton(app, cursor, event);
       }
       return;
@@ -137,7 +137,7 @@ void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, cons
         cursor.Row = (event.Pointer.Y - view.Y1) / lh;
       }
     }
-    if (app.ListVariant == ListVariant::Normal) {
+    if (variant == ListVariant::Normal) {
       if (event.Key == kClick) event.Key = RegionOfClick(app, event.Pointer.X, event.Pointer.Y);
       Wrap(cursor.Column, lastColumn);
       Wrap(cursor.Row, lastRow);
@@ -204,7 +204,7 @@ std::uint8_t ChooseFromList(UiContext& app, int x, int y, const MenuList& list, 
   choice = cursor.Row;
   box.Close();
   CloseWindow(app);
-  RemoveTitleHighlight(app);
+  if (app.ListClosed) app.ListClosed(app);
   return event.Key;
 }
 

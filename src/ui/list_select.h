@@ -30,6 +30,10 @@ struct ChoiceEvent {
 
 enum class Highlight { Remove, Keep };
 
+// The list widget's normal behaviour, or the data editor's variant: no
+// region codes, no wrapping, and clicks on the editor's buttons.
+enum class ListVariant : std::uint8_t { Normal, DataEditor };
+
 // Waits for one event and applies the cursor keys to the cursor: arrows
 // by one, PgUp/PgDn (and with Ctrl) by PageStepY rows, Ctrl-←/→ by
 // PageStepX columns; with Shift the arrows act as Ctrl-←/→ and PgUp/PgDn.
@@ -47,7 +51,7 @@ void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event);
 // wrap, and the editor's buttons act before the widget returns.
 void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
                 const KeySet& scans, CellCursor& cursor, ChoiceEvent& event,
-                Highlight after = Highlight::Remove);
+                Highlight after = Highlight::Remove, ListVariant variant = ListVariant::Normal);
 
 // The click code of a screen point, by the regions of the main screen and
 // those the ClickMode enables; 0 for a point in none of them.

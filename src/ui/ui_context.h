@@ -2,9 +2,10 @@
 // What the toolkit works with: the screen and its graphics kernel, the
 // input, the screen layout and colours, the window stack, and the settings
 // that windows, lists and editors share (click mode, help context, the
-// menu-bar titles that a closing list takes the highlight off). The
-// program's App is one of these with the objects and the view added, so a
-// window or a list knows nothing of object slots or the plot window.
+// hooks through which the program adds help and what a closing list does).
+// The program's App is one of these with the menus, the objects and the
+// view added, so a window or a list knows nothing of menus, object slots or
+// the plot window.
 
 #include <array>
 #include <cstdint>
@@ -21,8 +22,6 @@
 #include "platform/input.h"
 #include "platform/key_script.h"
 #include "ui/screen_layout.h"
-#include "ui/menu_state.h"
-#include "ui/menu_titles.h"
 #include "ui/window_stack.h"
 
 namespace velk {
@@ -35,10 +34,6 @@ enum class ClickMode : std::uint8_t {
   Expression = 2,  // the expression window: its edit line and keypad
   HelpOrFile = 3,  // the help or file window: their buttons
 };
-
-// The list widget's normal behaviour, or the data editor's variant: no
-// region codes, no wrapping, and clicks on the editor's buttons.
-enum class ListVariant : std::uint8_t { Normal, DataEditor };
 
 // The light and the dark edge of a window frame on one background colour.
 struct EdgePair {
@@ -111,7 +106,6 @@ class UiContext {
   WindowStack Windows;
 
   velk::ClickMode ClickMode = velk::ClickMode::MainScreen;
-  velk::ListVariant ListVariant = velk::ListVariant::Normal;
   std::uint8_t HelpContext = 1;
   // How far Ctrl-← / Ctrl-→ move a list's column and PgUp / PgDn its row.
   std::uint8_t PageStepX = 8;
@@ -119,15 +113,15 @@ class UiContext {
   FileChooserRegions FileChooser;
   // Starts on W:, the working directory of the start.
   FileChooserPlace FilePlace;
-  TitleImages MenuTitles;
-  // The menu bar's menus, cursors and open menu; the shell fills the menus.
-  MenuState Menus;
 
   // What F1 and Ctrl-F1 show in a list; the help viewer fills them. F1 gets
   // the list's row + 1, which the help context turns into a topic. Empty
   // hooks do nothing.
   std::function<void(UiContext&, int row)> ShowContextHelp;
   std::function<void(UiContext&)> ShowHelpContents;
+  // What a list chosen from does once it has closed; the program takes the
+  // highlight off the menu-bar title it was opened under. Empty: nothing.
+  std::function<void(UiContext&)> ListClosed;
 };
 
 // Sets a value for the life of a scope: dialogs set ClickMode, HelpContext

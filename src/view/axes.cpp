@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "app/app.h"
 #include "platform/cp852.h"
@@ -134,7 +135,7 @@ void DrawAxes(Graphics& graphics, const WorldRect& window, ViewSize view, const 
 }
 
 void DrawAxes(App& app, const WorldRect& window) {
-  DrawAxes(app.Graphics, window, app.Graphics.ViewportSize(), app.Colours);
+  DrawAxes(app.Graphics, window, GraphMapping(app).View, app.Colours);
 }
 
 }  // namespace velk

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
@@ -33,7 +34,7 @@ class CursorFigures {
         View(app.Graphics.GetViewport().Rect),
         Mask(app.Screen.Mode),
         Pen(Mask),
-        Mapping{app.PlotWindow, app.Graphics.ViewportSize()},
+        Mapping(GraphMapping(app)),
         Anchor(anchor),
         WithBox(rubberBox == RubberBox::On),
         Coordinates(app.CoordinateType),
@@ -181,19 +182,17 @@ std::string CursorReadout(const App& app, WorldPoint point) {
 
 std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std::uint8_t helpContext,
                          RubberBox rubberBox, std::uint8_t key) {
-  Graphics& g = app.Graphics;
   SavedStrip strip(app);
   {
-    const GraphicsStateGuard guard(g);
-    SetPanelViewport(app, app.Layout.GraphView);
+    const GraphView graphView(app);
     app.HelpContext = helpContext;
 
     const IntRect graph = app.Layout.GraphView;
-    const ViewSize view{app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH};
+    const ViewSize view = graphView.Mapping.View;
     CursorFigures figures(app, cursor, rubberBox);
     while (!exitKeys[key]) {
       figures.Toggle(cursor);
-      strip.Show(CursorReadout(app, CursorToWorld(app.PlotWindow, view, cursor)));
+      strip.Show(CursorReadout(app, CursorToWorld(graphView.Mapping, cursor)));
 
       CellCursor moved{cursor.X, cursor.Y};
       ChoiceEvent event;
@@ -212,22 +211,22 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
       cursor = {moved.Column, moved.Row};
     }
   }
-  SetPanelViewport(app, app.Layout.GraphView);
+  SelectGraphViewport(app);
   return key;
 }
 
-void ShowCoordinates(App& app) {
-  SetPanelViewport(app, app.Layout.GraphView);
+void ShowCoordinates(App& app, std::uint8_t helpContext) {
   const IntRect& graph = app.Layout.GraphView;
-  ShowCoordinatesAt(app, {graph.X1 + app.Graphics.ViewportSize().ViewW / 2, graph.Y1 + app.Graphics.ViewportSize().ViewH / 2});
+  const ViewSize view = GraphMapping(app).View;
+  ShowCoordinatesAt(app, {graph.X1 + view.ViewW / 2, graph.Y1 + view.ViewH / 2}, helpContext);
 }
 
-void ShowCoordinatesAt(App& app, IntPoint screenPoint) {
+void ShowCoordinatesAt(App& app, IntPoint screenPoint, std::uint8_t helpContext) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Esc - wyjście"}));
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   IntPoint cursor{screenPoint.X - app.Layout.GraphView.X1, screenPoint.Y - app.Layout.GraphView.Y1};
-  GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), kHelpContextCoordinates);
+  GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), helpContext);
 }
 
 CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Owner(app), Saved(app.CoordinateType) {
@@ -244,7 +243,8 @@ void ShowImplicitValue(App& app) {
   const GraphObject* object = app.Slots.Current();
   if (object == nullptr || object->KindCode() != ObjectKind::ImplicitCurve) return;
   const CursorValueMode valueReadout(app, CursorLineMode::ValueReadout);
-  ShowCoordinates(app);
+  // F1 shows the command's topic, "Wartość G(x,y)", not the coordinates'.
+  ShowCoordinates(app, app.HelpContext);
 }
 
 }  // namespace velk

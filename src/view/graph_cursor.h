@@ -40,6 +40,9 @@ struct WorldPoint {
 // - MinX) / ViewW, y = MinY + (ViewH - row) (MaxY - MinY) / ViewH. Every
 // command that picks a point converts it so.
 WorldPoint CursorToWorld(const WorldRect& window, ViewSize view, IntPoint cursor);
+inline WorldPoint CursorToWorld(const ScreenMapping& mapping, IntPoint cursor) {
+  return CursorToWorld(mapping.Window, mapping.View, cursor);
+}
 
 // The polar angle of (x, y) in [0, 2π); 0 for the origin.
 Real PolarAngle(Real x, Real y);
@@ -65,9 +68,10 @@ std::uint8_t GraphCursor(App& app, IntPoint& cursor, const KeySet& exitKeys, std
 
 // "Współrzędne  F9": the cursor from the centre of the graph, showing
 // coordinates until Esc or a click outside the graph.
-void ShowCoordinates(App& app);
+// F1 there shows the topic of `helpContext`.
+void ShowCoordinates(App& app, std::uint8_t helpContext = kHelpContextCoordinates);
 // The same from a clicked point of the graph window (screen pixels).
-void ShowCoordinatesAt(App& app, IntPoint screenPoint);
+void ShowCoordinatesAt(App& app, IntPoint screenPoint, std::uint8_t helpContext = kHelpContextCoordinates);
 // For the time of one value readout or rubber line: rectangular
 // coordinates and the line mode; afterwards the user's coordinate type is
 // back and the line mode plain, also when the program is asked to end

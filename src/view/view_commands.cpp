@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/graph_view.h"
 #include "model/object_slots.h"
 #include "app/app.h"
-#include "objects/object_ui.h"
 #include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
@@ -44,7 +44,7 @@ void AutoScaleToSlots(App& app, const SlotList& slots) {
     const GraphObject& object = *app.Slots.Object(slot);
     extents.push_back({object.MinX, object.MaxX, object.MinY, object.MaxY});
   }
-  AutoScaleTo(app.PlotWindow, extents, app.Graphics.ViewportSize());
+  AutoScaleTo(app.PlotWindow, extents, GraphMapping(app).View);
 }
 
 // The empty window, then each object drawn in it. An object whose drawing
@@ -52,8 +52,7 @@ void AutoScaleToSlots(App& app, const SlotList& slots) {
 void PlotSlots(App& app, const SlotList& slots) {
   ClearGraph(app);
   {
-    const GraphicsStateGuard guard(app.Graphics);
-    SetPanelViewport(app, app.Layout.GraphView);
+    const GraphView graphView(app);
     for (int slot : slots) PlotObject(app, *app.Slots.Object(slot));
   }
   app.PlotWindow.GraphShown = true;
@@ -62,7 +61,7 @@ void PlotSlots(App& app, const SlotList& slots) {
 // The pictures of ClearGraph, DrawGraphs and Replot differ only in which
 // objects they draw and whether the window is fitted to them first.
 void RebuildGraph(App& app, const SlotList& slots) {
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   if (slots.empty()) {
     ClearGraph(app);
     return;
@@ -74,11 +73,11 @@ void RebuildGraph(App& app, const SlotList& slots) {
 }  // namespace
 
 void ClearGraph(App& app) {
-  SetPanelViewport(app, app.Layout.GraphView);
+  const GraphView graphView(app);
   {
     const GraphicsStateGuard guard(app.Graphics);
     app.Graphics.SetFillStyle(FillStyle::Solid, app.Colours.GraphBack);
-    app.Graphics.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
+    app.Graphics.Bar(0, 0, graphView.Mapping.View.ViewW, graphView.Mapping.View.ViewH);
   }
   DrawAxes(app, app.PlotWindow);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
@@ -100,23 +99,23 @@ void MarkPoint(App& app, IntPoint pixel) {
   g.Rectangle(pixel.X - 3, pixel.Y - 3, pixel.X + 3, pixel.Y + 3);
 }
 
-std::optional<WorldRect> SelectRectangle(App& app) {
+std::optional<WorldRect> SelectRectangle(App& app, std::uint8_t helpContext) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Powtórz dla innego p.", "Esc - wyjście"}));
-  SetPanelViewport(app, app.Layout.GraphView);
-  app.HelpContext = kHelpContextZoom;
+  const GraphView graphView(app);
+  app.HelpContext = helpContext;
 
   IntPoint first{5, 5};
-  if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), kHelpContextZoom) == kCharEsc) {
+  if (GraphCursor(app, first, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), helpContext) == kCharEsc) {
     return std::nullopt;
   }
-  const ViewSize view{app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH};
+  const ViewSize view = graphView.Mapping.View;
   const WorldPoint a = CursorToWorld(app.PlotWindow, view, first);
   MarkPoint(app, first);
 
   IntPoint second = first;
   const std::uint8_t key =
-      GraphCursor(app, second, MakeKeySet({kClick, kCharEnter, kCharEsc}), kHelpContextZoom, RubberBox::On);
+      GraphCursor(app, second, MakeKeySet({kClick, kCharEnter, kCharEsc}), helpContext, RubberBox::On);
   MarkPoint(app, first);
   if (key == kCharEsc) return std::nullopt;
   const WorldPoint b = CursorToWorld(app.PlotWindow, view, second);
@@ -124,7 +123,7 @@ std::optional<WorldRect> SelectRectangle(App& app) {
 }
 
 void Zoom(App& app) {
-  const std::optional<WorldRect> picked = SelectRectangle(app);
+  const std::optional<WorldRect> picked = SelectRectangle(app, kHelpContextZoom);
   if (!picked) return;
   PlotWindow& window = app.PlotWindow;
   if (picked->MinX < picked->MaxX && picked->MinY < picked->MaxY) static_cast<WorldRect&>(window) = *picked;

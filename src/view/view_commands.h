@@ -36,8 +36,9 @@ void Replot(App& app);
 
 // Two corners picked with the graph cursor, the second with a rubber box,
 // as a world rectangle in PlotWindow order; nullopt when Esc cancelled
-// either corner.
-std::optional<WorldRect> SelectRectangle(App& app);
+// either corner. F1 on the way shows the topic of `helpContext`, the
+// caller's command.
+std::optional<WorldRect> SelectRectangle(App& app, std::uint8_t helpContext);
 
 // "Powiększ     F6": the picked rectangle becomes the window (one without
 // area keeps it) and the picture is rebuilt in it. The automatic scale

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "model/polyline_object.h"
-#include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"

@@ -8,10 +8,10 @@
 #include <optional>
 #include <string>
 
+#include "app/graph_view.h"
 #include "objects/curve_fixtures.h"
 #include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
-#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 
 namespace velk {

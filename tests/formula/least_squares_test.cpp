@@ -135,7 +135,29 @@ TEST(PolynomialText, WritesTheTermsAsTheTableShowsThem) {
       {{-1, 1, -1, 1}, 3, "x^3-x^2+x-1"},
       {{0}, 0, ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(PolynomialText(c.a, c.degree), c.text);
+  for (const auto& c : cases) EXPECT_EQ(PolynomialText(c.a, c.degree, -3, 3), c.text);
+}
+
+TEST(PolynomialText, LeavesOutWhatTheFitLeftAsRoundingNoise) {
+  // The terms are weighed over the table's X range: a term below 1e-12 of
+  // the largest one there is left out, and a magnitude written "1" is not
+  // written before x.
+  const struct {
+    std::array<Real, 8> a;
+    int degree;
+    Real from, to;
+    const char* text;
+  } cases[] = {
+      {{5.1L, -4.4L, 0.9999999999999999994L}, 2, 0, 5, "x^2-4.4x+5.1"},
+      {{5.1L, -4.4L, 0.9999999999999999994L, 3.0518283373E-18L}, 3, 0, 5, "x^2-4.4x+5.1"},
+      {{5.1L, -4.4L, -1.0000000000000000004L, -3.05E-18L}, 3, 0, 5, "-x^2-4.4x+5.1"},
+      // Weighed at the range's ends: 1e-9 x^3 is 1e-6 at x = 100, far from
+      // negligible beside 1, but 1e-13 x on [0, 1] is.
+      {{1, 0, 0, 1e-9L}, 3, 0, 100, "1.00E-0009x^3+1"},
+      {{1, 1e-13L}, 1, 0, 1, "1"},
+      {{1, 1e-13L}, 1, -20, 1, "1.00E-0013x+1"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PolynomialText(c.a, c.degree, c.from, c.to), c.text) << c.text;
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/text_utils.h"
 #include "geometry/construction.h"
 #include "objects/curve_fixtures.h"
 #include "model/implicit_curve.h"
 #include "objects/object_fixtures.h"
-#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 
 namespace velk {

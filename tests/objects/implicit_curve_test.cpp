@@ -12,6 +12,7 @@
 #include <sstream>
 #include <vector>
 
+#include "app/graph_view.h"
 #include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
 #include "model/workspace_file.h"

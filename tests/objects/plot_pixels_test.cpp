@@ -4,10 +4,10 @@
 
 #include <memory>
 
+#include "app/graph_view.h"
 #include "objects/object_fixtures.h"
 #include "model/yx_function.h"
 #include "app/app.h"
-#include "objects/object_ui.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
 #include "model/plot_window.h"

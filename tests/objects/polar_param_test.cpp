@@ -7,6 +7,7 @@
 #include <memory>
 #include <numbers>
 
+#include "app/graph_view.h"
 #include "objects/curve_fixtures.h"
 #include "model/curve_plot.h"
 #include "objects/object_fixtures.h"

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/graph_view.h"
 #include "model/polyline_object.h"
 #include "objects/object_ui.h"
 #include "objects/table_fixtures.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_ui.h"
@@ -126,6 +127,22 @@ TEST(TableFit, TwoPointsAllowALineThroughBoth) {
   table->Degree = 5;
   table->FitPolynomial(app.Slots.NumberOfPoints);
   EXPECT_EQ(table->Degree, 1);
+}
+
+TEST(TableFit, TheTextShowsThePolynomialWithoutTheFitsRoundingNoise) {
+  // Points of x^2 - 4.4x + 5.1 fitted with degree 2 and 3: the fit leaves
+  // coefficients next to 1 and next to 0 behind; the text shows the
+  // parabola, the coefficients stay as computed.
+  App app = MakeHeadlessApp(GraphicsMode::Vga);
+  std::vector<TablePoint> points;
+  for (int i = 0; i <= 5; ++i) points.push_back({Real(i), Real(i) * i - 4.4L * i + 5.1L});
+  for (int degree : {2, 3}) {
+    auto table = MakeTable(app, points, degree);
+    EXPECT_EQ(table->Degree, degree);
+    EXPECT_EQ(table->Caption(), "Y(x)=x^2-4.4x+5.1") << degree;
+    EXPECT_NEAR(static_cast<double>(table->Coefficients[2]), 1, 1e-15);
+    EXPECT_NEAR(static_cast<double>(table->YAt(2)), 0.3, 1e-12);
+  }
 }
 
 TEST(TableFit, DegreeZeroIsTheMeanAndTheExtentHoldsEveryPoint) {

@@ -10,7 +10,7 @@
 #include "objects/table_fixtures.h"
 #include "model/yx_function.h"
 #include "app/app.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
 

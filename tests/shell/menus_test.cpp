@@ -12,7 +12,7 @@
 #include "objects/object_panel.h"
 #include "model/yx_function.h"
 #include "shell/dispatch.h"
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "platform/snapshot.h"
 #include "ui/windows.h"
@@ -224,7 +224,7 @@ TEST(PullDown, HelpTopicsNumberTheItemsFromTheLeft) {
   int topic = -1;
   int context = -1;
   app.ShowContextHelp = [&](UiContext& a, int rowNumber) {
-    topic = MenuItemHelpTopic(a.Menus, rowNumber);
+    topic = MenuItemHelpTopic(app.Menus, rowNumber);
     context = a.HelpContext;
   };
   DrawPlainScreen(app, 3);

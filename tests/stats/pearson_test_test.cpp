@@ -11,6 +11,7 @@
 #include "formula/format_real.h"
 
 #include "analysis/integration_kernels.h"
+#include "formula/chi_square_table.h"
 #include "model/yx_function.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
@@ -218,6 +219,23 @@ TEST(AskSignificance, TakesTheNextLevelUpAndStoresIt) {
   EXPECT_EQ(*critical, 18.49L);
 }
 
+TEST(AskSignificance, AsksForTheConfidenceLevelFromTheSamplesLast) {
+  // The entry's window says what the number is; a new sample's level is
+  // offered, and Enter keeps it: 0.95 with one degree of freedom is 3.84.
+  ObservedApp observed("Enter");
+  App& app = observed.TheApp;
+  bool titled = false;
+  observed.OnWait = [&] {
+    titled = titled || FindsText(app.Screen, {0, 0, 639, 479}, ToCp852("Poziom ufności od 0.01 do 0.999"), 0);
+  };
+  std::uint8_t index = kInitialAlphaIndex;
+  Real alpha = SignificanceLevels[kInitialAlphaIndex];
+  EXPECT_EQ(AskSignificance(app, 1, index, alpha), 3.84L);
+  EXPECT_TRUE(titled);
+  EXPECT_EQ(alpha, 0.95L);
+  EXPECT_EQ(index, 11);
+}
+
 TEST(AskSignificance, MoreThanThirtyDegreesReadTheLastRow) {
   ObservedApp observed("\"0.95\" Enter");
   std::uint8_t index = 4;
@@ -239,7 +257,8 @@ TEST(AskSignificance, EscLeavesTheLevelAsItWas) {
 
 TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
   ScratchDirectory dir("pearson-command");
-  // The level is accepted as offered (0.1), then the window waits.
+  // The level is accepted as offered (0.95 for a new sample), then the
+  // window waits.
   ObservedApp observed("Enter Enter");
   App& app = observed.TheApp;
   WaitShot shot;
@@ -261,7 +280,7 @@ TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
   ASSERT_TRUE(shot.Taken);
   const int lh = app.Layout.LineHeight;
   const Real chi = 10 * (0.01L + 0.01L) / 0.2L;  // 1 with four degrees of freedom
-  const std::string rows[] = {"Alpha.=0.1", "Chi2 eksp.=" + FormatReal(chi), "Chi2 teor.=1.064",
+  const std::string rows[] = {"1-alfa=0.95", "Chi2 eksp.=" + FormatReal(chi), "Chi2 teor.=9.49",
                               "Hipoteza potwierdzona"};
   EXPECT_EQ(shot.View.X1, 400);
   for (int r = 1; r <= 4; ++r) {
@@ -280,8 +299,8 @@ TEST(PearsonCommand, ARefusalIsAWarningAndChangesNothing) {
   app.Slots.Put(1, std::move(sample));
   UpdateMarkedSet(app.Slots);
   PearsonCommand(app, TestIntegral);
-  EXPECT_EQ(s.Alpha, 0.1L);
-  EXPECT_EQ(s.AlphaIndex, 4);
+  EXPECT_EQ(s.Alpha, 0.95L);
+  EXPECT_EQ(s.AlphaIndex, 11);
 }
 
 }  // namespace

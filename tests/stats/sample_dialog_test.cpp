@@ -143,6 +143,21 @@ TEST_F(SampleDialog, ARefusedFrequencyInputReturnsToTheEditorWithItsLines) {
   EXPECT_EQ(s->GraphType, SampleGraphType::Polygon) << "a discrete sample shows no histogram";
 }
 
+TEST_F(SampleDialog, MoreVariantsThanObservationsPlusOneAreRefusedAndTheDataKept) {
+  // Three lines of count 0 added to four observations in three variants
+  // make six variants: "Próba niedopuszczalna", the editor again, and Esc
+  // leaves the sample with its data.
+  auto s = MakeSample(Dir.Path(), {.Nature = SampleNature::Discrete, .Source = SampleSource::Frequencies,
+                                   .Text = "1 2\n2 1\n3 1\n"});
+  const std::vector<std::uint8_t> before = s->StoredBytes();
+  EXPECT_FALSE(Run(*s, std::string(kDiscrete) + kKeyboardFrequencies +
+                           "Down Down End Enter \"4 0\" Enter \"5 0\" Enter \"6 0\" F2 Enter Esc"));
+  const App& app = TheApp();
+  EXPECT_TRUE(AnyShotShows(ToCp852("Próba niedopuszczalna"), 15,
+                           {160, 12 * app.Layout.LineHeight, 639, 17 * app.Layout.LineHeight}));
+  EXPECT_EQ(s->StoredBytes(), before);
+}
+
 TEST_F(SampleDialog, RelativeFrequenciesFromTheKeyboardAskForTheSize) {
   auto s = NewSample(Dir.Path());
   ASSERT_TRUE(Run(*s, std::string(kDiscrete) + "Down Down Enter \"1 0.25\" Enter \"2 0.75\" F2 \"8\" Enter"));
@@ -209,6 +224,28 @@ TEST(NewSample, AltSThenF4MakesASampleAndACancelLeavesNoFile) {
     EXPECT_TRUE(std::filesystem::exists(s->TempFilePath()));
   }
   EXPECT_TRUE(std::filesystem::is_empty(dir.Path()));
+}
+
+TEST(NewSample, ARangeTypedInTheIntervalDialogSetsTheClassWidth) {
+  // Observations 0.3 .. 9.6 in 4 classes over a typed [2, 10]: NewObject
+  // groups after the input and again at its end, and both times h is 2
+  // from the typed range, the classes starting at 0.3, 2.3, 4.3 and 6.3.
+  ScratchDirectory dir("typed-range");
+  const WorkingDirectory here(dir.Path());
+  ObservedApp observed(std::string(kContinuous) + kKeyboardObservations +
+                       "\"0.3\" Enter \"1.1\" Enter \"2.2\" Enter \"2.4\" Enter \"4.0\" Enter \"4.4\" Enter "
+                       "\"6.2\" Enter \"6.4\" Enter \"8.1\" Enter \"9.6\" F2 \"4\" Enter \"2\" Enter \"10\" Enter");
+  App& app = observed.TheApp;
+  app.Slots.NewObjectKind = ObjectKind::SampleObject;
+  NewObject(app);
+  auto* s = dynamic_cast<SampleObject*>(app.Slots.Object(1));
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->IntervalStart.Definition.Text.Str(), "2");
+  EXPECT_EQ(s->ClassWidth, 2);
+  EXPECT_EQ(s->IntervalStart.Value, 0.3L);
+  EXPECT_EQ(s->IntervalEnd.Value, 10);
+  const std::vector<int> counts(s->ClassCounts.begin(), s->ClassCounts.begin() + 5);
+  EXPECT_EQ(counts, (std::vector<int>{0, 3, 5, 7, 10}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "formula/format_real.h"
 #include "formula/formula.h"
 #include "objects/scratch_directory.h"
 #include "model/sample_object.h"
@@ -19,6 +20,13 @@ namespace velk::testing {
 inline Formula SampleFormula() {
   Formula formula;
   EXPECT_TRUE(TranslateText("X", formula));
+  return formula;
+}
+
+// The formula of a number as typed.
+inline Formula NumberFormula(Real value) {
+  Formula formula;
+  EXPECT_TRUE(TranslateText(FormatReal(value), formula)) << FormatReal(value);
   return formula;
 }
 
@@ -72,8 +80,10 @@ inline std::unique_ptr<SampleObject> MakeSample(const std::filesystem::path& dir
   sample->HasData = true;
   sample->GraphType = input.GraphType;
   if (input.Source == SampleSource::Observations && continuous) {
-    sample->IntervalStart.Value = input.A;
-    sample->IntervalEnd.Value = input.B;
+    // As the interval dialog leaves them: the bounds' formulas are the
+    // numbers typed.
+    sample->IntervalStart.Bind(NumberFormula(input.A));
+    sample->IntervalEnd.Bind(NumberFormula(input.B));
     sample->ClassCount = static_cast<std::uint16_t>(input.Classes);
   } else if (input.Source != SampleSource::Observations) {
     sample->ClassCount = sample->VariantCount;

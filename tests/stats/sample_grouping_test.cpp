@@ -60,6 +60,23 @@ TEST_F(SampleGrouping, AnIntervalStartAboveTheSmallestObservationIsLowered) {
   EXPECT_EQ(Cumulative(*s), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 10}));
 }
 
+TEST_F(SampleGrouping, TheWidthComesFromTheTypedRangeHoweverOftenTheGroupingRuns) {
+  // Observations 0.3 .. 9.6 in 4 classes over a typed [2, 10]: h = 2 from
+  // the typed range, A lowered to 0.3, so the classes start at 0.3, 2.3,
+  // 4.3 and 6.3. The grouping runs after the input and again after the
+  // command that made or changed the sample; every run gives the same.
+  auto s = MakeSample(Dir.Path(), {.Text = "0.3 1.1 2.2 2.4 4.0 4.4 6.2 6.4 8.1 9.6", .Classes = 4, .A = 2, .B = 10});
+  for (int run = 1; run <= 3; ++run) {
+    if (run > 1) s->ComputeSampleExtent();
+    EXPECT_EQ(s->ClassWidth, 2) << run;
+    EXPECT_EQ(s->IntervalStart.Value, 0.3L) << run;
+    EXPECT_EQ(s->IntervalEnd.Value, 10) << run;
+    // Below 2.3: 0.3, 1.1, 2.2; below 4.3: and 2.4, 4.0; below 6.3: and
+    // 4.4, 6.2; the rest in the last class.
+    EXPECT_EQ(Cumulative(*s), (std::vector<int>{0, 3, 5, 7, 10})) << run;
+  }
+}
+
 TEST_F(SampleGrouping, ADiscreteSampleHasUnitClassesFromItsFirstVariant) {
   auto s = MakeSample(Dir.Path(), {.Nature = SampleNature::Discrete, .Text = "3 5 5 8 8 8",
                                    .GraphType = SampleGraphType::Polygon});

@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ReadVerdict::Refused, "", ""},
         RefusalCase{"one value with frequencies", [] { return Frequencies("5 3\n5 2\n"); },
                     ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", ""},
+        RefusalCase{"more variants than observations plus one", [] { return Frequencies("1 0\n2 0\n3 2\n4 1\n5 1\n6 0\n"); },
+                    ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", ""},
+        RefusalCase{"relative, more variants than observations plus one",
+                    [] { return Relative("1 0.5\n2 0\n3 0.5\n4 0\n5 0\n6 0\n", 4); },
+                    ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", ""},
         RefusalCase{"unequal midpoints, continuous", [] { return Frequencies("1 2\n2 2\n4 2\n", true); },
                     ReadVerdict::RefusedWithMessage, "Nierównoodległe środki przedziałów!", ""},
         RefusalCase{"relative sum 0.998", [] { return Relative("1 0.5\n2 0.498\n", 10); },
@@ -154,13 +159,24 @@ TEST(ReadFrequencies, TheThousandthObservationCutsTheCountOfItsLine) {
 
 TEST(ReadFrequencies, MoreThanAThousandLinesStopAtAThousandVariants) {
   // Lines with the count 0 do not advance the observations; the variants
-  // stop at the thousandth.
-  std::string text = "1 2\n2 3\n";
-  for (int i = 0; i < 1500; ++i) text += std::to_string(10 + i) + " 0\n";
+  // stop at the thousandth, which with 999 observations is as many as a
+  // sample may have.
+  std::string text;
+  for (int i = 1; i <= 999; ++i) text += std::to_string(i) + " 1\n";
+  for (int i = 0; i < 1500; ++i) text += std::to_string(2000 + i) + " 0\n";
   const SampleReadResult r = Frequencies(text);
   ASSERT_EQ(r.Verdict, ReadVerdict::Accepted);
   EXPECT_EQ(r.Data.Variants.size(), 1000u);
-  EXPECT_EQ(r.Data.Observations.size(), 5u);
+  EXPECT_EQ(r.Data.Observations.size(), 999u);
+}
+
+TEST(ReadFrequencies, AsManyVariantsAsObservationsPlusOneAreAccepted) {
+  // Four observations and five variants, one of them without observations:
+  // the stored block beside the observations still holds them all.
+  const SampleReadResult r = Frequencies("1 0\n2 2\n3 1\n4 1\n5 0\n");
+  ASSERT_EQ(r.Verdict, ReadVerdict::Accepted);
+  EXPECT_EQ(r.Data.Variants.size(), 5u);
+  EXPECT_EQ(r.Data.Observations.size(), 4u);
 }
 
 TEST(ReadRelativeFrequencies, CountsAreTheRoundedShareOfN) {

@@ -52,8 +52,9 @@ TEST_F(SampleRecord, ANewSampleHasNoDataYetAndSevenClassesForFifty) {
   EXPECT_EQ(s->Source, SampleSource::None);
   EXPECT_EQ(s->SampleSize, 50);
   EXPECT_EQ(s->ClassCount, 7);
-  EXPECT_EQ(s->AlphaIndex, 4);
-  EXPECT_EQ(s->Alpha, 0.1L);
+  // The Pearson test starts from the confidence level 0.95.
+  EXPECT_EQ(s->AlphaIndex, 11);
+  EXPECT_EQ(s->Alpha, 0.95L);
   EXPECT_EQ(s->DistinctCount, 0);
   EXPECT_EQ(s->GraphType, SampleGraphType::Histogram);
   EXPECT_EQ(s->VarLetter, 'S');
@@ -97,8 +98,8 @@ TEST_F(SampleRecord, TheRecordHasItsSizeAndOffsets) {
   EXPECT_EQ(std::string(bytes.begin() + R::kSourceFileName + 1, bytes.begin() + R::kSourceFileName + 9), "DANE.TXT");
   EXPECT_EQ(UnpackReal(bytes.data() + R::kMean), 3.6L);
   EXPECT_EQ(UnpackReal(bytes.data() + R::kClassWidth), 3);
-  EXPECT_EQ(UnpackReal(bytes.data() + R::kAlpha), 0.1L);
-  EXPECT_EQ(bytes[R::kAlphaIndex], 4);
+  EXPECT_EQ(UnpackReal(bytes.data() + R::kAlpha), 0.95L);
+  EXPECT_EQ(bytes[R::kAlphaIndex], 11);
   EXPECT_EQ(bytes[R::kHasData], 1);
   EXPECT_EQ(bytes[R::kNature], 2);
   EXPECT_EQ(WordAt(bytes, R::kSource), 1);
@@ -127,20 +128,39 @@ TEST_F(SampleRecord, AStoredSampleLoadsBackByteForByte) {
   EXPECT_TRUE(loaded->Marked);
 }
 
-TEST_F(SampleRecord, VariantsWithoutObservationsPastTheSampleSizeSurviveTheRoundTrip) {
-  // Four observations and eight variants: the stored block of variants
-  // holds all of them, not only entries 0 .. n + 1.
+TEST_F(SampleRecord, TheVariantsBlockHoldsTheEntriesUpToNPlusOne) {
+  // Four observations and five variants, the first without observations:
+  // every block is laid out from n (and k), the variants as entries
+  // 0 .. n + 1, and all of them come back.
   auto s = MakeSample(Dir.Path(), {.Nature = SampleNature::Discrete, .Source = SampleSource::Frequencies,
-                                   .Text = "1 0\n2 0\n3 0\n4 0\n5 0\n6 2\n7 1\n8 1\n"});
+                                   .Text = "1 0\n6 2\n7 1\n8 1\n9 0\n"});
   ASSERT_EQ(s->SampleSize, 4);
-  ASSERT_EQ(s->VariantCount, 8);
+  ASSERT_EQ(s->VariantCount, 5);
+  ASSERT_EQ(s->ClassCount, 5);
   const Bytes stored = s->StoredBytes();
-  EXPECT_EQ(stored.size(), 3177u + 6 * 10 + 9 * 20 + 10 * 2 + 6 * 4);
+  EXPECT_EQ(stored.size(), 3177u + 6 * 10 + 6 * 20 + 7 * 2 + 6 * 4);
   auto read = LoadFrom(stored, Dir.Path());
   const auto& loaded = read->Sample;
   ASSERT_NE(loaded, nullptr);
-  EXPECT_EQ(loaded->Variants[8], (VariantEntry{8, 1}));
-  EXPECT_EQ(loaded->Variants[6], (VariantEntry{6, 2}));
+  EXPECT_EQ(read->In.peek(), std::char_traits<char>::eof());
+  EXPECT_EQ(loaded->Variants[1], (VariantEntry{1, 0}));
+  EXPECT_EQ(loaded->Variants[5], (VariantEntry{9, 0}));
+  EXPECT_EQ(loaded->StoredBytes().size(), stored.size());
+}
+
+TEST_F(SampleRecord, ARecordWithMoreVariantsThanNPlusOneIsReadByItsSampleSize) {
+  // A workspace written elsewhere may count more variants than n + 1; its
+  // blocks are still laid out from n, so the file reads whole and what
+  // follows it is left for the next object.
+  auto s = MakeSample(Dir.Path(), {.Nature = SampleNature::Discrete, .Source = SampleSource::Frequencies,
+                                   .Text = "6 2\n7 1\n8 1\n"});
+  Bytes bytes = s->StoredBytes();
+  PutWordAt(bytes, R::kVariantCount, 8);
+  bytes.push_back(0x5A);
+  auto read = LoadFrom(bytes, Dir.Path());
+  ASSERT_NE(read->Sample, nullptr);
+  EXPECT_EQ(read->Sample->VariantCount, 8);
+  EXPECT_EQ(read->In.peek(), 0x5A);
 }
 
 struct CorruptCase {

@@ -233,14 +233,15 @@ TEST(ShowCharacteristics, WritesTheTenRowsInTheResultWindow) {
   EXPECT_EQ(inside.X1, 400);
   const std::string rows[] = {
       ToCp852("Zakres próby: 8"), ToCp852("Wielkość próby:"), "Min=2", "Max=9",
-      "Moda=" + FormatReal(s.Mode), "Mediana=4.5", ToCp852("îr. harm..=") + FormatReal(s.HarmonicMean),
-      ToCp852("îr. geom.=") + FormatReal(s.GeometricMean), ToCp852("îr. arytm.=5"),
-      ToCp852("îr. kwadr.=") + FormatReal(s.QuadraticMean)};
+      "Moda=" + FormatReal(s.Mode), "Mediana=4.5", ToCp852("Śr. harm..=") + FormatReal(s.HarmonicMean),
+      ToCp852("Śr. geom.=") + FormatReal(s.GeometricMean), ToCp852("Śr. arytm.=5"),
+      ToCp852("Śr. kwadr.=") + FormatReal(s.QuadraticMean)};
   for (int r = 1; r <= 10; ++r) {
     EXPECT_TRUE(ShowsTextAt(f.Shot.Screen, inside.X1 + 8, inside.Y1 + lh * r + 2, rows[r - 1], app.Colours.ResultInk))
         << r;
   }
-  EXPECT_EQ(static_cast<std::uint8_t>(rows[6][0]), 140);
+  // The means begin with "Ś" (151 in code page 852), the word "Średnia".
+  EXPECT_EQ(static_cast<std::uint8_t>(rows[6][0]), 151);
   EXPECT_NEAR(s.QuadraticMean, std::sqrt(232.0L / 8), 1e-15L);
   // The window and its shadow are gone when the command returns.
   const int lh7 = 7 * lh, lh20 = 20 * lh;

@@ -151,7 +151,6 @@ TEST(DataEditor, EscLeavesWithItsKeyAndThePlaceAsItWas) {
   EXPECT_EQ(EditLines(app, lines), kCharEsc);
   EXPECT_EQ(lines, PaddedLines({"5"})) << "the lines are edited in place; the caller drops them";
   EXPECT_EQ(app.ClickMode, ClickMode::MainScreen);
-  EXPECT_EQ(app.ListVariant, ListVariant::Normal);
   EXPECT_EQ(app.HelpContext, 1);
   EXPECT_TRUE(app.Windows.Empty());
   const IntRect status = app.Layout.StatusView;

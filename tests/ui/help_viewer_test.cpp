@@ -81,10 +81,13 @@ TEST(HelpTopicOfContext, FollowsTheTopicCountForTheEditorsAndTheMenuBar) {
     std::uint8_t Context;
     int Topic;
   };
-  const Case cases[] = {{1, 43}, {8, 44}, {16, 42}, {4, 8}, {6, 13}, {7, 11}, {9, 14}, {14, 1}, {10, 31}, {13, 15}, {18, 35}, {19, 34}, {20, 19}, {21, 20}, {3, 0}, {99, 0}};
+  const Case cases[] = {{1, 42}, {8, 43}, {16, 41}, {4, 8}, {6, 13}, {7, 11}, {9, 14}, {14, 1}, {10, 31}, {13, 15}, {18, 35}, {19, 34}, {20, 19}, {21, 20}, {3, 0}, {99, 0},
+                        // The file chooser's topic is the last; contexts above 100 name their topic.
+                        {kHelpContextFileChooser, 45}, {100, 0}, {101, 1}, {HelpContextOfTopic(27), 27},
+                        {HelpContextOfTopic(46), 46}, {147, 0}};
   for (const Case& c : cases) EXPECT_EQ(HelpTopicOfContext(c.Context, 45), c.Topic) << int(c.Context);
   // The byte arithmetic of a file with fewer topics than the subtrahend.
-  EXPECT_EQ(HelpTopicOfContext(1, 1), 255);
+  EXPECT_EQ(HelpTopicOfContext(1, 1), 254);
 }
 
 TEST(ShowTopic, PagesWithinTheTopicAndClosesWithEsc) {
@@ -201,10 +204,10 @@ TEST(ShippedHelpFile, EveryTopicTheProgramAsksForHasText) {
   const auto file = OpenHelp(std::string(VELK_BINARY_DIR) + "/" + std::string(kHelpFileName));
   ASSERT_TRUE(file.has_value());
   const int n = file->TopicCount();
-  EXPECT_EQ(n, 45);
+  EXPECT_EQ(n, 46);
   std::vector<int> asked;
   for (int item = 1; item <= 41; ++item) asked.push_back(item);  // the menu items
-  for (int context = 1; context <= 21; ++context) {
+  for (int context = 1; context <= kHelpContextFileChooser; ++context) {
     const int topic = HelpTopicOfContext(static_cast<std::uint8_t>(context), n);
     if (topic != 0) asked.push_back(topic);
   }

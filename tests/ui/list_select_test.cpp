@@ -260,7 +260,6 @@ TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
   const std::string script = "Up " + clickOn(b.Save) + clickOn(b.File) + clickOn(b.Down) + clickOn(b.PageUp) +
                              clickOn(b.Home) + clickOn(b.End) + "click:140,200";
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
-  app.ListVariant = ListVariant::DataEditor;
   app.ClickMode = ClickMode::List;
   SetPanelViewport(app, b.Inside);
   const KeySet chars = MakeKeySet({1, 13, 27});
@@ -269,7 +268,7 @@ TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
   ChoiceEvent event;
   auto run = [&] {
     event = {};
-    SelectCell(app, 8, 30, 9, chars, scans, cursor, event);
+    SelectCell(app, 8, 30, 9, chars, scans, cursor, event, Highlight::Remove, ListVariant::DataEditor);
   };
   run();  // Up on row 0: no wrapping
   EXPECT_EQ(cursor, (CellCursor{4, -1}));
@@ -320,29 +319,6 @@ TEST(DrawListBox, ItemsInBarInkAndDisabledOnesInDisabledInk) {
   EXPECT_GT(countInk(1, app.Colours.BarInk), 20);
   EXPECT_EQ(countInk(2, app.Colours.BarInk), 0);
   EXPECT_GT(countInk(2, app.Colours.DisabledInk), 20);
-}
-
-TEST(ChooseFromList, ClosesTheListAndTheWindowBeneathAndTakesOffTheTitleHighlight) {
-  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Down Down Down Down Enter");
-  FillWithPattern(app);
-  SaveTitleImages(app);
-  const std::vector<std::uint8_t> before = app.Screen.Pixels;
-  // The menu-bar title 2 highlighted, as the main loop leaves it.
-  SetPanelViewport(app, app.Layout.MenuBarView);
-  ScreenImage title = app.Graphics.GetImage(160, 0, 240, app.Layout.LineHeight);
-  app.Graphics.PutImage(160, 0, title, PutMode::Inverted);
-  app.MenuTitles.Highlighted = 2;
-  app.ClickMode = ClickMode::MainScreen;
-
-  OpenWindow(app, {172, 20, 400, 120}, app.Colours.BarBack, {});  // the pull-down
-  int choice = 1;
-  const std::uint8_t key = ChooseFromList(app, 300, 60, ThreeItems(), choice);
-  EXPECT_EQ(key, kCharEnter);
-  EXPECT_EQ(choice, 2);  // 1 + 4 rows, wrapping over three rows: 2, 0, 1, 2
-  EXPECT_TRUE(app.Windows.Empty());
-  EXPECT_TRUE(app.Screen.Pixels == before);
-  EXPECT_EQ(app.MenuTitles.Highlighted, -1);
-  EXPECT_EQ(app.ClickMode, ClickMode::MainScreen);
 }
 
 TEST(ChooseFromList, AClickInTheListChoosesTheRowUnderIt) {

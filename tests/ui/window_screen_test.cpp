@@ -10,7 +10,6 @@
 
 #include "ui/headless_context.h"
 #include "ui/list_select.h"
-#include "ui/menu_titles.h"
 #include "platform/cp852.h"
 #include "platform/snapshot.h"
 #include "ui/windows.h"
@@ -45,7 +44,6 @@ void DrawPanels(UiContext& app) {
   g.SetColour(c.BarInk);
   const char* titles[] = {" Obiekt ", " Wykres", "Działania", "  Całki", "  Opcje", "  Stat.", "  Inne"};
   for (int i = 0; i < 7; ++i) g.DrawText(80 * i + 5, 2, ToCp852(titles[i]));
-  SaveTitleImages(app);
 }
 
 MenuList SampleMenu() {

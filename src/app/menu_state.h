@@ -1,8 +1,8 @@
 #pragma once
 // What the menus keep between uses: the seven pull-down menus under the menu
 // bar (their texts follow the current slot), the row each reopens on, and
-// which one is open. The shell puts the menus in; the list widget only
-// reads them.
+// which one is open. The shell puts the menus in; the commands close the
+// pull-down they were chosen from.
 
 #include <array>
 #include <optional>

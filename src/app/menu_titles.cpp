@@ -1,10 +1,10 @@
-#include "ui/menu_titles.h"
+#include "app/menu_titles.h"
 
-#include "ui/ui_context.h"
+#include "app/app.h"
 
 namespace velk {
 
-void SaveTitleImages(UiContext& app) {
+void SaveTitleImages(App& app) {
   GraphicsStateGuard guard(app.Graphics);
   app.Graphics.SetViewport(app.Layout.MenuBarView);
   const int lh = app.Layout.LineHeight;
@@ -15,7 +15,7 @@ void SaveTitleImages(UiContext& app) {
   app.MenuTitles.Highlighted = -1;
 }
 
-void RemoveTitleHighlight(UiContext& app) {
+void RemoveTitleHighlight(App& app) {
   TitleImages& titles = app.MenuTitles;
   if (titles.Highlighted < 0 || titles.Highlighted >= kMenuTitleCount) return;
   const int index = titles.Highlighted;

@@ -8,7 +8,7 @@
 
 namespace velk {
 
-class UiContext;
+class App;
 
 inline constexpr int kMenuTitleCount = 7;
 inline constexpr int kMenuTitleWidth = 80;
@@ -22,9 +22,9 @@ struct TitleImages {
 };
 
 // Saves the seven cells as they are on the screen now; none is highlighted.
-void SaveTitleImages(UiContext& app);
+void SaveTitleImages(App& app);
 // Puts the highlighted title's saved cell back; the drawing state is left
 // as it was.
-void RemoveTitleHighlight(UiContext& app);
+void RemoveTitleHighlight(App& app);
 
 }  // namespace velk
