@@ -182,8 +182,21 @@ bool ElementaryOf(std::uint8_t op, ElementaryFunction& f) {
 void FunctionBlock(std::uint8_t op, const Real* in, Real* out, std::size_t count) {
   ElementaryFunction f;
   if (!ElementaryOf(op, f)) {
-    for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(op, in[i]);
-    return;
+    // One loop for each, the choice made once.
+    switch (op) {
+      case OpAbs:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(OpAbs, in[i]);
+        return;
+      case OpSqrt:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(OpSqrt, in[i]);
+        return;
+      case OpInt:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(OpInt, in[i]);
+        return;
+      default:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(op, in[i]);
+        return;
+    }
   }
   // ATG, ACTG and EXP of an infinity would be finite; the rules make them
   // NaN.
@@ -212,6 +225,14 @@ struct BlockShape<Fn<A, K>> {
   static void Run(const KernelArgs& args, Real* out) {
     BlockShape<A>::Run(args, out);
     FunctionBlock(static_cast<std::uint8_t>(args.Integers[K]), out, out, args.Count);
+  }
+};
+
+// A function of an input reads the input itself.
+template <int I, int K>
+struct BlockShape<Fn<In<I>, K>> {
+  static void Run(const KernelArgs& args, Real* out) {
+    FunctionBlock(static_cast<std::uint8_t>(args.Integers[K]), args.In[I], out, args.Count);
   }
 };
 
