@@ -18,8 +18,12 @@
 #include "formula/elementary_dispatch.h"
 #include "formula/elementary_tables.h"
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,fma"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
+#endif
 
 #include "formula/double_double.h"
 #include "formula/elementary_core.h"
@@ -85,4 +89,8 @@ const Dispatch& Avx2Functions() { return kAvx2; }
 
 }  // namespace velk::elementary
 
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
