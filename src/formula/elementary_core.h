@@ -3,7 +3,10 @@
 // type (double_double.h): argument reduction by split constants and a table,
 // short polynomials on the reduced argument, and the sum kept as two
 // doubles, about 2^-68 relative or better, which the caller rounds once to
-// the 80-bit result. The callers (elementary_lanes.h) decide which
+// the 80-bit result. The last sum of a core is left unnormalized (its low
+// part may hold more than an ulp of the high one): the one rounding of
+// hi + lo, and the double-double operations that take a pair on, do not need
+// it, and the single call waits for every step. The callers (elementary_lanes.h) decide which
 // arguments these cores take and handle the others.
 
 #include "formula/double_double.h"
@@ -125,7 +128,7 @@ template <class L>
   const Pair<L> p = TwoProduct<L>(th, rh);
   const Pair<L> h = FastTwoSum<L>(th, p.Hi);
   const V lo = h.Lo + p.Lo + L::Fma(th, ml, tl + tl * rh);
-  return {FastTwoSum<L>(h.Hi, lo), k};
+  return {{h.Hi, lo}, k};
 }
 
 // ln x for x = m 2^e, m = significand / 2^63 in [1, 2) (the 64-bit
@@ -172,7 +175,7 @@ template <class L>
   const Pair<L> t1 = TwoSum<L>(ef * L::Broadcast(kLn2.Hi), nh);
   const Pair<L> t2 = TwoSum<L>(t1.Hi, h.Hi);
   const V lo = t1.Lo + t2.Lo + L::Fma(ef, L::Broadcast(kLn2.Lo), nl) + small;
-  return FastTwoSum<L>(t2.Hi, lo);
+  return {t2.Hi, lo};
 }
 
 // arctan y for y = yh + yl, 2^-900 <= |y| <= 2^900, or with `complement`
@@ -225,7 +228,7 @@ template <class L, bool Complement>
     s = L::Select(large, -sign, sign);
   }
   const Pair<L> sum = TwoSum<L>(multiple * L::Broadcast(kHalfPi.Hi), s * h.Hi);
-  return FastTwoSum<L>(sum.Hi, sum.Lo + L::Fma(multiple, L::Broadcast(kHalfPi.Lo), s * thetaLo));
+  return {sum.Hi, sum.Lo + L::Fma(multiple, L::Broadcast(kHalfPi.Lo), s * thetaLo)};
 }
 
 // v / sqrt(1 - v^2) for v = vh + vl, |v| < 1, the quotient whose arctan is
