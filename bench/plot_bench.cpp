@@ -2,17 +2,19 @@
 // the axes and grid, and five y(x) functions plotted at 500 points each in
 // the 640x480 graph window of a headless App. Separate cases show what the
 // parts cost: the curves alone, the cleared window with its axes alone, and
-// the evaluations the plot makes.
+// the evaluations the plot makes; and the same picture written as SVG.
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <memory>
+#include <string>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "model/curve_plot.h"
 #include "model/yx_function.h"
-#include "app/app.h"
 #include "ui/windows.h"
+#include "view/svg_export.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -59,6 +61,23 @@ void BM_DrawGraphs(benchmark::State& state) {
   if (!AllPlotted(*app)) state.SkipWithError("a plot did not complete");
 }
 BENCHMARK(BM_DrawGraphs)->Unit(benchmark::kMicrosecond);
+
+// Ctrl-E's document of the same picture: the redraw with the recorder on,
+// the comparison with the screen and the text; beside BM_DrawGraphs, what
+// an export costs over a plain redraw.
+void BM_GraphWindowSvg(benchmark::State& state) {
+  const auto app = MakeScene();
+  DrawGraphs(*app);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    const std::string svg = GraphWindowSvg(*app);
+    bytes = svg.size();
+    benchmark::DoNotOptimize(svg.data());
+  }
+  state.counters["bytes"] = static_cast<double>(bytes);
+  if (!AllPlotted(*app)) state.SkipWithError("the export changed the plotted flags");
+}
+BENCHMARK(BM_GraphWindowSvg)->Unit(benchmark::kMicrosecond);
 
 void BM_ClearGraph(benchmark::State& state) {
   const auto app = MakeScene();

@@ -13,10 +13,10 @@
 
 #include "analysis/integration_kernels.h"
 #include "model/object_slots.h"
-#include "model/yx_function.h"
-#include "stats/pearson_test.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
+#include "model/yx_function.h"
+#include "stats/pearson_test.h"
 
 namespace velk {
 namespace {
@@ -86,7 +86,7 @@ void BM_PearsonAgainstNormalDensity(benchmark::State& state) {
   UpdateMarkedSet(slots);
   NeverAbort never;
   const DensityIntegral simpson = [&never](Real lo, Real hi, const GraphObject& object) {
-    return SimpsonIntegral(lo, hi, IntegralMode::ModeIntegral, object, never);
+    return SimpsonIntegral(lo, hi, IntegralMode::Integral, object, never);
   };
   for (auto _ : state) {
     const PearsonCheck check = CheckPearsonPair(slots, simpson);

@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "objects/object_panel.h"
 #include "model/workspace_file.h"
+#include "objects/object_panel.h"
 #include "shell/dispatch.h"
 #include "shell/main_screen.h"
 #include "view/view_commands.h"
@@ -64,8 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (const GraphObject* object = again.Object(slot)) {
       const ObjectKind kind = object->KindCode();
-      namesFromTheClock |= kind == ObjectKind::SampleObject || kind == ObjectKind::TableObject ||
-                           kind == ObjectKind::PolylineObject;
+      namesFromTheClock |= kind == ObjectKind::Sample || kind == ObjectKind::Table ||
+                           kind == ObjectKind::Polyline;
     }
   }
   if (!namesFromTheClock && savedAgain != saved) std::abort();

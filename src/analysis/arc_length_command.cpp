@@ -15,7 +15,7 @@ namespace {
 
 bool HasArcLength(ObjectKind kind) {
   return kind == ObjectKind::YxFunction || kind == ObjectKind::PolarFunction || kind == ObjectKind::ParamFunction ||
-         kind == ObjectKind::TableObject;
+         kind == ObjectKind::Table;
 }
 
 }  // namespace

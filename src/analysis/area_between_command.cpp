@@ -43,12 +43,12 @@ void AreaBetweenCommand(App& app) {
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   const GraphView graphView(app);
   if (first.Plotted && second.Plotted) {
-    DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, first);
-    DrawIntegralHatching(app, a, b, IntegralMode::ModeIntegral, second);
+    DrawIntegralHatching(app, a, b, IntegralMode::Integral, first);
+    DrawIntegralHatching(app, a, b, IntegralMode::Integral, second);
   }
   InputAbortPoll abort(app);
-  const Real firstIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, first, abort);
-  const Real secondIntegral = SimpsonIntegral(a, b, IntegralMode::ModeIntegral, second, abort);
+  const Real firstIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, first, abort);
+  const Real secondIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, second, abort);
   // A kernel's 1e100 says it has no result; an area computed from it would
   // be a number that means nothing.
   const Real area = std::fabs(firstIntegral - secondIntegral);

@@ -39,8 +39,8 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
 void DrawHatchStroke(App& app, int x1, int y1, int x0, int y0, IntegralMode mode) {
   Graphics& g = app.Graphics;
   switch (mode) {
-    case IntegralMode::ModeIntegral: g.Line(x1, y1, x1, y0); return;
-    case IntegralMode::ModeRevolveOx: {
+    case IntegralMode::Integral: g.Line(x1, y1, x1, y0); return;
+    case IntegralMode::RevolveOx: {
       // The pixel distance from the curve to the Ox axis; the cross-section
       // is seen from the side, four times as high as it is wide.
       const int r = std::abs(y1 - y0);
@@ -50,7 +50,7 @@ void DrawHatchStroke(App& app, int x1, int y1, int x0, int y0, IntegralMode mode
       g.EllipticArc(x1, y0, 300, 110, r / 4, r);
       return;
     }
-    case IntegralMode::ModeRevolveOy: {
+    case IntegralMode::RevolveOy: {
       const int r = std::abs(x1 - x0);
       g.SetColour(app.Colours.SolidInk);
       g.EllipticArc(x0, y1, 120, 360, r, r / 6);

@@ -8,10 +8,10 @@
 #include "formula/format_real.h"
 #include "model/graph_object.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -19,19 +19,19 @@ namespace {
 // The findings drawn and shown in the graph window as they come.
 class ScreenSink final : public RootsScanSink {
  public:
-  explicit ScreenSink(App& app) : Owner(app), Map(GraphMapping(app)) {}
+  explicit ScreenSink(App& app) : Program(app), Map(GraphMapping(app)) {}
 
   void Satisfied(Real x) override {
-    Graphics& g = Owner.Graphics;
+    Graphics& g = Program.Graphics;
     g.SetColour(kSolutionCircleColour);
     g.Circle(Map.X(x), Map.Y(0), kSolutionCircleRadius);
   }
-  void Asymptote() override { Warning(Owner, ToCp852("Asymptota"), ""); }
-  void Root(Real x) override { ShowRoot(Owner, x); }
-  bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
+  void Asymptote() override { Warning(Program, ToCp852("Asymptota"), ""); }
+  void Root(Real x) override { ShowRoot(Program, x); }
+  bool AbortRequested() override { return Program.Input.PollAbort() == kCharEsc; }
 
  private:
-  App& Owner;
+  App& Program;
   ScreenMapping Map;
 };
 

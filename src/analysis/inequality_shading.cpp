@@ -19,12 +19,12 @@ constexpr int kDotSpacing = 5;
 
 class ViewportDots : public InequalityShadingScan::DotSink {
  public:
-  explicit ViewportDots(App& app) : Owner(app), Colour(app.Colours.EditFrame) {}
-  void Dot(int column, int row) override { Owner.Graphics.PutPixel(column, row, Colour); }
-  bool AbortRequested() override { return Owner.Input.PollAbort() == kCharEsc; }
+  explicit ViewportDots(App& app) : Program(app), Colour(app.Colours.EditFrame) {}
+  void Dot(int column, int row) override { Program.Graphics.PutPixel(column, row, Colour); }
+  bool AbortRequested() override { return Program.Input.PollAbort() == kCharEsc; }
 
  private:
-  App& Owner;
+  App& Program;
   int Colour;
 };
 

@@ -25,9 +25,9 @@ struct ModeResult {
 ModeResult ResultOf(IntegralMode mode) {
   constexpr Real kPi = std::numbers::pi_v<Real>;
   switch (mode) {
-    case IntegralMode::ModeIntegral: return {1, "Całka", 'I'};
-    case IntegralMode::ModeRevolveOx: return {kPi, "Objętość", 'V'};
-    case IntegralMode::ModeRevolveOy: return {2 * kPi, "Objętość", 'V'};
+    case IntegralMode::Integral: return {1, "Całka", 'I'};
+    case IntegralMode::RevolveOx: return {kPi, "Objętość", 'V'};
+    case IntegralMode::RevolveOy: return {2 * kPi, "Objętość", 'V'};
   }
   return {};
 }
@@ -49,7 +49,7 @@ void IntegralCommand(App& app, IntegralMode mode) {
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   const GraphView graphView(app);
   InputAbortPoll abort(app);
-  const bool solid = mode != IntegralMode::ModeIntegral;
+  const bool solid = mode != IntegralMode::Integral;
   Real volume = 0;
   Real surface = 0;
   for (int i = 0; i < marked.MarkedCount; ++i) {

@@ -11,8 +11,8 @@ namespace velk {
 
 class App;
 
-// Mode ModeIntegral gives the signed ∫ y dx in the box "Całka" (I);
-// ModeRevolveOx the volume π∫ y² dx, ModeRevolveOy the shell volume
+// IntegralMode::Integral gives the signed ∫ y dx in the box "Całka" (I);
+// RevolveOx the volume π∫ y² dx, RevolveOy the shell volume
 // 2π∫ x·y dx (signed: a curve left of the Oy axis counts negative), each
 // with its surface S, in the box "Objętość" (V). Plotted functions get the
 // region hatched, or the solid's cross-sections drawn, on the graph.

@@ -1,11 +1,11 @@
 #include "analysis/integral_dialogs.h"
 
 #include "app/app.h"
+#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "app/menu_titles.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -37,7 +37,7 @@ bool ReadIncreasingLimits(App& app, std::string_view title, Real& a, Real& b) {
   return false;
 }
 
-bool InputAbortPoll::Requested() { return Owner.Input.PollAbort() == kCharEsc; }
+bool InputAbortPoll::Requested() { return Program.Input.PollAbort() == kCharEsc; }
 
 void WarnBadLimits(App& app) { Warning(app, ToCp852("Błędne granice!"), ""); }
 

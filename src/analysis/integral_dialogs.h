@@ -29,11 +29,11 @@ bool ReadIncreasingLimits(App& app, std::string_view title, Real& a, Real& b);
 // Esc, or a press of the right button, stops a running computation.
 class InputAbortPoll final : public AbortPoll {
  public:
-  explicit InputAbortPoll(App& app) : Owner(app) {}
+  explicit InputAbortPoll(App& app) : Program(app) {}
   bool Requested() override;
 
  private:
-  App& Owner;
+  App& Program;
 };
 
 // "Błędne granice!": the limits are not in order.

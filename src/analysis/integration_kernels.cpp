@@ -177,9 +177,9 @@ void CurveSampler::Sample(std::span<const Real> t, std::span<Real> x, std::span<
 
 PassResult SimpsonPass(const IntegrationTask& task, int n) {
   switch (task.Mode) {
-    case IntegralMode::ModeIntegral: return SimpsonSum(task, n, [](Real, Real y) { return y; });
-    case IntegralMode::ModeRevolveOx: return SimpsonSum(task, n, [](Real, Real y) { return y * y; });
-    case IntegralMode::ModeRevolveOy: return SimpsonSum(task, n, [](Real x, Real y) { return x * y; });
+    case IntegralMode::Integral: return SimpsonSum(task, n, [](Real, Real y) { return y; });
+    case IntegralMode::RevolveOx: return SimpsonSum(task, n, [](Real, Real y) { return y * y; });
+    case IntegralMode::RevolveOy: return SimpsonSum(task, n, [](Real x, Real y) { return x * y; });
   }
   return SimpsonSum(task, n, [](Real, Real) { return Real{0}; });
 }
@@ -189,7 +189,7 @@ PassResult PolygonLengthPass(const IntegrationTask& task, int n) {
 }
 
 PassResult SurfacePass(const IntegrationTask& task, int n) {
-  const bool aboutOx = task.Mode == IntegralMode::ModeRevolveOx;
+  const bool aboutOx = task.Mode == IntegralMode::RevolveOx;
   return ChordPass(task, n, [aboutOx](Real chord, Real x, Real y) { return chord * (aboutOx ? y : x); });
 }
 
@@ -198,7 +198,7 @@ Real SimpsonIntegral(Real a, Real b, IntegralMode mode, const GraphObject& objec
 }
 
 Real ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort) {
-  return Drive(a, b, IntegralMode::ModeIntegral, object, abort, &PolygonLengthPass).Value;
+  return Drive(a, b, IntegralMode::Integral, object, abort, &PolygonLengthPass).Value;
 }
 
 Real RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {

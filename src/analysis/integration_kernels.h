@@ -36,9 +36,9 @@ namespace velk {
 // What a Simpson pass integrates, F(x, y): y, y·y or x·y; 0 for any other
 // value.
 enum class IntegralMode : std::uint8_t {
-  ModeIntegral = 1,   // y: definite integral and area
-  ModeRevolveOx = 2,  // y·y: volume and surface about the Ox axis
-  ModeRevolveOy = 3,  // x·y: volume and surface about the Oy axis
+  Integral = 1,   // y: definite integral and area
+  RevolveOx = 2,  // y·y: volume and surface about the Ox axis
+  RevolveOy = 3,  // x·y: volume and surface about the Oy axis
 };
 
 inline constexpr int kFirstPassIntervals = 20;
@@ -83,7 +83,7 @@ class CurveSampler {
 struct IntegrationTask {
   Real A = 0;
   Real B = 0;
-  IntegralMode Mode = IntegralMode::ModeIntegral;
+  IntegralMode Mode = IntegralMode::Integral;
   const CurveSampler& Points;
   AbortPoll& Abort;
 };

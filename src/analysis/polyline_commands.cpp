@@ -8,16 +8,16 @@
 
 #include "app/app.h"
 #include "app/graph_view.h"
+#include "app/menu_titles.h"
 #include "formula/format_real.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
 #include "platform/cp852.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
-#include "app/menu_titles.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 
@@ -29,7 +29,7 @@ constexpr int kResultBoxLines = 14;
 
 PolylineObject* CurrentPolyline(App& app) {
   GraphObject* object = app.Slots.Current();
-  if (object == nullptr || object->KindCode() != ObjectKind::PolylineObject) return nullptr;
+  if (object == nullptr || object->KindCode() != ObjectKind::Polyline) return nullptr;
   return static_cast<PolylineObject*>(object);
 }
 
@@ -196,7 +196,7 @@ void RevolvePolylinesCommand(App& app, PolylineAxis axis) {
   const MarkedSet marked = app.Slots.Marked;
   for (int i = 0; i < marked.MarkedCount; ++i) {
     GraphObject* object = app.Slots.Object(marked.MarkedList[i]);
-    if (object == nullptr || object->KindCode() != ObjectKind::PolylineObject) continue;
+    if (object == nullptr || object->KindCode() != ObjectKind::Polyline) continue;
     const GraphView graphView(app);
     RevolvePolyline(app, axis, static_cast<PolylineObject&>(*object));
   }

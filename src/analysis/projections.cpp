@@ -3,8 +3,8 @@
 #include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/formula.h"
-#include "ui/windows.h"
 #include "model/plot_window.h"
+#include "ui/windows.h"
 
 namespace velk {
 namespace {

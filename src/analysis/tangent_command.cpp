@@ -14,11 +14,11 @@
 #include "model/graph_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
 #include "ui/result_boxes.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -59,14 +59,14 @@ TangentOption ChooseOption(App& app) {
 class Explorer {
  public:
   Explorer(App& app, GraphObject& object, Real x, Real y0, VisibleInterval visible)
-      : Owner(app), Object(object), X(x), Y0(y0), Visible(visible) {}
+      : Program(app), Object(object), X(x), Y0(y0), Visible(visible) {}
 
   void Run() {
-    DrawProjections(Owner, {X, Y0}, kNoProjectionPoint, {"X", "Y"}, SecondLabels());
-    SetPanelViewport(Owner, Owner.Layout.GraphView);
-    const ScopedValue<std::uint8_t> help(Owner.HelpContext, kHelpContextTangent);
+    DrawProjections(Program, {X, Y0}, kNoProjectionPoint, {"X", "Y"}, SecondLabels());
+    SetPanelViewport(Program, Program.Layout.GraphView);
+    const ScopedValue<std::uint8_t> help(Program.HelpContext, kHelpContextTangent);
     for (;;) {
-      switch (ChooseOption(Owner)) {
+      switch (ChooseOption(Program)) {
         case TangentOption::Increment: SecantStep(); break;
         case TangentOption::Tangent: TangentStep(); break;
         case TangentOption::Exit: return;
@@ -80,19 +80,19 @@ class Explorer {
 
   void SecantStep() {
     {
-      ExpressionWindow window = OpenExpressionWindow(Owner, ' ', ToCp852("Przyrost argumentu"));
+      ExpressionWindow window = OpenExpressionWindow(Program, ' ', ToCp852("Przyrost argumentu"));
       // Esc keeps the previous increment, and the step goes on with it.
       EditNumber(window, ToCp852("  ΔX="), Dx);
     }
-    Owner.HelpContext = kHelpContextTangent;
+    Program.HelpContext = kHelpContextTangent;
     if (Dx == 0) {
-      Warn(Owner, "Zbyt małe dX");
+      Warn(Program, "Zbyt małe dX");
       return;
     }
     const Real x1 = X + Dx;
     const Real y1 = Object.YAt(x1);
     if (y1 >= ResultLimit) {
-      Warn(Owner, "Nie można obliczyć funkcji w tym punkcie");
+      Warn(Program, "Nie można obliczyć funkcji w tym punkcie");
       return;
     }
     const Real dy = y1 - Y0;
@@ -100,24 +100,24 @@ class Explorer {
     // A difference or quotient of 1e100 or more has no value to show (the
     // number format would print it as a much smaller one); nothing is drawn.
     if (!IsDefined(dy) || !IsDefined(q)) {
-      Warn(Owner, "Niedopuszczalna wartość!");
+      Warn(Program, "Niedopuszczalna wartość!");
       return;
     }
-    DrawProjections(Owner, {x1, y1}, Previous, SecondLabels(), SecondLabels());
+    DrawProjections(Program, {x1, y1}, Previous, SecondLabels(), SecondLabels());
     Previous = {x1, y1};
 
     DrawSecant(x1, q);
-    const int lh = Owner.Layout.LineHeight;
-    ShowResultRows(Owner, {kResultLeft, 11 * lh, kResultRight, 18 * lh}, ToCp852("Wartość dY/dX"),
+    const int lh = Program.Layout.LineHeight;
+    ShowResultRows(Program, {kResultLeft, 11 * lh, kResultRight, 18 * lh}, ToCp852("Wartość dY/dX"),
                    {Labelled("X=", X), Labelled("ΔX=", Dx), Labelled("ΔY=", dy), Labelled("ΔY/ΔX=", q)});
   }
 
   // S(t) = y0 + q (t - x) over [lo, hi], as three lines meeting at the two
   // points.
   void DrawSecant(Real x1, Real q) {
-    Graphics& g = Owner.Graphics;
+    Graphics& g = Program.Graphics;
     const GraphicsStateGuard guard(g);
-    SetPanelViewport(Owner, Owner.Layout.GraphView);
+    SetPanelViewport(Program, Program.Layout.GraphView);
     g.SetColour(kSecantColour);
     g.SetWriteMode(WriteMode::Copy);
     g.SetLineStyle(LineStyle::Solid);
@@ -125,33 +125,33 @@ class Explorer {
     const Real left = std::min(X, x1);
     const Real right = std::max(X, x1);
     for (const auto& [a, b] : {std::pair{Visible.Lo, left}, std::pair{left, right}, std::pair{right, Visible.Hi}}) {
-      DrawWorldSegment(Owner, {a, s(a), b, s(b)});
+      DrawWorldSegment(Program, {a, s(a), b, s(b)});
     }
   }
 
   void TangentStep() {
-    const Real d = CentralDerivative(Owner, X, Object);
+    const Real d = CentralDerivative(Program, X, Object);
     if (!IsDefined(d)) {
-      Warn(Owner, "Nie można obliczyć pochodnej");
+      Warn(Program, "Nie można obliczyć pochodnej");
       return;
     }
     {
-      Graphics& g = Owner.Graphics;
+      Graphics& g = Program.Graphics;
       const GraphicsStateGuard guard(g);
-      SetPanelViewport(Owner, Owner.Layout.GraphView);
+      SetPanelViewport(Program, Program.Layout.GraphView);
       g.SetColour(kTangentColour);
       g.SetWriteMode(WriteMode::Copy);
       g.SetLineStyle(LineStyle::Solid);
       auto t = [&](Real at) { return Y0 + d * (at - X); };
-      DrawWorldSegment(Owner, {Visible.Lo, t(Visible.Lo), X, Y0});
-      DrawWorldSegment(Owner, {Visible.Hi, t(Visible.Hi), X, Y0});
+      DrawWorldSegment(Program, {Visible.Lo, t(Visible.Lo), X, Y0});
+      DrawWorldSegment(Program, {Visible.Hi, t(Visible.Hi), X, Y0});
     }
-    const int lh = Owner.Layout.LineHeight;
-    ShowResultRows(Owner, {kResultLeft, 11 * lh, kResultRight, 15 * lh}, ToCp852("Pochodna"),
+    const int lh = Program.Layout.LineHeight;
+    ShowResultRows(Program, {kResultLeft, 11 * lh, kResultRight, 15 * lh}, ToCp852("Pochodna"),
                    {Labelled("Y'(X)=", d)});
   }
 
-  App& Owner;
+  App& Program;
   GraphObject& Object;
   Real X;
   Real Y0;

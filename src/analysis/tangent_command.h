@@ -10,8 +10,8 @@
 #include <cstdint>
 
 #include "formula/real.h"
-#include "ui/menu_item.h"
 #include "model/plot_window.h"
+#include "ui/menu_item.h"
 
 namespace velk {
 

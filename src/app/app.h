@@ -6,14 +6,16 @@
 // own headless one.
 
 #include <filesystem>
+#include <string>
 
 #include "app/cursor_settings.h"
 #include "app/menu_state.h"
 #include "app/menu_titles.h"
 #include "formula/pstring.h"
+#include "model/deleted_object.h"
 #include "model/object_slots.h"
-#include "ui/ui_context.h"
 #include "model/plot_window.h"
+#include "ui/ui_context.h"
 
 namespace velk {
 
@@ -44,6 +46,12 @@ class App : public UiContext {
   // sets both.
   PString<255> CurrentFileName;
   std::filesystem::path CurrentFilePath;
+  // Lines (code page 852) that the menu bar shows once in the "Status"
+  // panel above its own hint, the next time it waits: what a command that
+  // returns to it at once has to say.
+  std::string PendingHint;
+  // The object "Usuń" took out last, while it can still be put back.
+  DeletedObject LastDeleted;
   // The operator list's item chosen last in "Działania arytmetyczne".
   int LastFunctionOperation = 0;
 };

@@ -33,17 +33,17 @@ std::optional<WorldPoint> TypePoint(App& app) {
 // never reaches the workspace file.
 class TemporaryObject {
  public:
-  TemporaryObject(App& app, int slot) : Owner(app), Slot(slot) {}
+  TemporaryObject(App& app, int slot) : Program(app), Slot(slot) {}
   ~TemporaryObject() {
-    Owner.Slots.Clear(Slot);
-    DrawSlotRow(Owner, true);
-    ShowObjectPanel(Owner);
+    Program.Slots.Clear(Slot);
+    DrawSlotRow(Program, true);
+    ShowObjectPanel(Program);
   }
   TemporaryObject(const TemporaryObject&) = delete;
   TemporaryObject& operator=(const TemporaryObject&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   int Slot;
 };
 

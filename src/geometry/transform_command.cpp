@@ -8,18 +8,18 @@
 #include "app/app.h"
 #include "app/graph_view.h"
 #include "geometry/transform_math.h"
-#include "objects/object_panel.h"
 #include "model/object_slots.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
+#include "objects/object_panel.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/expression_window.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 
@@ -55,21 +55,21 @@ WorldPoint ToWorld(const App& app, IntPoint pixel) {
 // drawn over it.
 class GraphMarks {
  public:
-  explicit GraphMarks(App& app) : Owner(app), Guard(app.Graphics) {
+  explicit GraphMarks(App& app) : Program(app), Guard(app.Graphics) {
     app.Graphics.SetColour(kMarkColour);
     app.Graphics.SetLineStyle(LineStyle::Solid);
     app.Graphics.SetWriteMode(WriteMode::Xor);
   }
   // A cross of ±3 pixels; its centre is inverted once.
   void Cross(IntPoint p) {
-    Owner.Graphics.Line(p.X - 3, p.Y, p.X + 3, p.Y);
-    Owner.Graphics.Line(p.X, p.Y - 3, p.X, p.Y - 1);
-    Owner.Graphics.Line(p.X, p.Y + 1, p.X, p.Y + 3);
+    Program.Graphics.Line(p.X - 3, p.Y, p.X + 3, p.Y);
+    Program.Graphics.Line(p.X, p.Y - 3, p.X, p.Y - 1);
+    Program.Graphics.Line(p.X, p.Y + 1, p.X, p.Y + 3);
   }
-  void Segment(IntPoint a, IntPoint b) { Owner.Graphics.Line(a.X, a.Y, b.X, b.Y); }
+  void Segment(IntPoint a, IntPoint b) { Program.Graphics.Line(a.X, a.Y, b.X, b.Y); }
 
  private:
-  App& Owner;
+  App& Program;
   GraphicsStateGuard Guard;
 };
 
@@ -170,7 +170,7 @@ MenuList RotationAngleSourceList() {
 
 void TransformPolylineCommand(App& app) {
   const GraphObject* current = app.Slots.Current();
-  if (current == nullptr || current->KindCode() != ObjectKind::PolylineObject) return;
+  if (current == nullptr || current->KindCode() != ObjectKind::Polyline) return;
   const auto& source = static_cast<const PolylineObject&>(*current);
 
   const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextTransformation);
@@ -196,7 +196,7 @@ void TransformPolylineCommand(App& app) {
   if (target == 0) return;
   app.Slots.CurrentSlot = target;
   RedrawPanels(app);
-  std::unique_ptr<GraphObject> created = app.Slots.CreateObject(ObjectKind::PolylineObject);
+  std::unique_ptr<GraphObject> created = app.Slots.CreateObject(ObjectKind::Polyline);
   auto& polyline = static_cast<PolylineObject&>(*created);
   polyline.Points = source.Points;
   polyline.ReplacePoints(points);

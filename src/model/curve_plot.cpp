@@ -139,7 +139,7 @@ PlotOutcome PlotCurve(const GraphObject& object, const WorldRect& window, int nu
   Real t1 = b;
   Real step = (b - a <= windowWidth) ? (b - a) / n : windowWidth / n;
   const ObjectKind kind = object.KindCode();
-  if (kind == ObjectKind::YxFunction || kind == ObjectKind::SampleObject) {
+  if (kind == ObjectKind::YxFunction || kind == ObjectKind::Sample) {
     if (window.MinX > t0) t0 = window.MinX;
     if (window.MaxX < t1) t1 = window.MaxX;
     // An interval wholly outside the window has nothing to show; sampling

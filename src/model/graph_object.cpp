@@ -37,7 +37,7 @@ void BoundFormula::FromImage(const std::uint8_t* in) {
 
 GraphObject::GraphObject(std::uint16_t kindTag, const Formula& definition, const Formula& start,
                          const Formula& end, std::uint8_t colour)
-    : Definition(definition), Colour(colour), KindLink(kindTag) {
+    : Definition(definition), Colour(colour), KindTagWord(kindTag) {
   IntervalStart.Bind(start);
   IntervalEnd.Bind(end);
 }
@@ -123,7 +123,7 @@ void GraphObject::ToBlock(std::uint8_t* out) const {
   out[Block::kMarked] = Marked ? 1 : 0;
   out[Block::kColour] = Colour;
   out[Block::kPlotted] = Plotted ? 1 : 0;
-  WriteWord(KindLink, out + Block::kKindTag);
+  WriteWord(KindTagWord, out + Block::kKindTag);
 }
 
 GraphObject::BlockImage GraphObject::ToBlock() const {

@@ -22,10 +22,10 @@ enum class ObjectKind : std::uint8_t {
   YxFunction = 0,
   PolarFunction = 1,
   ParamFunction = 2,
-  SampleObject = 3,
-  TableObject = 4,
+  Sample = 3,
+  Table = 4,
   ImplicitCurve = 5,
-  PolylineObject = 6,
+  Polyline = 6,
 };
 inline constexpr int kObjectKindCount = 7;
 
@@ -47,9 +47,6 @@ struct BoundFormula {
   void ToImage(std::uint8_t* out) const;
   void FromImage(const std::uint8_t* in);
 };
-
-// The bound gets a copy of the formula and its value at x = y = 0.
-inline void SetBoundFormula(const Formula& formula, BoundFormula& bound) { bound.Bind(formula); }
 
 // The start values of an extent: beyond anything a formula can return, so
 // the first defined value replaces them.
@@ -118,7 +115,7 @@ class GraphObject {
   void FromBlock(const std::uint8_t* in);
   BlockImage ToBlock() const;
 
-  std::uint16_t KindTag() const { return KindLink; }
+  std::uint16_t KindTag() const { return KindTagWord; }
 
   Formula Definition;
   char VarLetter = 'X';
@@ -137,7 +134,7 @@ class GraphObject {
   GraphObject(std::uint16_t kindTag, const Formula& definition, const Formula& start,
               const Formula& end, std::uint8_t colour);
   // An empty object, to be filled from a file.
-  explicit GraphObject(std::uint16_t kindTag) : KindLink(kindTag) {}
+  explicit GraphObject(std::uint16_t kindTag) : KindTagWord(kindTag) {}
 
   // Reads the block from a file over this object; false (and the stream's
   // fail state) when the file ends first.
@@ -145,7 +142,7 @@ class GraphObject {
 
  private:
   // Which kind the stored block belongs to; written as its tag word.
-  std::uint16_t KindLink;
+  std::uint16_t KindTagWord;
 };
 
 // The default ShortCaption rule on any caption.

@@ -7,9 +7,9 @@
 #include "model/param_function.h"
 #include "model/polar_function.h"
 #include "model/polyline_object.h"
+#include "model/sample_object.h"
 #include "model/table_object.h"
 #include "model/yx_function.h"
-#include "model/sample_object.h"
 
 namespace velk {
 
@@ -25,9 +25,9 @@ void Count(MarkedSet& set, int slot, const GraphObject& object) {
   set.MarkedList[set.MarkedCount++] = slot;
   if (object.IsFunctionOfX()) ++set.MarkedFx;
   const ObjectKind kind = object.KindCode();
-  if (kind == ObjectKind::SampleObject) ++set.MarkedSamples;
+  if (kind == ObjectKind::Sample) ++set.MarkedSamples;
   if (kind == ObjectKind::YxFunction || kind == ObjectKind::PolarFunction ||
-      kind == ObjectKind::ParamFunction || kind == ObjectKind::TableObject) {
+      kind == ObjectKind::ParamFunction || kind == ObjectKind::Table) {
     ++set.MarkedCurves;
   }
 }
@@ -61,11 +61,11 @@ std::unique_ptr<GraphObject> ObjectSlots::CreateObject(ObjectKind kind) const {
   switch (kind) {
     case ObjectKind::YxFunction:
       return std::make_unique<YxFunction>(Formulas.DefaultX, Formulas.DefaultA, Formulas.DefaultB, colour);
-    case ObjectKind::TableObject:
+    case ObjectKind::Table:
       return std::make_unique<TableObject>(NewObjectCount, Formulas.DefaultX, colour);
-    case ObjectKind::PolylineObject:
+    case ObjectKind::Polyline:
       return std::make_unique<PolylineObject>(NewObjectCount, Formulas.DefaultX, colour);
-    case ObjectKind::SampleObject:
+    case ObjectKind::Sample:
       return std::make_unique<SampleObject>(NewObjectCount, Formulas.DefaultX, colour);
     case ObjectKind::PolarFunction:
       return std::make_unique<PolarFunction>(Formulas.DefaultF, Formulas.DefaultA, Formulas.DefaultB, colour);

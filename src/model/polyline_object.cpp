@@ -19,7 +19,7 @@ PolylineObject::PolylineObject(std::istream& file) : TableObject(kKindTag, file,
 
 Real PolylineObject::YAt(Real t) const { return t; }
 
-ObjectKind PolylineObject::KindCode() const { return ObjectKind::PolylineObject; }
+ObjectKind PolylineObject::KindCode() const { return ObjectKind::Polyline; }
 
 std::string PolylineObject::Caption() const {
   return ToCp852("Łamana, ") + FormatReal(PointCount) + " pkt.";

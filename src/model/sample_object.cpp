@@ -216,7 +216,7 @@ std::unique_ptr<SampleObject> SampleObject::Load(std::istream& file, const std::
 
 // The small operations.
 
-ObjectKind SampleObject::KindCode() const { return ObjectKind::SampleObject; }
+ObjectKind SampleObject::KindCode() const { return ObjectKind::Sample; }
 
 std::string SampleObject::Caption() const { return ToCp852("Próba stat."); }
 

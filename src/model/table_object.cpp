@@ -128,7 +128,7 @@ void TableObject::Store(std::ostream& file) const {
 
 Real TableObject::YAt(Real x) const { return EvaluatePolynomial(Coefficients, Degree, x); }
 
-ObjectKind TableObject::KindCode() const { return ObjectKind::TableObject; }
+ObjectKind TableObject::KindCode() const { return ObjectKind::Table; }
 
 std::span<const TablePoint> TableObject::TablePoints() const {
   return std::span<const TablePoint>(Points).subspan(1, PointCount);

@@ -9,9 +9,9 @@
 #include "model/param_function.h"
 #include "model/polar_function.h"
 #include "model/polyline_object.h"
+#include "model/sample_object.h"
 #include "model/table_object.h"
 #include "model/yx_function.h"
-#include "model/sample_object.h"
 
 namespace velk {
 
@@ -47,13 +47,13 @@ std::unique_ptr<GraphObject> LoadObject(ObjectKind kind, std::istream& file) {
     case ObjectKind::YxFunction:
       object = std::make_unique<YxFunction>(file);
       break;
-    case ObjectKind::TableObject:
+    case ObjectKind::Table:
       object = std::make_unique<TableObject>(file);
       break;
-    case ObjectKind::PolylineObject:
+    case ObjectKind::Polyline:
       object = std::make_unique<PolylineObject>(file);
       break;
-    case ObjectKind::SampleObject:
+    case ObjectKind::Sample:
       object = SampleObject::Load(file);
       if (!object) return nullptr;
       break;

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "objects/object_panel.h"
-#include "model/object_slots.h"
 #include "app/app.h"
+#include "model/object_slots.h"
+#include "objects/object_panel.h"
 #include "objects/object_ui.h"
 #include "view/view_commands.h"
 
@@ -23,12 +23,12 @@ void RedrawPanels(App& app) {
 // reaches the workspace file.
 class PendingObject {
  public:
-  PendingObject(App& app, int previousSlot) : Owner(app), PreviousSlot(previousSlot) {}
+  PendingObject(App& app, int previousSlot) : Program(app), PreviousSlot(previousSlot) {}
   ~PendingObject() {
     if (Kept) return;
-    Owner.Slots.Clear(Owner.Slots.CurrentSlot);
-    Owner.Slots.CurrentSlot = PreviousSlot;
-    UpdateMarkedSet(Owner.Slots);
+    Program.Slots.Clear(Program.Slots.CurrentSlot);
+    Program.Slots.CurrentSlot = PreviousSlot;
+    UpdateMarkedSet(Program.Slots);
   }
   PendingObject(const PendingObject&) = delete;
   PendingObject& operator=(const PendingObject&) = delete;
@@ -36,7 +36,7 @@ class PendingObject {
   void Keep() { Kept = true; }
 
  private:
-  App& Owner;
+  App& Program;
   int PreviousSlot;
   bool Kept = false;
 };
@@ -83,7 +83,7 @@ void NewObject(App& app) {
     return;
   }
   // A cancel in the interval dialog keeps the default interval.
-  if (kind != ObjectKind::SampleObject) EditInterval(app, object);
+  if (kind != ObjectKind::Sample) EditInterval(app, object);
   object.ComputeExtent(app.Slots.NumberOfPoints);
   if (object.CanMark()) object.Marked = true;
   RedrawPanels(app);
@@ -94,7 +94,8 @@ void DeleteObject(App& app) {
   const GraphObject* object = slots.Current();
   if (object == nullptr) return;
   const bool wasPlotted = object->Plotted;
-  slots.Clear(slots.CurrentSlot);
+  // Kept, with its data file, while Alt-Backspace can still put it back.
+  app.LastDeleted.Keep(slots.CurrentSlot, slots.Take(slots.CurrentSlot));
   RedrawPanels(app);
   if (wasPlotted) Replot(app);
 }

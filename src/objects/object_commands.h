@@ -21,7 +21,8 @@ inline constexpr std::uint8_t kHelpContextChangeObject = 15;
 // object and makes the previous slot current again.
 void NewObject(App& app);
 
-// Destroys the current slot's object; replots when it was drawn.
+// Empties the current slot, keeping its object for one undo (DeletedObject);
+// replots when it was drawn.
 void DeleteObject(App& app);
 
 // Lets the user edit the current object's definition.

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/app.h"
-#include "objects/object_panel.h"
 #include "model/workspace_file.h"
+#include "objects/object_panel.h"
 #include "platform/cp852.h"
 #include "platform/safe_file.h"
 #include "ui/file_chooser.h"

@@ -4,9 +4,9 @@
 
 #include "app/app.h"
 #include "objects/object_ui.h"
-#include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
+#include "ui/list_select.h"
 #include "ui/screen_layout.h"
 #include "ui/windows.h"
 

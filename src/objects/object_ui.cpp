@@ -6,9 +6,9 @@ const KindUi& UiOfKind(ObjectKind kind) {
   switch (kind) {
     case ObjectKind::ParamFunction: return kParamFunctionUi;
     case ObjectKind::ImplicitCurve: return kImplicitCurveUi;
-    case ObjectKind::TableObject: return kTableObjectUi;
-    case ObjectKind::PolylineObject: return kPolylineObjectUi;
-    case ObjectKind::SampleObject: return kSampleObjectUi;
+    case ObjectKind::Table: return kTableObjectUi;
+    case ObjectKind::Polyline: return kPolylineObjectUi;
+    case ObjectKind::Sample: return kSampleObjectUi;
     case ObjectKind::YxFunction:
     case ObjectKind::PolarFunction: break;
   }

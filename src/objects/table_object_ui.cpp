@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/format_real.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
@@ -16,15 +17,14 @@
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"
 #include "ui/formula_entry.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 

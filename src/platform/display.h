@@ -20,6 +20,9 @@ class Display {
   virtual ~Display() = default;
   // Shows the frame as it is now, palette included.
   virtual void Present(const Framebuffer& frame) = 0;
+  // The caption of the desktop's window around the screen (UTF-8); a
+  // display without a window has none and ignores it.
+  virtual void SetTitle(const std::string& /*utf8*/) {}
 };
 
 // The headless backend: nothing is shown; snapshots are the only picture.

@@ -19,6 +19,7 @@ enum class EventKind : std::uint8_t {
   MouseDown,    // Button, Position
   MouseUp,      // Button, Position
   MouseMove,    // Position
+  Wheel,        // Steps, Shift, Position: the mouse wheel turned over a point
   PrintScreen,  // the print-screen key, which is no key value
   Quit,         // the window was closed or the script has ended
 };
@@ -31,6 +32,8 @@ struct InputEvent {
   MouseButton Button = MouseButton::Left;
   // Screen pixels of the logical screen.
   IntPoint Position;
+  // Of a wheel: notches turned, away from the user (up) positive.
+  int Steps = 0;
 
   static InputEvent KeyPress(KeyCode key, bool shift = false) {
     return {EventKind::Key, key, shift, MouseButton::Left, {}};
@@ -43,6 +46,9 @@ struct InputEvent {
   }
   static InputEvent Move(IntPoint position) {
     return {EventKind::MouseMove, 0, false, MouseButton::Left, position};
+  }
+  static InputEvent WheelTurn(int steps, IntPoint position, bool shift = false) {
+    return {EventKind::Wheel, 0, shift, MouseButton::Left, position, steps};
   }
   static InputEvent Of(EventKind kind) { return {kind, 0, false, MouseButton::Left, {}}; }
   friend bool operator==(const InputEvent&, const InputEvent&) = default;

@@ -149,6 +149,10 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, int phase) {
 
 void Graphics::Line(int x1, int y1, int x2, int y2) {
   const int ox = Current.View.Rect.X1, oy = Current.View.Rect.Y1;
+  if (Recorder != nullptr) {
+    Recorder->Line({x1 + ox, y1 + oy}, {x2 + ox, y2 + oy}, Current.Colour,
+                   Current.Line.Style == LineStyle::Solid ? 0xFFFF : Current.Line.Pattern, ClipRect());
+  }
   DrawLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, 0);
 }
 
@@ -161,6 +165,11 @@ void Graphics::LineRel(int dx, int dy) { LineTo(Current.Position.X + dx, Current
 
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   const IntRect r = IntRect{x1, y1, x2, y2}.Normalized().Translated(Current.View.Rect.X1, Current.View.Rect.Y1);
+  if (Recorder != nullptr) {
+    const std::uint16_t pattern = Current.Line.Style == LineStyle::Solid ? 0xFFFF : Current.Line.Pattern;
+    const IntPoint corners[] = {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}, {r.X1, r.Y1}};
+    for (int i = 0; i < 4; ++i) Recorder->Line(corners[i], corners[i + 1], Current.Colour, pattern, ClipRect());
+  }
   DrawLine(r.X1, r.Y1, r.X2, r.Y1, 0);
   if (r.Y2 == r.Y1) return;
   DrawLine(r.X1, r.Y2, r.X2, r.Y2, 0);
@@ -205,6 +214,7 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
   // A bar beside the clip area leaves columns in reverse order but still
   // rows to walk.
   if (area.IsEmpty()) return;
+  if (Recorder != nullptr) Recorder->Bar(area, Current.Fill);
   for (int y = area.Y1; y <= area.Y2; ++y) FillSpan(area.X1, area.X2, y);
 }
 
@@ -240,6 +250,9 @@ void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadi
   const IntRect clip = ClipRect();
   const std::uint8_t value = PixelValueOf(Current.Colour);
   const int cx = x + Current.View.Rect.X1, cy = y + Current.View.Rect.Y1;
+  if (Recorder != nullptr) {
+    Recorder->Arc({cx, cy}, xRadius, yRadius, startAngle, whole ? startAngle + 360 : endAngle, Current.Colour, clip);
+  }
   auto plotQuadrants = [&](int dx, int dy) {
     const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
     for (const auto& s : signs) {
@@ -299,7 +312,9 @@ int Graphics::CircleYRadius(int radius) const {
 
 void Graphics::PutPixel(int x, int y, int colour) {
   const int sx = x + Current.View.Rect.X1, sy = y + Current.View.Rect.Y1;
-  if (ClipRect().Contains(sx, sy)) Plot(sx, sy, PixelValueOf(colour), WriteMode::Copy);
+  if (!ClipRect().Contains(sx, sy)) return;
+  if (Recorder != nullptr) Recorder->Pixel({sx, sy}, colour);
+  Plot(sx, sy, PixelValueOf(colour), WriteMode::Copy);
 }
 
 int Graphics::GetPixel(int x, int y) const {

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/drawing_recorder.h"
 #include "platform/framebuffer.h"
 #include "platform/geometry_types.h"
 
@@ -206,6 +207,11 @@ class Graphics {
   ScreenImage GetImage(int x1, int y1, int x2, int y2) const;
   void PutImage(int x, int y, const ScreenImage& image, PutMode mode);
 
+  // While set, every line, arc, bar, pixel and bitmap text drawn is also
+  // handed to the recorder; null stops it. The recorder outlives its use.
+  void SetRecorder(DrawingRecorder* recorder) { Recorder = recorder; }
+  DrawingRecorder* GetRecorder() const { return Recorder; }
+
  private:
   IntRect ClipRect() const;
   void Plot(int sx, int sy, std::uint8_t value, WriteMode mode);
@@ -217,18 +223,19 @@ class Graphics {
   Framebuffer& Buffer;
   GraphicsState Current;
   int Background = 0;
+  DrawingRecorder* Recorder = nullptr;
 };
 
 // Saves the whole drawing state and puts it back when it goes out of scope.
 class GraphicsStateGuard {
  public:
-  explicit GraphicsStateGuard(Graphics& graphics) : Owner(graphics), Saved(graphics.State()) {}
-  ~GraphicsStateGuard() { Owner.SetState(Saved); }
+  explicit GraphicsStateGuard(Graphics& graphics) : Target(graphics), Saved(graphics.State()) {}
+  ~GraphicsStateGuard() { Target.SetState(Saved); }
   GraphicsStateGuard(const GraphicsStateGuard&) = delete;
   GraphicsStateGuard& operator=(const GraphicsStateGuard&) = delete;
 
  private:
-  Graphics& Owner;
+  Graphics& Target;
   GraphicsState Saved;
 };
 

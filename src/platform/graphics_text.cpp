@@ -66,6 +66,7 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
   };
 
   if (Current.Text.Font == TextFont::Bitmap) {
+    if (Recorder != nullptr) Recorder->Text(origin, cp852, size, Current.Colour, clip);
     int left = origin.X;
     for (char c : cp852) {
       const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
@@ -110,6 +111,9 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
     for (const StrokePoint& point : StrokePointsOf(glyph)) {
       const IntPoint p{origin.X + RoundDiv(1LL * (pen + point.X - glyph.Left) * size, kStrokeSizeDivisor),
                        origin.Y + RoundDiv(1LL * (point.Y - kStrokeCellTop) * size, kStrokeSizeDivisor)};
+      if (Recorder != nullptr && !point.StartsStroke) {
+        Recorder->Line(last, p, Current.Colour, 0xFFFF, clip);
+      }
       stroke(point.StartsStroke ? p : last, p);
       last = p;
     }

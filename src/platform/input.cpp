@@ -35,12 +35,22 @@ void Input::Process(const InputEvent& event) {
     case EventKind::MouseMove:
       if (HasMouse) Mouse.Position = event.Position;
       break;
+    case EventKind::Wheel:
+      // A turn of the wheel moves no pointer: only the observer hears of it.
+      break;
     case EventKind::PrintScreen:
       if (PrintScreen) PrintScreen();
       break;
     case EventKind::Quit:
       Quit = true;
       break;
+  }
+  const bool pointerEvent = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
+                            event.Kind == EventKind::MouseMove || event.Kind == EventKind::Wheel;
+  if (pointerEvent && HasMouse && Observer) {
+    // A copy: the observer may replace itself while it runs.
+    const PointerObserver observer = Observer;
+    observer(event);
   }
 }
 

@@ -18,6 +18,7 @@
 #include <deque>
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "platform/clock.h"
 #include "platform/display.h"
@@ -110,9 +111,21 @@ class Input {
 
   // Shows the frame now.
   void Present();
+  // The caption of the desktop's window; nothing without one.
+  void SetWindowTitle(const std::string& utf8) { Shown.SetTitle(utf8); }
   // Called whenever the print-screen key is pressed, while the program
   // reads input in any way.
   void SetPrintScreenHandler(std::function<void()> handler) { PrintScreen = std::move(handler); }
+  // Called with every pointer event (a move, a press or release of a
+  // button, a turn of the wheel) as it is taken in, after the mouse state
+  // has followed it; the wheel reaches the program only this way. One
+  // observer at a time; an empty function removes it. Returns the one it
+  // replaces.
+  using PointerObserver = std::function<void(const InputEvent&)>;
+  PointerObserver SetPointerObserver(PointerObserver observer) {
+    std::swap(Observer, observer);
+    return observer;
+  }
   // The window was closed, the script ended or a stop signal came.
   bool QuitPending() const { return Quit; }
   // For the last words of a program that is ending: the waits take input
@@ -134,6 +147,7 @@ class Input {
   const Framebuffer& Screen;
   Clock& Time;
   std::function<void()> PrintScreen;
+  PointerObserver Observer;
 
   std::deque<InputEvent> TypeAhead;  // key events only
   bool LastKeyShift = false;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "platform/keys.h"
 #include "platform/safe_file.h"
@@ -46,6 +47,27 @@ void AppendEscapedByte(std::string& text, unsigned char byte) {
 // A control character would steer the terminal the message is shown on.
 bool IsPrintable(char32_t character) {
   return character >= 0x20 && character != 0x7F && !(character >= 0x80 && character < 0xA0);
+}
+
+// `count` numbers separated by commas: pixels, the last one a signed
+// number of notches when `lastSigned`; empty when the text is not that.
+std::vector<long> ParseNumbers(std::string_view text, std::size_t count, bool lastSigned) {
+  std::vector<long> numbers;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t comma = i + 1 < count ? text.find(',') : text.size();
+    if (comma == std::string_view::npos) return {};
+    std::string_view part = text.substr(0, comma);
+    long sign = 1;
+    if (lastSigned && i + 1 == count && !part.empty() && (part[0] == '-' || part[0] == '+')) {
+      sign = part[0] == '-' ? -1 : 1;
+      part.remove_prefix(1);
+    }
+    const long value = ParseNumber(part, lastSigned && i + 1 == count ? 99 : 9999);
+    if (value < 0) return {};
+    numbers.push_back(sign * value);
+    text.remove_prefix(std::min(text.size(), comma + 1));
+  }
+  return numbers;
 }
 
 class Parser {
@@ -137,6 +159,35 @@ class Parser {
       Add(InputEvent::ButtonDown(right ? MouseButton::Right : MouseButton::Left,
                                  {static_cast<int>(x), static_cast<int>(y)}),
           forAbort);
+      return;
+    }
+    if (StartsWithNoCase(word, "wheel:") || StartsWithNoCase(word, "shift-wheel:")) {
+      const bool shift = word[0] == 's' || word[0] == 'S';
+      const std::vector<long> numbers = ParseNumbers(word.substr(shift ? 12 : 6), 3, true);
+      if (numbers.empty() || numbers[2] == 0) {
+        Fail(quoted + ": a wheel turn is written wheel:X,Y,N with a pixel and a non-zero number of notches");
+      }
+      Add(InputEvent::WheelTurn(static_cast<int>(numbers[2]),
+                                {static_cast<int>(numbers[0]), static_cast<int>(numbers[1])}, shift),
+          forAbort);
+      return;
+    }
+    if (StartsWithNoCase(word, "move:")) {
+      const std::vector<long> numbers = ParseNumbers(word.substr(5), 2, false);
+      if (numbers.empty()) Fail(quoted + ": a pointer move is written move:X,Y with two pixel numbers");
+      Add(InputEvent::Move({static_cast<int>(numbers[0]), static_cast<int>(numbers[1])}), forAbort);
+      return;
+    }
+    if (StartsWithNoCase(word, "rdrag:")) {
+      if (forAbort) Fail("a drag cannot be marked with !");
+      const std::vector<long> n = ParseNumbers(word.substr(6), 4, false);
+      if (n.empty()) Fail(quoted + ": a drag is written rdrag:X1,Y1,X2,Y2 with two pixels");
+      const IntPoint from{static_cast<int>(n[0]), static_cast<int>(n[1])};
+      const IntPoint to{static_cast<int>(n[2]), static_cast<int>(n[3])};
+      Add(InputEvent::ButtonDown(MouseButton::Right, from), false);
+      Steps.back().HoldsButton = true;
+      Add(InputEvent::Move(to), false);
+      Add(InputEvent::ButtonUp(MouseButton::Right, to), false);
       return;
     }
     if (StartsWithNoCase(word, "wait:")) {

@@ -11,7 +11,10 @@
 // End, PgUp, PgDn, Up, Down, Left, Right, PrtSc, a single letter or digit,
 // with any of the prefixes Alt-, Ctrl-, Shift-. "text" types each character
 // (UTF-8; \" and \\ stand for " and \). click:X,Y and rclick:X,Y press the
-// left or right button at a screen pixel. wait:MS pauses, snap:PATH writes
+// left or right button at a screen pixel. wheel:X,Y,N turns the wheel N
+// notches (up positive) over a pixel, Shift-wheel:X,Y,N with Shift held;
+// move:X,Y moves the pointer; rdrag:X1,Y1,X2,Y2 drags with the right
+// button held from one pixel to another. wait:MS pauses, snap:PATH writes
 // the screen. # starts a comment. ! before a key, a text or a click hands
 // it to the next abort poll instead of the next wait.
 
@@ -42,6 +45,9 @@ struct ScriptStep {
   // Marked with !: for the next abort poll.
   bool ForAbortPoll = false;
   int Line = 0;
+  // A button press that stays down until a release step of the script (a
+  // drag); other presses are released right after.
+  bool HoldsButton = false;
   friend bool operator==(const ScriptStep&, const ScriptStep&) = default;
 };
 

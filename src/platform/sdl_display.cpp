@@ -101,6 +101,10 @@ IntRect SdlDisplay::PictureRect(int outputWidth, int outputHeight) const {
   return {x, y, x + width - 1, y + height - 1};
 }
 
+void SdlDisplay::SetTitle(const std::string& utf8) {
+  if (Window != nullptr) Library.SetWindowTitle(Window, utf8.c_str());
+}
+
 void SdlDisplay::Present(const Framebuffer& frame) {
   const SdlLibrary& sdl = Library;
   if (frame.Width != ScreenWidth || frame.Height != ScreenHeight) {

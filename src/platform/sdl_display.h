@@ -30,6 +30,7 @@ class SdlDisplay final : public Display {
   SdlDisplay& operator=(const SdlDisplay&) = delete;
 
   void Present(const Framebuffer& frame) override;
+  void SetTitle(const std::string& utf8) override;
   // Shows the last presented frame again (after the window was exposed or
   // resized).
   void Redraw();

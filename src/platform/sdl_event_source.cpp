@@ -65,8 +65,24 @@ void SdlEventSource::Translate(const SDL_Event& event) {
       }
       break;
     case SDL_MOUSEMOTION:
-      Pending.push_back(InputEvent::Move(Window.ToScreen(event.motion.x, event.motion.y)));
+      LastPointer = Window.ToScreen(event.motion.x, event.motion.y);
+      Pending.push_back(InputEvent::Move(LastPointer));
       break;
+    case SDL_MOUSEWHEEL: {
+      // The wheel's event carries no position: it turns over the point the
+      // pointer last moved to.
+      const int sign = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
+      const bool shift = (Window.Functions().GetModState() & KMOD_SHIFT) != 0;
+      if (event.wheel.y != 0) {
+        Pending.push_back(InputEvent::WheelTurn(sign * event.wheel.y, LastPointer, shift));
+      } else if (event.wheel.x != 0) {
+        // A sideways turn (a tilting wheel, or Shift with the wheel where
+        // the system makes that one) moves the window as Shift with the
+        // wheel does: to the right is a turn down.
+        Pending.push_back(InputEvent::WheelTurn(-sign * event.wheel.x, LastPointer, true));
+      }
+      break;
+    }
     default:
       break;
   }

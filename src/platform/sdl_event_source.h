@@ -38,6 +38,7 @@ class SdlEventSource final : public EventSource {
   SdlKeyTranslator Keys;
   std::vector<InputEvent> Pending;  // translated, not yet handed out
   std::size_t PendingNext = 0;
+  IntPoint LastPointer;  // where the pointer last moved to, screen pixels
   std::int64_t LastPumpMs;
   int StopSignalsSeen;
 };

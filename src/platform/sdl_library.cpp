@@ -49,6 +49,8 @@ SdlLibrary Load() {
   Find(handle, "SDL_GetWindowFlags", sdl.GetWindowFlags);
   Find(handle, "SDL_SetWindowFullscreen", sdl.SetWindowFullscreen);
   Find(handle, "SDL_GetWindowID", sdl.GetWindowID);
+  Find(handle, "SDL_SetWindowTitle", sdl.SetWindowTitle);
+  Find(handle, "SDL_GetModState", sdl.GetModState);
   Find(handle, "SDL_DestroyWindow", sdl.DestroyWindow);
   Find(handle, "SDL_CreateRenderer", sdl.CreateRenderer);
   Find(handle, "SDL_GetRendererOutputSize", sdl.GetRendererOutputSize);

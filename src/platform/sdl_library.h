@@ -23,6 +23,8 @@ struct SdlLibrary {
   decltype(&SDL_GetWindowFlags) GetWindowFlags;
   decltype(&SDL_SetWindowFullscreen) SetWindowFullscreen;
   decltype(&SDL_GetWindowID) GetWindowID;
+  decltype(&SDL_SetWindowTitle) SetWindowTitle;
+  decltype(&SDL_GetModState) GetModState;
   decltype(&SDL_DestroyWindow) DestroyWindow;
   decltype(&SDL_CreateRenderer) CreateRenderer;
   decltype(&SDL_GetRendererOutputSize) GetRendererOutputSize;

@@ -3,10 +3,10 @@
 #include <array>
 #include <string_view>
 
-#include "model/object_slots.h"
 #include "app/app.h"
-#include "shell/main_screen.h"
+#include "model/object_slots.h"
 #include "platform/cp852.h"
+#include "shell/main_screen.h"
 #include "ui/windows.h"
 
 namespace velk {

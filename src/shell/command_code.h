@@ -6,8 +6,8 @@
 #include <cstdint>
 
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/key_set.h"
+#include "ui/screen_layout.h"
 
 namespace velk {
 

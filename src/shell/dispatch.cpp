@@ -6,35 +6,40 @@
 #include "analysis/arc_length_command.h"
 #include "analysis/area_between_command.h"
 #include "analysis/calculator.h"
+#include "analysis/extrema_command.h"
 #include "analysis/function_operations.h"
 #include "analysis/inequality_roots_command.h"
 #include "analysis/inequality_shading.h"
 #include "analysis/integral_command.h"
-#include "analysis/tangent_command.h"
 #include "analysis/polyline_commands.h"
 #include "analysis/region_area.h"
+#include "analysis/tangent_command.h"
+#include "app/app.h"
+#include "app/menu_state.h"
+#include "app/menu_titles.h"
 #include "geometry/circle_command.h"
 #include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
+#include "model/object_slots.h"
+#include "model/polyline_object.h"
+#include "model/sample_object.h"
+#include "objects/delete_undo.h"
 #include "objects/object_commands.h"
 #include "objects/object_file.h"
 #include "objects/object_panel.h"
-#include "model/object_slots.h"
-#include "model/polyline_object.h"
 #include "shell/about_box.h"
-#include "app/app.h"
+#include "shell/extra_keys.h"
 #include "shell/main_screen.h"
 #include "shell/menus.h"
 #include "shell/new_object_kind.h"
 #include "stats/pearson_test.h"
 #include "stats/sample_commands.h"
-#include "model/sample_object.h"
-#include "app/menu_state.h"
-#include "app/menu_titles.h"
 #include "ui/help_viewer.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
+#include "view/svg_export.h"
 #include "view/user_scale.h"
+#include "view/value_table.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -78,16 +83,20 @@ void RunPolygonArea(App& app, CommandCode, IntPoint) { PolygonAreaCommand(app); 
 void RunRevolvePolylines(App& app, CommandCode code, IntPoint) {
   RevolvePolylinesCommand(app, code == MenuCommand(3, 8) ? PolylineAxis::X : PolylineAxis::Y);
 }
-void RunIntegral(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeIntegral); }
+void RunIntegral(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::Integral); }
 void RunAreaBetween(App& app, CommandCode, IntPoint) { AreaBetweenCommand(app); }
 void RunArcLength(App& app, CommandCode, IntPoint) { ArcLengthCommand(app); }
-void RunVolumeAboutX(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOx); }
-void RunVolumeAboutY(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::ModeRevolveOy); }
+void RunVolumeAboutX(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::RevolveOx); }
+void RunVolumeAboutY(App& app, CommandCode, IntPoint) { IntegralCommand(app, IntegralMode::RevolveOy); }
 void RunCircle(App& app, CommandCode, IntPoint) { ConstructCircle(app); }
 void RunInequalitySystem(App& app, CommandCode, IntPoint) { ShadeInequalitySystem(app); }
 void RunImplicitValue(App& app, CommandCode, IntPoint) { ShowImplicitValue(app); }
 void RunDistance(App& app, CommandCode, IntPoint) { MeasureDistance(app); }
 void RunRegionArea(App& app, CommandCode, IntPoint) { RegionAreaCommand(app); }
+void RunUndoDelete(App& app, CommandCode, IntPoint) { UndoDelete(app); }
+void RunExportSvg(App& app, CommandCode, IntPoint) { ExportGraphSvg(app); }
+void RunValueTable(App& app, CommandCode, IntPoint) { ValueTableCommand(app); }
+void RunExtrema(App& app, CommandCode, IntPoint) { ExtremaCommand(app); }
 
 void RunKindHotkey(App& app, CommandCode code, IntPoint) {
   constexpr std::array<CommandCode, kObjectKindCount> kKindKeys{hotkey::AltX, hotkey::AltF, hotkey::AltT,
@@ -212,6 +221,11 @@ constexpr std::array kCommandTable{
     CommandRow{kClickMarkRow, Always, CloseBox::No, RunMarkClick},
     // The graph cursor at a clicked point.
     CommandRow{kClickGraph, Always, CloseBox::No, RunGraphClick},
+    // The menu bar's keys beyond the menus.
+    CommandRow{extrakey::AltBackspace, Always, CloseBox::No, RunUndoDelete},
+    CommandRow{extrakey::CtrlE, Always, CloseBox::No, RunExportSvg},
+    CommandRow{extrakey::AltL, Always, CloseBox::No, RunValueTable},
+    CommandRow{extrakey::AltM, Always, CloseBox::No, RunExtrema},
 };
 
 // Hotkeys, toolbar icons and clicks that give the code of a menu item.
@@ -253,10 +267,10 @@ MenuFacts MenuFactsOf(const App& app) {
     o.Kind = object->KindCode();
     o.Marked = object->Marked;
     o.Plotted = object->Plotted;
-    if (o.Kind == ObjectKind::PolylineObject) {
+    if (o.Kind == ObjectKind::Polyline) {
       o.ClosedPolyline = static_cast<const PolylineObject*>(object)->IsClosed();
     }
-    if (o.Kind == ObjectKind::SampleObject) {
+    if (o.Kind == ObjectKind::Sample) {
       const auto& sample = static_cast<const SampleObject&>(*object);
       o.DiscreteSample = sample.IsDiscrete();
       o.SampleFromRawOrNone = sample.Source == SampleSource::None || sample.Source == SampleSource::Observations;

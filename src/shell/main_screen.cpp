@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "objects/object_panel.h"
-#include "model/object_slots.h"
 #include "app/app.h"
-#include "shell/menu_texts.h"
 #include "app/menu_titles.h"
+#include "model/object_slots.h"
+#include "objects/object_panel.h"
 #include "platform/cp852.h"
+#include "shell/menu_texts.h"
 #include "shell/toolbar.h"
 #include "ui/windows.h"
 #include "view/scale_status.h"

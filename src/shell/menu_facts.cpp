@@ -24,10 +24,10 @@ bool AnyMarkedAndPlotted(const MenuFacts& f, ObjectKind kind) {
 }
 
 bool IsContinuousSample(const ObjectFacts& o) {
-  return o.Kind == ObjectKind::SampleObject && !o.DiscreteSample;
+  return o.Kind == ObjectKind::Sample && !o.DiscreteSample;
 }
 bool IsDiscreteSample(const ObjectFacts& o) {
-  return o.Kind == ObjectKind::SampleObject && o.DiscreteSample;
+  return o.Kind == ObjectKind::Sample && o.DiscreteSample;
 }
 
 }  // namespace
@@ -41,8 +41,8 @@ bool CurrentOccupied(const MenuFacts& f) { return f.Current().has_value(); }
 bool CanChangeInterval(const MenuFacts& f) {
   const auto& current = f.Current();
   if (!current) return true;
-  if (current->Kind == ObjectKind::PolylineObject) return false;
-  if (current->Kind == ObjectKind::SampleObject) {
+  if (current->Kind == ObjectKind::Polyline) return false;
+  if (current->Kind == ObjectKind::Sample) {
     return !current->DiscreteSample && current->SampleFromRawOrNone;
   }
   return true;
@@ -75,8 +75,8 @@ bool IntegrableMarked(const MenuFacts& f) {
   // for an empty marked set does not.
   for (const auto& slot : f.Slots) {
     if (!slot || !slot->Marked) continue;
-    if (slot->Kind == ObjectKind::PolylineObject) continue;
-    if (slot->Kind == ObjectKind::SampleObject && !slot->HistogramGraph) continue;
+    if (slot->Kind == ObjectKind::Polyline) continue;
+    if (slot->Kind == ObjectKind::Sample && !slot->HistogramGraph) continue;
     return true;
   }
   return false;
@@ -86,7 +86,7 @@ bool TwoMarkedFx(const MenuFacts& f) { return f.Marked.MarkedFx == 2; }
 
 bool AnyMarkedCurve(const MenuFacts& f) { return f.Marked.MarkedCurves > 0; }
 
-bool CurrentIsPolyline(const MenuFacts& f) { return CurrentIs(f, ObjectKind::PolylineObject); }
+bool CurrentIsPolyline(const MenuFacts& f) { return CurrentIs(f, ObjectKind::Polyline); }
 
 bool CurrentIsClosedPolyline(const MenuFacts& f) {
   return CurrentIsPolyline(f) && f.Current()->ClosedPolyline;
@@ -94,7 +94,7 @@ bool CurrentIsClosedPolyline(const MenuFacts& f) {
 
 bool AnyMarkedSample(const MenuFacts& f) { return f.Marked.MarkedSamples > 0; }
 
-bool CurrentIsSample(const MenuFacts& f) { return CurrentIs(f, ObjectKind::SampleObject); }
+bool CurrentIsSample(const MenuFacts& f) { return CurrentIs(f, ObjectKind::Sample); }
 
 bool PearsonPair(const MenuFacts& f) {
   const ObjectFacts* a = f.MarkedEntry(0);

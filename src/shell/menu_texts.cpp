@@ -40,23 +40,23 @@ void UpdateMenuTexts(MainMenus& menus, ObjectKind newObjectKind,
                      std::optional<ObjectKind> currentKind) {
   auto& items = menus[0].Items;
   switch (newObjectKind) {
-    case ObjectKind::SampleObject: items[0].Text.Assign(ToCp852("Nowa próba       F4")); break;
-    case ObjectKind::PolylineObject: items[0].Text.Assign(ToCp852("Nowa łamana      F4")); break;
+    case ObjectKind::Sample: items[0].Text.Assign(ToCp852("Nowa próba       F4")); break;
+    case ObjectKind::Polyline: items[0].Text.Assign(ToCp852("Nowa łamana      F4")); break;
     default: items[0].Text.Assign(ToCp852("Nowa funkcja     F4")); break;
   }
   std::string_view change = "Zmień obiekt       ";
   std::string_view changeMore = "Zmień...           ";
   if (currentKind) {
     switch (*currentKind) {
-      case ObjectKind::SampleObject:
+      case ObjectKind::Sample:
         change = "Zmień próbę        ";
         changeMore = "L-ba odc. przedz.  ";
         break;
-      case ObjectKind::PolylineObject:
+      case ObjectKind::Polyline:
         change = "Zmień łamaną       ";
         changeMore = "Zmień...           ";
         break;
-      case ObjectKind::TableObject:
+      case ObjectKind::Table:
         change = "Zmień funkcję      ";
         changeMore = "Zmień stopień      ";
         break;

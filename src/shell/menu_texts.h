@@ -9,8 +9,8 @@
 #include <optional>
 #include <string_view>
 
-#include "model/graph_object.h"
 #include "app/menu_state.h"
+#include "model/graph_object.h"
 
 namespace velk {
 

@@ -3,9 +3,9 @@
 #include <optional>
 
 #include "app/app.h"
+#include "app/menu_titles.h"
 #include "shell/dispatch.h"
 #include "ui/list_select.h"
-#include "app/menu_titles.h"
 #include "ui/windows.h"
 
 namespace velk {

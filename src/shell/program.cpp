@@ -3,27 +3,30 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
-#include <system_error>
 #include <optional>
+#include <system_error>
 
-#include "model/workspace_file.h"
-#include "print/screen_dump.h"
-#include "shell/dispatch.h"
-#include "shell/help_setup.h"
-#include "shell/program_files.h"
-#include "shell/title_screen.h"
-#include "ui/list_select.h"
-#include "shell/main_screen.h"
 #include "app/menu_titles.h"
-#include "shell/menus.h"
+#include "model/workspace_file.h"
 #include "platform/clock.h"
+#include "platform/cp852.h"
 #include "platform/script_event_source.h"
 #include "platform/sdl_display.h"
 #include "platform/sdl_event_source.h"
 #include "platform/stop_signals.h"
+#include "print/screen_dump.h"
+#include "shell/dispatch.h"
+#include "shell/extra_keys.h"
+#include "shell/help_setup.h"
+#include "shell/main_screen.h"
+#include "shell/menus.h"
+#include "shell/program_files.h"
+#include "shell/title_screen.h"
 #include "shell/toolbar.h"
-#include "platform/cp852.h"
+#include "ui/list_select.h"
 #include "ui/windows.h"
+#include "view/pointer_title.h"
+#include "view/wheel_zoom.h"
 
 namespace velk {
 
@@ -141,14 +144,20 @@ std::string WorkspaceHint(const ObjectFileLoad& workspace) {
 }
 
 void RunMainLoop(App& app, std::string_view firstHint) {
-  const KeySet barKeys = MenuBarKeys();
-  const KeySet hotkeys = HotkeySet();
+  const KeySet barKeys = MenuBarKeys() | ExtraKeyChars();
+  const KeySet hotkeys = HotkeySet() | ExtraKeyScans();
   const std::string menuHint = JoinLines({"Wybierz potrzebne menu", "klawiszami ←, →", "Enter - potwierdzenie"});
   bool firstPass = true;
   while (!app.ExitRequested) {
     UpdateMenuTexts(app);
-    ShowHint(app, firstPass && !firstHint.empty() ? std::string(firstHint) + '\r' + menuHint : menuHint);
+    std::string said = firstPass ? std::string(firstHint) : std::string();
+    if (!app.PendingHint.empty()) said += (said.empty() ? "" : "\r") + app.PendingHint;
+    app.PendingHint.clear();
+    ShowHint(app, said.empty() ? menuHint : said + '\r' + menuHint);
     firstPass = false;
+    // The object deleted last can no longer come back once its slot is
+    // filled again.
+    app.LastDeleted.ForgetIfRefilled(app.Slots);
 
     ChoiceEvent event;
     CellCursor cursor = app.Menus.MenuCursor[0];
@@ -158,6 +167,7 @@ void RunMainLoop(App& app, std::string_view firstHint) {
       app.ClickMode = ClickMode::MainScreen;
       app.HelpContext = 1;
       app.Graphics.SetColour(app.Colours.BarInk);
+      const GraphPointerControl wheel(app);
       SelectCell(app, kMenuTitleWidth, kMenuTitleCount - 1, 0, barKeys, hotkeys, cursor, event,
                  Highlight::Keep);
     }
@@ -215,6 +225,7 @@ int RunProgram(const StartOptions& options) {
   HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
   App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
   InstallHelp(app, help);
+  const PointerTitleReadout pointerTitle(app);
   // The print-screen key dumps the screen whenever input is read, between
   // the program's own drawing steps.
   app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });

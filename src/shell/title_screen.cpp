@@ -5,8 +5,8 @@
 
 #include "app/app.h"
 #include "platform/cp852.h"
-#include "shell/about_box.h"
 #include "platform/pcx_picture.h"
+#include "shell/about_box.h"
 #include "ui/windows.h"
 
 namespace velk {

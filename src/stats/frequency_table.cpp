@@ -72,7 +72,7 @@ std::vector<std::string> FrequencyTableLines(const SampleObject& s, bool relativ
 
 void FrequencyTableCommand(App& app) {
   GraphObject* object = app.Slots.Current();
-  if (object == nullptr || object->KindCode() != ObjectKind::SampleObject) return;
+  if (object == nullptr || object->KindCode() != ObjectKind::Sample) return;
   const auto& sample = static_cast<const SampleObject&>(*object);
   int choice = 0;
   const MenuList kinds = MakeMenuList({"Częstości", "Częstości względne"}, 144);

@@ -23,7 +23,7 @@ PearsonCheck Refuse(std::string_view line1, std::string_view line2) {
   return check;
 }
 
-bool IsSample(const GraphObject& object) { return object.KindCode() == ObjectKind::SampleObject; }
+bool IsSample(const GraphObject& object) { return object.KindCode() == ObjectKind::Sample; }
 
 bool SameVariants(const SampleObject& a, const SampleObject& b) {
   if (a.VariantCount != b.VariantCount) return false;
@@ -169,7 +169,7 @@ void PearsonCommand(App& app) {
   // integral commands do; a stopped integral gives its last full pass.
   InputAbortPoll abort(app);
   PearsonCommand(app, [&abort](Real a, Real b, const GraphObject& object) {
-    return SimpsonIntegral(a, b, IntegralMode::ModeIntegral, object, abort);
+    return SimpsonIntegral(a, b, IntegralMode::Integral, object, abort);
   });
 }
 

@@ -16,7 +16,7 @@ namespace {
 
 SampleObject* CurrentSample(App& app) {
   GraphObject* object = app.Slots.Current();
-  if (object == nullptr || object->KindCode() != ObjectKind::SampleObject) return nullptr;
+  if (object == nullptr || object->KindCode() != ObjectKind::Sample) return nullptr;
   return static_cast<SampleObject*>(object);
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/keys.h"
 #include "ui/edit_line_scroll.h"
 #include "ui/keypad.h"
-#include "platform/keys.h"
 #include "ui/screen_layout.h"
 
 namespace velk {

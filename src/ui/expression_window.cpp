@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
+#include "ui/list_select.h"
 
 namespace velk {
 
@@ -84,7 +84,7 @@ void DrawEditLine(UiContext& app, const ExpressionEditor& editor) {
 IntRect ExpressionWindowRect(int lineHeight) { return {120, 6 * lineHeight - 15, 425, 15 * lineHeight - 2}; }
 
 ExpressionWindow::ExpressionWindow(UiContext& app, char letter, std::string_view title, const Keypad& labels)
-    : TheApp(app),
+    : Ui(app),
       Labels(labels),
       Window(app, ExpressionWindowRect(app.Layout.LineHeight), app.Colours.DialogBack, TitleOrDefault(title)) {
   ShowHint(app, EditorHint());
@@ -103,7 +103,7 @@ ExpressionWindow::ExpressionWindow(UiContext& app, char letter, std::string_view
 }
 
 std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
-  UiContext& app = window.Owner();
+  UiContext& app = window.Context();
   const GraphicsStateGuard keep(app.Graphics);
   ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::Expression);
   ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextExpression);

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ui/ui_context.h"
 #include "ui/expression_editor.h"
 #include "ui/keypad.h"
+#include "ui/ui_context.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -39,11 +39,11 @@ class ExpressionWindow {
   // destructor do nothing more.
   void Close() { Window.Close(); }
 
-  UiContext& Owner() { return TheApp; }
+  UiContext& Context() { return Ui; }
   const Keypad& Keys() const { return Labels; }
 
  private:
-  UiContext& TheApp;
+  UiContext& Ui;
   Keypad Labels;
   ScopedWindow Window;
 };

@@ -1,6 +1,5 @@
 #include "ui/formula_entry.h"
 
-
 #include "formula/entry_checks.h"
 #include "formula/format_real.h"
 #include "platform/cp852.h"
@@ -17,7 +16,7 @@ void ShowBadValue(UiContext& app) { Warning(app, ToCp852("Niedopuszczalna warto≈
 }  // namespace
 
 FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt, Formula& formula, bool checkValue) {
-  UiContext& app = window.Owner();
+  UiContext& app = window.Context();
   ShowLabel(app, prompt);
   for (;;) {
     const std::uint8_t key = EditExpression(window, formula.Text);

@@ -4,8 +4,8 @@
 
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -40,15 +40,17 @@ void DrawPage(UiContext& app, const std::vector<PString<kHelpLineCapacity>>& lin
 }  // namespace
 
 int HelpTopicOfContext(std::uint8_t context, int topicCount) {
-  const auto fromCount = [topicCount](int back) { return static_cast<std::uint8_t>(topicCount - back); };
-  // The file ends with the data editor, the menu bar, the expression
-  // editor, the introduction and the file chooser, in that order.
+  // The editors and the menu bar count from the end of the first 45
+  // topics, so a help file of 45 topics keeps its layout; the shipped file
+  // adds the file chooser's topic as a 46th beyond them.
+  const int counted = std::min(topicCount, kHelpTopicCapacity - 1);
+  const auto fromCount = [counted](int back) { return static_cast<std::uint8_t>(counted - back); };
   switch (context) {
-    case 1: return fromCount(3);
+    case 1: return fromCount(2);
     case 4: return 8;
     case 6: return 13;
     case 7: return 11;
-    case 8: return fromCount(2);
+    case 8: return fromCount(1);
     case 9: return 14;
     case 10: return 31;  // the kind list of "Ustanowić typ"
     case 11: return 33;
@@ -56,13 +58,13 @@ int HelpTopicOfContext(std::uint8_t context, int topicCount) {
     case 13: return 15;  // the tangent explorer
     case 14: return 1;
     case 15: return 2;
-    case 16: return fromCount(4);
+    case 16: return fromCount(3);
     case 17: return 30;
     case 18: return 35;  // the list of "Typ wykresu"
     case 19: return 34;  // the list of "Typ współrzędnych"
     case 20: return 19;  // the distance cursor
     case 21: return 20;  // the transformations
-    case kHelpContextFileChooser: return fromCount(0);
+    case kHelpContextFileChooser: return topicCount == kHelpTopicCapacity ? kHelpTopicCapacity : 0;
     default:
       if (context > kHelpContextTopicBase && context - kHelpContextTopicBase <= kHelpTopicCapacity) {
         return context - kHelpContextTopicBase;

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "platform/keys.h"
-#include "ui/screen_layout.h"
 #include "ui/edit_line_scroll.h"
 #include "ui/list_select.h"
+#include "ui/screen_layout.h"
 #include "ui/windows.h"
 
 namespace velk {

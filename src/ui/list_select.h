@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "ui/ui_context.h"
 #include "ui/cell_cursor.h"
 #include "ui/key_set.h"
 #include "ui/menu_item.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace velk {

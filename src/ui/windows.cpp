@@ -12,19 +12,19 @@ IntRect FullScreen(const Graphics& graphics) { return {0, 0, graphics.MaxX(), gr
 // window's inside on purpose.
 class DrawingSettingsGuard {
  public:
-  explicit DrawingSettingsGuard(Graphics& graphics) : Owner(graphics), Saved(graphics.State()) {}
+  explicit DrawingSettingsGuard(Graphics& graphics) : Target(graphics), Saved(graphics.State()) {}
   ~DrawingSettingsGuard() {
-    GraphicsState now = Owner.State();
+    GraphicsState now = Target.State();
     GraphicsState restored = Saved;
     restored.View = now.View;
     restored.Position = now.Position;
-    Owner.SetState(restored);
+    Target.SetState(restored);
   }
   DrawingSettingsGuard(const DrawingSettingsGuard&) = delete;
   DrawingSettingsGuard& operator=(const DrawingSettingsGuard&) = delete;
 
  private:
-  Graphics& Owner;
+  Graphics& Target;
   GraphicsState Saved;
 };
 
@@ -148,12 +148,12 @@ void CloseWindowsDownTo(UiContext& app, WindowId id) {
 }
 
 ScopedWindow::ScopedWindow(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar)
-    : Owner(app),
+    : Ui(app),
       Window(bar == TitleBar::Tall ? OpenTallWindow(app, rect, back, title) : OpenWindow(app, rect, back, title)) {}
 
 void ScopedWindow::Close() {
   if (Window == 0) return;
-  CloseWindowsDownTo(Owner, Window);
+  CloseWindowsDownTo(Ui, Window);
   Window = 0;
 }
 

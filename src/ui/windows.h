@@ -20,8 +20,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/ui_context.h"
 #include "platform/geometry_types.h"
+#include "ui/ui_context.h"
 #include "ui/window_stack.h"
 
 namespace velk {
@@ -67,7 +67,7 @@ class ScopedWindow {
   ScopedWindow(UiContext& app, const IntRect& rect, int back, std::string_view title,
                TitleBar bar = TitleBar::Normal);
   // Takes over a window already open, as HelpWindow gives one.
-  ScopedWindow(UiContext& app, WindowId open) : Owner(app), Window(open) {}
+  ScopedWindow(UiContext& app, WindowId open) : Ui(app), Window(open) {}
   ~ScopedWindow() { Close(); }
   ScopedWindow(const ScopedWindow&) = delete;
   ScopedWindow& operator=(const ScopedWindow&) = delete;
@@ -76,7 +76,7 @@ class ScopedWindow {
   WindowId Id() const { return Window; }
 
  private:
-  UiContext& Owner;
+  UiContext& Ui;
   WindowId Window;
 };
 
@@ -87,23 +87,23 @@ void CloseWindowsDownTo(UiContext& app, WindowId id);
 // The mouse pointer shown, or hidden, for the life of a scope.
 class ShownMouse {
  public:
-  explicit ShownMouse(Input& input) : Owner(input) { Owner.ShowMouse(); }
-  ~ShownMouse() { Owner.HideMouse(); }
+  explicit ShownMouse(Input& input) : Mouse(input) { Mouse.ShowMouse(); }
+  ~ShownMouse() { Mouse.HideMouse(); }
   ShownMouse(const ShownMouse&) = delete;
   ShownMouse& operator=(const ShownMouse&) = delete;
 
  private:
-  Input& Owner;
+  Input& Mouse;
 };
 class HiddenMouse {
  public:
-  explicit HiddenMouse(Input& input) : Owner(input) { Owner.HideMouse(); }
-  ~HiddenMouse() { Owner.ShowMouse(); }
+  explicit HiddenMouse(Input& input) : Mouse(input) { Mouse.HideMouse(); }
+  ~HiddenMouse() { Mouse.ShowMouse(); }
   HiddenMouse(const HiddenMouse&) = delete;
   HiddenMouse& operator=(const HiddenMouse&) = delete;
 
  private:
-  Input& Owner;
+  Input& Mouse;
 };
 
 // Writes text in the current viewport from character cell (column, row):

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/format_real.h"
-#include "app/app.h"
 #include "platform/cp852.h"
 #include "platform/graphics.h"
 #include "ui/screen_layout.h"

@@ -4,11 +4,11 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
-#include "app/app.h"
 #include "platform/keys.h"
 #include "ui/screen_layout.h"
 #include "ui/windows.h"
@@ -229,14 +229,14 @@ void ShowCoordinatesAt(App& app, IntPoint screenPoint, std::uint8_t helpContext)
   GraphCursor(app, cursor, MakeKeySet({kCharEsc, kClick}), helpContext);
 }
 
-CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Owner(app), Saved(app.CoordinateType) {
-  Owner.CoordinateType = CoordinateType::Rectangular;
-  Owner.CursorLineMode = mode;
+CursorValueMode::CursorValueMode(App& app, CursorLineMode mode) : Program(app), Saved(app.CoordinateType) {
+  Program.CoordinateType = CoordinateType::Rectangular;
+  Program.CursorLineMode = mode;
 }
 
 CursorValueMode::~CursorValueMode() {
-  Owner.CoordinateType = Saved;
-  Owner.CursorLineMode = CursorLineMode::Plain;
+  Program.CoordinateType = Saved;
+  Program.CursorLineMode = CursorLineMode::Plain;
 }
 
 void ShowImplicitValue(App& app) {

@@ -11,11 +11,11 @@
 #include <cstdint>
 #include <string>
 
-#include "formula/real.h"
-#include "ui/list_select.h"
-#include "platform/geometry_types.h"
 #include "app/cursor_settings.h"
+#include "formula/real.h"
 #include "model/plot_window.h"
+#include "platform/geometry_types.h"
+#include "ui/list_select.h"
 
 namespace velk {
 
@@ -84,7 +84,7 @@ class CursorValueMode {
   CursorValueMode& operator=(const CursorValueMode&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   CoordinateType Saved;
 };
 

@@ -1,7 +1,7 @@
 #include "view/scale_status.h"
 
-#include "formula/text_utils.h"
 #include "app/app.h"
+#include "formula/text_utils.h"
 #include "platform/cp852.h"
 #include "ui/windows.h"
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "ui/menu_item.h"
 #include "model/plot_window.h"
+#include "ui/menu_item.h"
 
 namespace velk {
 

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "model/object_slots.h"
-#include "app/app.h"
-#include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/formula_entry.h"
+#include "ui/list_select.h"
 #include "ui/windows.h"
 #include "view/axes.h"
 #include "view/graph_cursor.h"

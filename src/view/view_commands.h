@@ -8,9 +8,9 @@
 #include <optional>
 
 #include "model/graph_object.h"
+#include "model/plot_window.h"
 #include "platform/geometry_types.h"
 #include "ui/menu_item.h"
-#include "model/plot_window.h"
 
 namespace velk {
 

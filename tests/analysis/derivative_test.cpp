@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "../ui/headless_app.h"
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"

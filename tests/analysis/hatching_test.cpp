@@ -17,7 +17,7 @@ namespace {
 using testing::MakeFunction;
 using testing::MakeHeadlessApp;
 
-constexpr auto kY = IntegralMode::ModeIntegral;
+constexpr auto kY = IntegralMode::Integral;
 
 // A headless screen with the graph viewport selected and the window
 // [-1, 1] x [-1, 1].
@@ -117,14 +117,14 @@ TEST(IntegralHatching, CrossSectionsOfTheSolidsInTheirTwoInks) {
   const int solid2 = app.Colours.SolidInk2;
   // About Ox: an ellipse about (100, 150) through the curve point (100, 50),
   // 25 wide; its upper right part (300° to 110°) in SolidInk2.
-  DrawHatchStroke(app, 100, 50, 0, 150, IntegralMode::ModeRevolveOx);
+  DrawHatchStroke(app, 100, 50, 0, 150, IntegralMode::RevolveOx);
   EXPECT_EQ(screen.At(100, 50), solid2);   // 90°
   EXPECT_EQ(screen.At(125, 150), solid2);  // 0°
   EXPECT_EQ(screen.At(75, 150), solid);    // 180°
   EXPECT_EQ(screen.At(100, 250), solid);   // 270°
   // About Oy: an ellipse about (x0, y1) = (200, 300) through (260, 300),
   // a sixth as high as wide; 0° to 120° in SolidInk2.
-  DrawHatchStroke(app, 260, 300, 200, 0, IntegralMode::ModeRevolveOy);
+  DrawHatchStroke(app, 260, 300, 200, 0, IntegralMode::RevolveOy);
   EXPECT_EQ(screen.At(260, 300), solid2);  // 0°
   EXPECT_EQ(screen.At(200, 290), solid2);  // 90°
   EXPECT_EQ(screen.At(140, 300), solid);   // 180°

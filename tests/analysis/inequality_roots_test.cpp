@@ -13,8 +13,8 @@
 
 #include "analysis/roots_samples.h"
 #include "formula/formula.h"
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {

@@ -8,8 +8,8 @@
 #include <cmath>
 #include <memory>
 
-#include "objects/curve_fixtures.h"
 #include "model/implicit_curve.h"
+#include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 

@@ -43,9 +43,9 @@ struct KernelCase {
   int Evaluations;  // of y; -1 when it does not matter
 };
 
-constexpr auto kY = IntegralMode::ModeIntegral;
-constexpr auto kOx = IntegralMode::ModeRevolveOx;
-constexpr auto kOy = IntegralMode::ModeRevolveOy;
+constexpr auto kY = IntegralMode::Integral;
+constexpr auto kOx = IntegralMode::RevolveOx;
+constexpr auto kOy = IntegralMode::RevolveOy;
 // Evaluations when two passes agree (21 + 41 points), and when all five run.
 constexpr int kTwoPasses = 62;
 constexpr int kFivePasses = 21 + 41 + 81 + 161 + 321;

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <memory>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk::testing {
 

@@ -10,11 +10,11 @@
 
 #include "app/app.h"
 #include "app/graph_view.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "app/graph_view.h"
-#include "objects/curve_fixtures.h"
 #include "model/implicit_curve.h"
+#include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 

@@ -13,8 +13,8 @@
 
 #include "../ui/headless_app.h"
 #include "app/app.h"
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 #include "platform/cp852.h"
 #include "platform/key_script.h"
 #include "shell/main_screen.h"

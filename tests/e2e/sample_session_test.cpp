@@ -10,9 +10,9 @@
 
 #include "e2e/program_runner.h"
 #include "model/graph_object.h"
+#include "model/sample_object.h"
 #include "platform/png_reader.h"
 #include "ui/screen_layout.h"
-#include "model/sample_object.h"
 
 namespace velk::testing {
 namespace {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/png_reader.h"
 #include "e2e/program_runner.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
+#include "platform/png_reader.h"
 #include "ui/screen_layout.h"
 
 namespace velk::testing {

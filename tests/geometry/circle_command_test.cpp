@@ -13,8 +13,8 @@
 #include "formula/format_real.h"
 #include "formula/text_utils.h"
 #include "geometry/construction.h"
-#include "objects/curve_fixtures.h"
 #include "model/implicit_curve.h"
+#include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 

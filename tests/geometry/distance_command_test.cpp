@@ -10,8 +10,8 @@
 #include <string>
 
 #include "formula/text_utils.h"
-#include "objects/curve_fixtures.h"
 #include "model/implicit_curve.h"
+#include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
 #include "platform/input.h"
 #include "ui/headless_app.h"

@@ -10,8 +10,8 @@
 #include "app/app.h"
 #include "geometry/transform_command.h"
 #include "geometry/transform_math.h"
-#include "objects/object_fixtures.h"
 #include "model/polyline_object.h"
+#include "objects/object_fixtures.h"
 #include "objects/table_fixtures.h"
 #include "ui/headless_app.h"
 
@@ -60,7 +60,7 @@ class TransformCommand : public ::testing::Test {
   }
   const PolylineObject* Result(const App& app, int slot = 3) const {
     const GraphObject* object = app.Slots.Object(slot);
-    if (object == nullptr || object->KindCode() != ObjectKind::PolylineObject) return nullptr;
+    if (object == nullptr || object->KindCode() != ObjectKind::Polyline) return nullptr;
     return static_cast<const PolylineObject*>(object);
   }
   void ExpectSourceUntouched(const App& app) const {

@@ -12,10 +12,10 @@
 
 #include "app/app.h"
 #include "model/graph_object.h"
+#include "model/plot_window.h"
 #include "platform/graphics.h"
 #include "ui/windows.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk::testing {
 

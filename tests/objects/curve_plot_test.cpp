@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "model/implicit_curve.h"
-#include "objects/object_fixtures.h"
 #include "model/param_function.h"
 #include "model/polar_function.h"
 #include "model/workspace_file.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {

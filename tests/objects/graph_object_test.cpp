@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {
@@ -191,11 +191,11 @@ TEST(GraphObjectExtent, AKindWithItsOwnYAtKeepsIt) {
   EXPECT_EQ(f.MaxY, 6.0L);
 }
 
-TEST(SetBoundFormula, KeepsTheFormulaAndItsValue) {
+TEST(BoundFormulaBind, KeepsTheFormulaAndItsValue) {
   Formula formula;
   ASSERT_TRUE(TranslateText("PI/2", formula));
   BoundFormula bound;
-  SetBoundFormula(formula, bound);
+  bound.Bind(formula);
   EXPECT_EQ(bound.Definition.Text.Str(), "PI/2");
   EXPECT_EQ(bound.Definition.Code, formula.Code);
   EXPECT_NEAR(bound.Value, 1.5707963267948966L, 1e-15L);

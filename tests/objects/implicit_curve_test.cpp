@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/graph_view.h"
+#include "model/workspace_file.h"
 #include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
-#include "model/workspace_file.h"
 #include "objects/object_ui.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"

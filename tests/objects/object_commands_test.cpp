@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
+#include "app/app.h"
+#include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
-#include "model/yx_function.h"
-#include "app/app.h"
-#include "ui/headless_app.h"
 #include "platform/input.h"
+#include "ui/headless_app.h"
 
 namespace velk {
 namespace {

@@ -5,8 +5,8 @@
 
 #include <memory>
 
-#include "model/yx_function.h"
 #include "app/app.h"
+#include "model/yx_function.h"
 #include "objects/object_ui.h"
 #include "ui/headless_app.h"
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "app/app.h"
-#include "objects/object_fixtures.h"
 #include "model/workspace_file.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "view/scale_status.h"

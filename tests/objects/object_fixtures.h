@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "model/object_slots.h"
 #include "model/workspace_file.h"
 #include "model/yx_function.h"
-#include "app/app.h"
 
 namespace velk::testing {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "model/yx_function.h"
 #include "app/app.h"
+#include "model/yx_function.h"
 #include "ui/headless_app.h"
 
 namespace velk {

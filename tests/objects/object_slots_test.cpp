@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "objects/object_panel.h"
 #include "model/yx_function.h"
+#include "objects/object_panel.h"
 
 namespace velk {
 namespace {
@@ -111,11 +111,11 @@ TEST(MarkedSet, CountsFollowTheMarkedObjectsOrTheCurrentOneAlone) {
        0,
        2},
       {"every counted kind",
-       {{1, {ObjectKind::SampleObject, true, true}},
-        {2, {ObjectKind::TableObject, true, true}},
+       {{1, {ObjectKind::Sample, true, true}},
+        {2, {ObjectKind::Table, true, true}},
         {3, {ObjectKind::ImplicitCurve, false, true}},
         {4, {ObjectKind::PolarFunction, false, true}},
-        {5, {ObjectKind::PolylineObject, false, true}}},
+        {5, {ObjectKind::Polyline, false, true}}},
        1,
        {1, 2, 3, 4, 5},
        2,

@@ -4,13 +4,13 @@
 
 #include <memory>
 
-#include "app/graph_view.h"
-#include "objects/object_fixtures.h"
-#include "model/yx_function.h"
 #include "app/app.h"
+#include "app/graph_view.h"
+#include "model/plot_window.h"
+#include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {

@@ -8,11 +8,11 @@
 #include <numbers>
 
 #include "app/graph_view.h"
-#include "objects/curve_fixtures.h"
 #include "model/curve_plot.h"
-#include "objects/object_fixtures.h"
 #include "model/param_function.h"
 #include "model/polar_function.h"
+#include "objects/curve_fixtures.h"
+#include "objects/object_fixtures.h"
 #include "objects/object_ui.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"

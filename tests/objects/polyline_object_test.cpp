@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/graph_view.h"
+#include "model/plot_window.h"
 #include "model/polyline_object.h"
+#include "model/workspace_file.h"
 #include "objects/object_ui.h"
 #include "objects/table_fixtures.h"
-#include "model/workspace_file.h"
-#include "app/app.h"
 #include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -32,9 +32,9 @@ Points VerticesOf(const PolylineObject& polyline) {
 
 TEST(PolylineObject, ANewPolylineIsClosedWithFiftyZeroVertices) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
-  auto created = app.Slots.CreateObject(ObjectKind::PolylineObject);
+  auto created = app.Slots.CreateObject(ObjectKind::Polyline);
   auto& polyline = static_cast<PolylineObject&>(*created);
-  EXPECT_EQ(polyline.KindCode(), ObjectKind::PolylineObject);
+  EXPECT_EQ(polyline.KindCode(), ObjectKind::Polyline);
   EXPECT_EQ(polyline.VarLetter, 'B');
   EXPECT_TRUE(polyline.IsClosed());
   EXPECT_EQ(polyline.PointCount, 50);
@@ -164,8 +164,8 @@ TEST_F(PolylineInput, RecordRoundTripKeepsTheClosureAndTheReservedBytes) {
   ObjectSlots slots;
   ASSERT_EQ(ReadObjectFile(slots, "VELK1.DSK"), ObjectFileRead::Read);
   ASSERT_TRUE(slots.Object(1) && slots.Object(4));
-  EXPECT_EQ(slots.Object(1)->KindCode(), ObjectKind::PolylineObject);
-  EXPECT_EQ(slots.Object(4)->KindCode(), ObjectKind::TableObject);
+  EXPECT_EQ(slots.Object(1)->KindCode(), ObjectKind::Polyline);
+  EXPECT_EQ(slots.Object(4)->KindCode(), ObjectKind::Table);
   EXPECT_EQ(VerticesOf(static_cast<PolylineObject&>(*slots.Object(1))), (Points{{0, 0}, {4, 0}, {4, 3}}));
 }
 

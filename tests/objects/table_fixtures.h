@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/polyline_object.h"
-#include "objects/scratch_directory.h"
-#include "model/table_object.h"
 #include "app/app.h"
+#include "model/polyline_object.h"
+#include "model/table_object.h"
+#include "objects/scratch_directory.h"
 #include "ui/windows.h"
 
 namespace velk::testing {
@@ -28,7 +28,7 @@ std::unique_ptr<Kind> MakeWithPoints(App& app, ObjectKind kind, const std::vecto
 }
 
 inline std::unique_ptr<TableObject> MakeTable(App& app, const std::vector<TablePoint>& points, int degree = 0) {
-  auto table = MakeWithPoints<TableObject>(app, ObjectKind::TableObject, points);
+  auto table = MakeWithPoints<TableObject>(app, ObjectKind::Table, points);
   table->Degree = static_cast<std::uint8_t>(degree);
   table->FitPolynomial(app.Slots.NumberOfPoints);
   return table;
@@ -36,7 +36,7 @@ inline std::unique_ptr<TableObject> MakeTable(App& app, const std::vector<TableP
 
 inline std::unique_ptr<PolylineObject> MakePolyline(App& app, const std::vector<TablePoint>& points,
                                                     bool closed = true) {
-  auto polyline = MakeWithPoints<PolylineObject>(app, ObjectKind::PolylineObject, points);
+  auto polyline = MakeWithPoints<PolylineObject>(app, ObjectKind::Polyline, points);
   polyline->SetClosure(closed ? PolylineObject::kClosed : PolylineObject::kOpen);
   polyline->ComputeExtent(app.Slots.NumberOfPoints);
   return polyline;

@@ -9,10 +9,10 @@
 
 #include "app/app.h"
 #include "model/polyline_object.h"
-#include "objects/object_ui.h"
-#include "objects/table_fixtures.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
+#include "objects/object_ui.h"
+#include "objects/table_fixtures.h"
 #include "platform/keys.h"
 #include "ui/data_lines.h"
 #include "ui/headless_app.h"

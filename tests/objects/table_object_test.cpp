@@ -9,21 +9,21 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/graph_view.h"
 #include "formula/format_real.h"
-#include "objects/object_fixtures.h"
-#include "objects/object_ui.h"
-#include "objects/table_fixtures.h"
+#include "model/plot_window.h"
 #include "model/table_object.h"
 #include "model/table_object_files.h"
 #include "model/workspace_file.h"
-#include "app/app.h"
+#include "objects/object_fixtures.h"
+#include "objects/object_ui.h"
+#include "objects/table_fixtures.h"
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/headless_app.h"
 #include "view/graph_cursor.h"
-#include "model/plot_window.h"
 
 namespace velk {
 namespace {
@@ -335,7 +335,7 @@ TEST_F(TableInput, TablesSurviveTheWorkspaceFile) {
   ObjectSlots loaded;
   ASSERT_EQ(ReadObjectFile(loaded, "objects.dat"), ObjectFileRead::Read);
   ASSERT_TRUE(loaded.Object(2));
-  EXPECT_EQ(loaded.Object(2)->KindCode(), ObjectKind::TableObject);
+  EXPECT_EQ(loaded.Object(2)->KindCode(), ObjectKind::Table);
   EXPECT_TRUE(loaded.Object(2)->Marked);
   auto& table = static_cast<TableObject&>(*loaded.Object(2));
   EXPECT_EQ(table.PointCount, 4);

@@ -1,5 +1,7 @@
 #include "model/workspace_file.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -13,8 +15,8 @@
 #include <sstream>
 #include <vector>
 
-#include "objects/object_fixtures.h"
 #include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 
 namespace velk {
 namespace {
@@ -54,7 +56,8 @@ class WorkspaceFile : public ::testing::Test {
  protected:
   void SetUp() override {
     Dir = fs::temp_directory_path() /
-          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+           "-" + std::to_string(::getpid()));
     fs::remove_all(Dir);
     fs::create_directories(Dir);
   }

@@ -124,6 +124,46 @@ TEST_F(SdlFixture, EventsAreTranslatedAndAbortPollsLookOnlyEveryFewMs) {
   EXPECT_EQ(source.NextEvent(EventRequest::Wait), InputEvent::Of(EventKind::Quit));
 }
 
+TEST_F(SdlFixture, TheWheelTurnsWhereThePointerLastMovedAndTheCaptionChanges) {
+  SdlDisplay display(GraphicsMode::Vga, "velk");
+  SDL_Window* window = SDL_GetWindowFromID(display.WindowId());
+  SDL_SetWindowSize(window, 640, 480);
+  VirtualClock time;
+  SdlEventSource source(display, time);
+  while (source.NextEvent(EventRequest::Poll)) {
+  }
+  SDL_Event move{};
+  move.type = SDL_MOUSEMOTION;
+  move.motion.x = 100;
+  move.motion.y = 200;
+  SDL_PushEvent(&move);
+  struct Turn {
+    int X, Y;
+    Uint32 Direction;
+    InputEvent Expected;
+  };
+  const Turn turns[] = {
+      {0, 1, SDL_MOUSEWHEEL_NORMAL, InputEvent::WheelTurn(1, {100, 200})},
+      {0, -2, SDL_MOUSEWHEEL_FLIPPED, InputEvent::WheelTurn(2, {100, 200})},
+      // Sideways to the right: the window moves right, as Shift with a
+      // turn down.
+      {1, 0, SDL_MOUSEWHEEL_NORMAL, InputEvent::WheelTurn(-1, {100, 200}, true)},
+  };
+  for (const Turn& turn : turns) {
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.x = turn.X;
+    wheel.wheel.y = turn.Y;
+    wheel.wheel.direction = turn.Direction;
+    SDL_PushEvent(&wheel);
+  }
+  EXPECT_EQ(source.NextEvent(EventRequest::Poll), InputEvent::Move({100, 200}));
+  for (const Turn& turn : turns) EXPECT_EQ(source.NextEvent(EventRequest::Poll), turn.Expected);
+
+  display.SetTitle("Velk  x=1 y=2");
+  EXPECT_STREQ(SDL_GetWindowTitle(window), "Velk  x=1 y=2");
+}
+
 TEST(IsFullscreenToggle, F11AndTheLeftAltWithEnter) {
   struct Case {
     std::int32_t Key;

@@ -4,14 +4,14 @@
 
 #include <memory>
 
-#include "ui/headless_app.h"
+#include "app/app.h"
+#include "app/menu_titles.h"
+#include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
 #include "objects/table_fixtures.h"
-#include "model/yx_function.h"
-#include "app/app.h"
-#include "app/menu_titles.h"
 #include "platform/cp852.h"
+#include "ui/headless_app.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -178,7 +178,7 @@ TEST(Dispatch, DeletingAPlottedObjectRedrawsTheGraphWithoutIt) {
 TEST(Dispatch, KindHotkeysAndTheKindStrip) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
   const std::pair<CommandCode, ObjectKind> keys[] = {
-      {hotkey::AltG, ObjectKind::ImplicitCurve}, {hotkey::AltB, ObjectKind::PolylineObject},
+      {hotkey::AltG, ObjectKind::ImplicitCurve}, {hotkey::AltB, ObjectKind::Polyline},
       {hotkey::AltT, ObjectKind::ParamFunction}, {hotkey::AltX, ObjectKind::YxFunction}};
   for (auto [code, kind] : keys) {
     DispatchCommand(app, code, 0, 0);
@@ -186,12 +186,12 @@ TEST(Dispatch, KindHotkeysAndTheKindStrip) {
   }
   const int strip = app.Layout.KindStripRect.X1;
   DispatchCommand(app, kClickKindStrip, strip + 28 * 3 + 2, app.Layout.KindStripRect.Y1);
-  EXPECT_EQ(app.Slots.NewObjectKind, ObjectKind::SampleObject);
+  EXPECT_EQ(app.Slots.NewObjectKind, ObjectKind::Sample);
   // The menu text follows the kind.
   EXPECT_EQ(app.Menus.Menus[0].Items[0].Text.View(), ToCp852("Nowa próba       F4"));
   // The strip's last pixel column names no kind.
   DispatchCommand(app, kClickKindStrip, app.Layout.KindStripRect.X2, app.Layout.KindStripRect.Y1);
-  EXPECT_EQ(app.Slots.NewObjectKind, ObjectKind::SampleObject);
+  EXPECT_EQ(app.Slots.NewObjectKind, ObjectKind::Sample);
 }
 
 TEST(Dispatch, ExitSetsTheFlag) {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "model/object_slots.h"
 #include "app/app.h"
+#include "model/object_slots.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -19,7 +19,7 @@ TEST(KindStrip, ClicksNameTheKindUnderThePointer) {
 
 TEST(KindStrip, TheKindForNewObjectsIsShownInverted) {
   App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
-  app.Slots.NewObjectKind = ObjectKind::SampleObject;
+  app.Slots.NewObjectKind = ObjectKind::Sample;
   DrawKindStrip(app);
   const IntRect strip = app.Layout.KindStripRect;
   for (int kind = 0; kind < kObjectKindCount; ++kind) {

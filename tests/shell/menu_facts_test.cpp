@@ -18,11 +18,11 @@ MenuFacts Facts(std::array<std::optional<ObjectFacts>, kSlotCount> slots, int cu
   auto count = [&f](int slot) {
     const ObjectFacts& o = *f.Slots[slot - 1];
     f.Marked.MarkedList[f.Marked.MarkedCount++] = slot;
-    const bool fx = o.Kind == K::YxFunction || o.Kind == K::SampleObject || o.Kind == K::TableObject;
+    const bool fx = o.Kind == K::YxFunction || o.Kind == K::Sample || o.Kind == K::Table;
     f.Marked.MarkedFx += fx;
-    f.Marked.MarkedSamples += o.Kind == K::SampleObject;
+    f.Marked.MarkedSamples += o.Kind == K::Sample;
     f.Marked.MarkedCurves += o.Kind == K::YxFunction || o.Kind == K::PolarFunction || o.Kind == K::ParamFunction ||
-                      o.Kind == K::TableObject;
+                      o.Kind == K::Table;
   };
   for (int s = 1; s <= kSlotCount; ++s) {
     if (!f.Slots[s - 1]) continue;
@@ -42,7 +42,7 @@ ObjectFacts Obj(K kind, bool marked = false, bool plotted = false) {
 }
 
 ObjectFacts Sample(bool marked, bool discrete, bool histogram = true, bool raw = true) {
-  ObjectFacts o = Obj(K::SampleObject, marked);
+  ObjectFacts o = Obj(K::Sample, marked);
   o.DiscreteSample = discrete;
   o.HistogramGraph = histogram;
   o.SampleFromRawOrNone = raw;
@@ -50,7 +50,7 @@ ObjectFacts Sample(bool marked, bool discrete, bool histogram = true, bool raw =
 }
 
 ObjectFacts Polyline(bool marked, bool closed) {
-  ObjectFacts o = Obj(K::PolylineObject, marked);
+  ObjectFacts o = Obj(K::Polyline, marked);
   o.ClosedPolyline = closed;
   return o;
 }
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"operations, polar between the y(x)", enable::TwoMarkedYx,
              Facts({Obj(K::YxFunction, true), Obj(K::PolarFunction, true), Obj(K::YxFunction, true)}), false},
         Case{"operations, y(x) and table", enable::TwoMarkedYx,
-             Facts({Obj(K::YxFunction, true), Obj(K::TableObject, true)}), false},
+             Facts({Obj(K::YxFunction, true), Obj(K::Table, true)}), false},
         Case{"operations, three y(x)", enable::TwoMarkedYx,
              Facts({Obj(K::YxFunction, true), Obj(K::YxFunction, true), Obj(K::YxFunction, true)}), false},
         Case{"tangent on polar", enable::CurrentIsYx, Facts({Obj(K::PolarFunction)}), false},
@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"inequalities y, plotted in slot 3 beside a polar", enable::YxMarkedAndPlotted,
              Facts({Obj(K::PolarFunction, true, true), kEmpty, Obj(K::YxFunction, true, true)}), true},
         Case{"inequalities y, only a plotted table", enable::YxMarkedAndPlotted,
-             Facts({Obj(K::TableObject, true, true)}), false},
+             Facts({Obj(K::Table, true, true)}), false},
         Case{"transform, polyline with room", enable::SlotFreeAndCurrentPolyline, Facts({Polyline(false, false)}),
              true},
         Case{"integral, marked y(x)", enable::IntegrableMarked, Facts({Obj(K::YxFunction, true)}), true},
@@ -124,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
              true},
         Case{"integral, sample drawn as cdf", enable::IntegrableMarked, Facts({Sample(true, false, false)}), false},
         Case{"integral, polyline and table", enable::IntegrableMarked,
-             Facts({Polyline(true, true), Obj(K::TableObject, true)}), true},
+             Facts({Polyline(true, true), Obj(K::Table, true)}), true},
         Case{"integral, only polyline marked", enable::IntegrableMarked, Facts({Polyline(true, true)}), false},
         Case{"area between two fx", enable::TwoMarkedFx,
-             Facts({Obj(K::YxFunction, true), Obj(K::TableObject, true)}), true},
+             Facts({Obj(K::YxFunction, true), Obj(K::Table, true)}), true},
         Case{"arc length on implicit", enable::AnyMarkedCurve, Facts({Obj(K::ImplicitCurve, true)}), false},
-        Case{"arc length on table", enable::AnyMarkedCurve, Facts({Obj(K::TableObject, true)}), true},
+        Case{"arc length on table", enable::AnyMarkedCurve, Facts({Obj(K::Table, true)}), true},
         Case{"polygon area, open", enable::CurrentIsClosedPolyline, Facts({Polyline(false, false)}), false},
         Case{"polygon area, closed", enable::CurrentIsClosedPolyline, Facts({Polyline(false, true)}), true},
         Case{"graph type, sample marked", enable::AnyMarkedSample, Facts({Sample(true, true)}), true},

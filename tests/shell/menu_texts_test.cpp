@@ -1,8 +1,8 @@
+#include "shell/menu_texts.h"
 #include "analysis/function_operations.h"
 #include "geometry/circle_command.h"
 #include "geometry/distance_command.h"
 #include "geometry/transform_command.h"
-#include "shell/menu_texts.h"
 #include "shell/new_object_kind.h"
 #include "stats/sample_commands.h"
 #include "view/user_scale.h"
@@ -10,8 +10,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/command_code.h"
 #include "platform/cp852.h"
+#include "shell/command_code.h"
 
 namespace velk {
 namespace {
@@ -97,13 +97,13 @@ TEST(MenuTexts, ObjectMenuFollowsNewKindAndCurrentSlot) {
   };
   const Case cases[] = {
       {ObjectKind::YxFunction, std::nullopt, "Nowa funkcja     F4", "Zmień obiekt       ", "Zmień...           "},
-      {ObjectKind::SampleObject, ObjectKind::SampleObject, "Nowa próba       F4", "Zmień próbę        ",
+      {ObjectKind::Sample, ObjectKind::Sample, "Nowa próba       F4", "Zmień próbę        ",
        "L-ba odc. przedz.  "},
-      {ObjectKind::PolylineObject, ObjectKind::PolylineObject, "Nowa łamana      F4", "Zmień łamaną       ",
+      {ObjectKind::Polyline, ObjectKind::Polyline, "Nowa łamana      F4", "Zmień łamaną       ",
        "Zmień...           "},
-      {ObjectKind::ImplicitCurve, ObjectKind::TableObject, "Nowa funkcja     F4", "Zmień funkcję      ",
+      {ObjectKind::ImplicitCurve, ObjectKind::Table, "Nowa funkcja     F4", "Zmień funkcję      ",
        "Zmień stopień      "},
-      {ObjectKind::TableObject, ObjectKind::ParamFunction, "Nowa funkcja     F4", "Zmień funkcję      ",
+      {ObjectKind::Table, ObjectKind::ParamFunction, "Nowa funkcja     F4", "Zmień funkcję      ",
        "Zmień przedział    "},
       {ObjectKind::PolarFunction, ObjectKind::YxFunction, "Nowa funkcja     F4", "Zmień funkcję      ",
        "Zmień przedział    "},

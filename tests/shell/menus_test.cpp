@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_app.h"
+#include "app/menu_titles.h"
+#include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
-#include "model/yx_function.h"
-#include "shell/dispatch.h"
-#include "app/menu_titles.h"
 #include "platform/cp852.h"
 #include "platform/snapshot.h"
+#include "shell/dispatch.h"
+#include "ui/headless_app.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -241,7 +241,7 @@ TEST(PullDown, HelpTopicsNumberTheItemsFromTheLeft) {
 
 TEST(UpdateMenuTexts, FollowsTheAppsSlots) {
   App app = MakeHeadlessApp(GraphicsMode::Vga);
-  app.Slots.NewObjectKind = ObjectKind::PolylineObject;
+  app.Slots.NewObjectKind = ObjectKind::Polyline;
   UpdateMenuTexts(app);
   EXPECT_EQ(FromCp852(app.Menus.Menus[0].Items[0].Text.View()), "Nowa łamana      F4");
   EXPECT_EQ(FromCp852(app.Menus.Menus[0].Items[1].Text.View()), "Zmień obiekt       ");

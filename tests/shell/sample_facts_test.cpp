@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "formula/formula.h"
+#include "model/sample_object.h"
 #include "objects/object_fixtures.h"
 #include "shell/dispatch.h"
-#include "model/sample_object.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -42,7 +42,7 @@ TEST(SampleFacts, FollowTheSamplesNatureSourceAndGraph) {
     UpdateMarkedSet(app.Slots);
     const MenuFacts facts = MenuFactsOf(app);
     ASSERT_TRUE(facts.Slots[0].has_value());
-    EXPECT_EQ(facts.Slots[0]->Kind, ObjectKind::SampleObject);
+    EXPECT_EQ(facts.Slots[0]->Kind, ObjectKind::Sample);
     EXPECT_EQ(facts.Slots[0]->DiscreteSample, c.Discrete);
     EXPECT_EQ(facts.Slots[0]->SampleFromRawOrNone, c.RawOrNone);
     EXPECT_EQ(facts.Slots[0]->HistogramGraph, c.Histogram);

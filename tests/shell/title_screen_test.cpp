@@ -9,9 +9,9 @@
 
 #include "app/app.h"
 #include "model/workspace_file.h"
+#include "platform/pcx_picture.h"
 #include "shell/program.h"
 #include "ui/headless_app.h"
-#include "platform/pcx_picture.h"
 
 namespace velk {
 namespace {

@@ -181,7 +181,7 @@ TEST_F(PearsonChecks, DiscreteSamplesCompareTheirVariants) {
 TEST_F(PearsonChecks, TheIntegrationKernelGivesTheDensitysProbabilities) {
   NeverAbort never;
   const DensityIntegral simpson = [&never](Real a, Real b, const GraphObject& object) {
-    return SimpsonIntegral(a, b, IntegralMode::ModeIntegral, object, never);
+    return SimpsonIntegral(a, b, IntegralMode::Integral, object, never);
   };
   Put(1, Sample(Continuous()));
   Put(2, Function("0.095", "0", "10"));

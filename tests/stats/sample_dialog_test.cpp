@@ -204,7 +204,7 @@ TEST(NewSample, AltSThenF4MakesASampleAndACancelLeavesNoFile) {
   {
     ObservedApp observed(std::string(kDiscrete) + kKeyboardObservations + "\"1\" Enter \"1\" Esc");
     App& app = observed.TheApp;
-    app.Slots.NewObjectKind = ObjectKind::SampleObject;
+    app.Slots.NewObjectKind = ObjectKind::Sample;
     NewObject(app);
     EXPECT_FALSE(app.Slots.IsOccupied(1));
   }
@@ -213,7 +213,7 @@ TEST(NewSample, AltSThenF4MakesASampleAndACancelLeavesNoFile) {
     ObservedApp observed(std::string(kDiscrete) + kKeyboardObservations +
                          "\"1\" Enter \"2\" Enter \"2\" Enter \"3\" Enter \"4\" F2");
     App& app = observed.TheApp;
-    app.Slots.NewObjectKind = ObjectKind::SampleObject;
+    app.Slots.NewObjectKind = ObjectKind::Sample;
     NewObject(app);
     auto* s = dynamic_cast<SampleObject*>(app.Slots.Object(1));
     ASSERT_NE(s, nullptr);
@@ -236,7 +236,7 @@ TEST(NewSample, ARangeTypedInTheIntervalDialogSetsTheClassWidth) {
                        "\"0.3\" Enter \"1.1\" Enter \"2.2\" Enter \"2.4\" Enter \"4.0\" Enter \"4.4\" Enter "
                        "\"6.2\" Enter \"6.4\" Enter \"8.1\" Enter \"9.6\" F2 \"4\" Enter \"2\" Enter \"10\" Enter");
   App& app = observed.TheApp;
-  app.Slots.NewObjectKind = ObjectKind::SampleObject;
+  app.Slots.NewObjectKind = ObjectKind::Sample;
   NewObject(app);
   auto* s = dynamic_cast<SampleObject*>(app.Slots.Object(1));
   ASSERT_NE(s, nullptr);

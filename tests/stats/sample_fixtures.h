@@ -11,9 +11,9 @@
 
 #include "formula/format_real.h"
 #include "formula/formula.h"
-#include "objects/scratch_directory.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
+#include "objects/scratch_directory.h"
 
 namespace velk::testing {
 

@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "stats/sample_fixtures.h"
 #include "model/sample_object.h"
+#include "stats/sample_fixtures.h"
 
 namespace velk::testing {
 namespace {

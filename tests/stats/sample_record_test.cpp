@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "formula/chi_square_table.h"
+#include "model/sample_object.h"
 #include "model/workspace_file.h"
 #include "platform/cp852.h"
 #include "stats/sample_fixtures.h"
-#include "model/sample_object.h"
 
 namespace velk::testing {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(SampleRecord, ANewSampleHasNoDataYetAndSevenClassesForFifty) {
   EXPECT_EQ(s->IntervalEnd.Value, 0);
   EXPECT_EQ(s->TempFileName.Str(), (Dir.Path() / "9537.STA").string());
   EXPECT_EQ(s->Caption(), ToCp852("Próba stat."));
-  EXPECT_EQ(s->KindCode(), ObjectKind::SampleObject);
+  EXPECT_EQ(s->KindCode(), ObjectKind::Sample);
   EXPECT_TRUE(s->IsFunctionOfX());
   EXPECT_EQ(s->Observations.size(), 1002u);
 }

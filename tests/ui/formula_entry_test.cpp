@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_context.h"
 #include "formula/entry_checks.h"
 #include "platform/cp852.h"
+#include "ui/headless_context.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -81,13 +81,17 @@ TEST(HelpTopicOfContext, FollowsTheTopicCountForTheEditorsAndTheMenuBar) {
     std::uint8_t Context;
     int Topic;
   };
-  const Case cases[] = {{1, 42}, {8, 43}, {16, 41}, {4, 8}, {6, 13}, {7, 11}, {9, 14}, {14, 1}, {10, 31}, {13, 15}, {18, 35}, {19, 34}, {20, 19}, {21, 20}, {3, 0}, {99, 0},
-                        // The file chooser's topic is the last; contexts above 100 name their topic.
-                        {kHelpContextFileChooser, 45}, {100, 0}, {101, 1}, {HelpContextOfTopic(27), 27},
+  const Case cases[] = {{1, 43}, {8, 44}, {16, 42}, {4, 8}, {6, 13}, {7, 11}, {9, 14}, {14, 1}, {10, 31}, {13, 15}, {18, 35}, {19, 34}, {20, 19}, {21, 20}, {3, 0}, {99, 0},
+                        // A file of 45 topics has none for the file chooser; contexts above 100 name their topic.
+                        {kHelpContextFileChooser, 0}, {100, 0}, {101, 1}, {HelpContextOfTopic(27), 27},
                         {HelpContextOfTopic(46), 46}, {147, 0}};
   for (const Case& c : cases) EXPECT_EQ(HelpTopicOfContext(c.Context, 45), c.Topic) << int(c.Context);
+  // The shipped file's 46th topic is the file chooser's; the others keep their numbers.
+  for (const Case& c : {Case{1, 43}, Case{8, 44}, Case{16, 42}, Case{kHelpContextFileChooser, 46}}) {
+    EXPECT_EQ(HelpTopicOfContext(c.Context, 46), c.Topic) << int(c.Context);
+  }
   // The byte arithmetic of a file with fewer topics than the subtrahend.
-  EXPECT_EQ(HelpTopicOfContext(1, 1), 254);
+  EXPECT_EQ(HelpTopicOfContext(1, 1), 255);
 }
 
 TEST(ShowTopic, PagesWithinTheTopicAndClosesWithEsc) {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_context.h"
 #include "platform/cp852.h"
+#include "ui/headless_context.h"
 #include "ui/windows.h"
 
 namespace velk {

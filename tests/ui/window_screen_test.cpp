@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "ui/headless_context.h"
-#include "ui/list_select.h"
 #include "platform/cp852.h"
 #include "platform/snapshot.h"
+#include "ui/headless_context.h"
+#include "ui/list_select.h"
 #include "ui/windows.h"
 
 namespace velk {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "ui/headless_context.h"
 #include "platform/cp852.h"
+#include "ui/headless_context.h"
 
 namespace velk {
 namespace {

@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "../ui/headless_app.h"
-#include "formula/format_real.h"
-#include "objects/object_fixtures.h"
-#include "model/yx_function.h"
 #include "app/app.h"
-#include "shell/main_screen.h"
+#include "formula/format_real.h"
+#include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 #include "platform/keys.h"
 #include "platform/snapshot.h"
+#include "shell/main_screen.h"
 #include "ui/windows.h"
 #include "view/readout_strip.h"
 #include "view/view_commands.h"

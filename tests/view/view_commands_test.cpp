@@ -13,12 +13,12 @@
 #include <vector>
 
 #include "../ui/headless_app.h"
-#include "objects/object_fixtures.h"
-#include "model/yx_function.h"
 #include "app/app.h"
-#include "shell/main_screen.h"
+#include "model/yx_function.h"
+#include "objects/object_fixtures.h"
 #include "platform/keys.h"
 #include "platform/snapshot.h"
+#include "shell/main_screen.h"
 #include "ui/windows.h"
 #include "view/axes.h"
 #include "view/graph_cursor.h"
