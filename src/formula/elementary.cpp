@@ -45,8 +45,12 @@ constexpr Dispatch kPortable = MakeDispatch<PortableLane, PortableLane>();
 const Dispatch& PortableFunctions() { return kPortable; }
 
 const Dispatch& ChosenFunctions() {
-  static const Dispatch& chosen =
-      __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? Avx2Functions() : PortableFunctions();
+  static const Dispatch& chosen = []() -> const Dispatch& {
+    // The first call may come from another file's static initialisation,
+    // before the processor's features are otherwise known.
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? Avx2Functions() : PortableFunctions();
+  }();
   return chosen;
 }
 
