@@ -1,5 +1,5 @@
 // Computes the tables of the evaluator's elementary functions (values of
-// 2^(j/256), of sine and cosine at multiples of 1/128, of arctan at
+// 2^(j/256), of sine and cosine at multiples of 1/256, of arctan at
 // multiples of 1/64, the reciprocals and logarithms of the logarithm's
 // reduction, and the split constants) in 113-bit arithmetic, each value as
 // a pair of doubles whose sum is the value to 106 bits, and writes them as
@@ -106,7 +106,7 @@ std::string Generate() {
 
   out << "const SinCosEntry kSinCosTable[kSinCosTableSize] = {\n";
   for (int j = -kSinCosTableHalf; j <= kSinCosTableHalf; ++j) {
-    const Quad a = static_cast<Quad>(j) / 128;
+    const Quad a = static_cast<Quad>(j) / 256;
     double sh, sl, ch, cl;
     Split(sinq(a), sh, sl);
     Split(cosq(a), ch, cl);

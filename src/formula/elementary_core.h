@@ -38,11 +38,11 @@ template <class L>
   const V tail = ((a.Lo + b.Lo) - q.Lo) - (k * L::Broadcast(kHalfPiParts[2]) + k * L::Broadcast(kHalfPiParts[3]));
   const Pair<L> r = FastTwoSum<L>(b.Hi, tail);
 
-  // r = j/128 + d with |d| <= 1/256; r.Hi - j/128 is exact.
-  const V scaledR = r.Hi * L::Broadcast(128.0);
+  // r = j/256 + d with |d| <= 1/512; r.Hi - j/256 is exact.
+  const V scaledR = r.Hi * L::Broadcast(256.0);
   const V j = RoundToInteger<L>(scaledR);
   const U index = (IntegerBits<L>(scaledR) + L::BroadcastU(kSinCosTableHalf)) << 2;
-  const V dh = r.Hi - j * L::Broadcast(1.0 / 128);
+  const V dh = r.Hi - j * L::Broadcast(1.0 / 256);
   const V dl = r.Lo;
   const double* const table = &kSinCosTable[0].SinHi;
   const V sah = L::Gather(table, index);

@@ -28,7 +28,7 @@ struct SinCosEntry {
 
 inline constexpr int kExp2TableSize = 256;      // 2^(j/256)
 inline constexpr int kLogTableSize = 256;
-inline constexpr int kSinCosTableHalf = 101;    // j/128 for |j| <= 101 covers [-pi/4, pi/4]
+inline constexpr int kSinCosTableHalf = 201;    // j/256 for |j| <= 201 covers [-pi/4, pi/4]
 inline constexpr int kSinCosTableSize = 2 * kSinCosTableHalf + 1;
 inline constexpr int kAtanTableSize = 65;       // arctan(j/64), 0 <= j <= 64
 
