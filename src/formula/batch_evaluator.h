@@ -30,6 +30,13 @@ void EvaluateFormulaBatch(const Formula& formula, std::span<const Real> x, std::
 // Convenience: one y for all points (n is the smaller of the two sizes).
 void EvaluateFormulaBatch(const Formula& formula, std::span<const Real> x, Real y, std::span<Real> out);
 
+// classes[i] = SignClass(values[i]) for i below the smaller size, for a
+// row of values at once: from the encodings, without a comparison of 80-bit
+// values (and its mispredicted branches) per value, the same class for
+// every encoding, the invalid ones (unnormals, pseudo-infinities,
+// pseudo-NaNs) and NaNs giving 0 as their comparisons do.
+void SignClasses(std::span<const Real> values, std::span<std::int8_t> classes);
+
 namespace batch {
 
 // Where an operation of the program reads or writes a block of values.

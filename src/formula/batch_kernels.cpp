@@ -458,3 +458,27 @@ void CopyArgument(const Real* x, Real* out, std::size_t count, bool plusZero) {
 }
 
 }  // namespace velk::batch
+
+namespace velk {
+
+void SignClasses(std::span<const Real> values, std::span<std::int8_t> classes) {
+  using batch::kExponentMask;
+  using batch::kIntegerBit;
+  const batch::LimitBits limit = batch::Limit();
+  const std::size_t n = std::min(values.size(), classes.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const batch::RealBits b = batch::ReadBits(values.data() + i);
+    const unsigned e = b.SignExponent & kExponentMask;
+    const bool negative = (b.SignExponent & batch::kSignBit) != 0;
+    const bool integerBit = (b.Significand & kIntegerBit) != 0;
+    // Unordered (compares false both ways): NaNs, and the encodings without
+    // the integer bit that are no zero or denormal.
+    const bool unordered = (e != 0 && !integerBit) || (e == kExponentMask && b.Significand != kIntegerBit);
+    const bool zero = e == 0 && b.Significand == 0;
+    const bool atLimit = e > limit.Exponent || (e == limit.Exponent && b.Significand >= limit.Significand);
+    const int sign = negative ? -1 : atLimit ? 2 : 1;
+    classes[i] = static_cast<std::int8_t>(unordered || zero ? 0 : sign);
+  }
+}
+
+}  // namespace velk

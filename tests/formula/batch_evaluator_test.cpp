@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -273,6 +274,18 @@ TEST(BatchEvaluator, FusesTheCommonShapes) {
   Formula chain;
   for (std::uint8_t b : LongChainCode()) chain.Code.Push(b);
   EXPECT_EQ(BatchEvaluator(chain).ProgramShape(), batch::Shape::PerPoint);
+}
+
+TEST(SignClasses, GiveSignClassForEveryEncoding) {
+  std::vector<Real> values = kXs;
+  for (Real v : {ResultLimit, -ResultLimit, std::nextafter(ResultLimit, 0.0L), std::nextafter(ResultLimit, 2e100L),
+                 UndefinedValue, -UndefinedValue, -Limits::denorm_min(), -kPseudoDenormal, -kUnnormal,
+                 -kPseudoInfinity, -Limits::quiet_NaN(), 1e-4940L, -1e-4940L})
+    values.push_back(v);
+  std::vector<std::int8_t> classes(values.size(), 7);
+  SignClasses(values, classes);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(classes[i], SignClass(values[i])) << Describe(values[i]);
 }
 
 }  // namespace
