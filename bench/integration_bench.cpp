@@ -63,9 +63,9 @@ enum class Kernel { Integral, Length, Surface };
 Real RunKernel(Kernel kernel, const Case& c, const GraphObject& object) {
   NeverAbort never;
   switch (kernel) {
-    case Kernel::Integral: return SimpsonIntegral(c.A, c.B, IntegralMode::Integral, object, never);
-    case Kernel::Length: return ArcLength(c.A, c.B, object, never);
-    case Kernel::Surface: return RevolutionSurface(c.A, c.B, IntegralMode::RevolveOx, object, never);
+    case Kernel::Integral: return SimpsonIntegral(c.A, c.B, IntegralMode::Integral, object, never).value();
+    case Kernel::Length: return ArcLength(c.A, c.B, object, never).value();
+    case Kernel::Surface: return RevolutionSurface(c.A, c.B, IntegralMode::RevolveOx, object, never).value();
   }
   return 0;
 }

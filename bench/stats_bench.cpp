@@ -86,7 +86,7 @@ void BM_PearsonAgainstNormalDensity(benchmark::State& state) {
   UpdateMarkedSet(slots);
   NeverAbort never;
   const DensityIntegral simpson = [&never](Real lo, Real hi, const GraphObject& object) {
-    return SimpsonIntegral(lo, hi, IntegralMode::Integral, object, never);
+    return SimpsonIntegral(lo, hi, IntegralMode::Integral, object, never).value();
   };
   for (auto _ : state) {
     const PearsonCheck check = CheckPearsonPair(slots, simpson);

@@ -1,5 +1,7 @@
 #include "analysis/arc_length_command.h"
 
+#include <optional>
+
 #include "analysis/arc_length_trace.h"
 #include "analysis/integral_dialogs.h"
 #include "analysis/integration_kernels.h"
@@ -39,12 +41,14 @@ void ArcLengthCommand(App& app) {
     const GraphObject* object = slots.Object(marked.MarkedList[i]);
     if (object == nullptr || !HasArcLength(object->KindCode())) continue;
     if (object->Plotted) DrawArcTrace(app, a, b, *object);
-    const Real piece = ArcLength(a, b, *object, abort);
-    if (!IsDefined(piece)) {
+    // Stopped before a first whole pass there is no length to show.
+    const std::optional<Real> piece = ArcLength(a, b, *object, abort);
+    if (!piece) return;
+    if (!IsDefined(*piece)) {
       WarnBadValue(app);
       return;
     }
-    length += piece;
+    length += *piece;
   }
   if (!IsDefined(length)) {
     WarnBadValue(app);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "analysis/hatching.h"
 #include "analysis/integral_dialogs.h"
@@ -47,12 +48,16 @@ void AreaBetweenCommand(App& app) {
     DrawIntegralHatching(app, a, b, IntegralMode::Integral, second);
   }
   InputAbortPoll abort(app);
-  const Real firstIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, first, abort);
-  const Real secondIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, second, abort);
+  // Stopped before a first whole pass, an integral has no value and the
+  // command ends without a box.
+  const std::optional<Real> firstIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, first, abort);
+  if (!firstIntegral) return;
+  const std::optional<Real> secondIntegral = SimpsonIntegral(a, b, IntegralMode::Integral, second, abort);
+  if (!secondIntegral) return;
   // A kernel's 1e100 says it has no result; an area computed from it would
   // be a number that means nothing.
-  const Real area = std::fabs(firstIntegral - secondIntegral);
-  if (!IsDefined(firstIntegral) || !IsDefined(secondIntegral) || !IsDefined(area)) {
+  const Real area = std::fabs(*firstIntegral - *secondIntegral);
+  if (!IsDefined(*firstIntegral) || !IsDefined(*secondIntegral) || !IsDefined(area)) {
     WarnBadValue(app);
     return;
   }

@@ -1,6 +1,7 @@
 #include "analysis/integral_command.h"
 
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "analysis/hatching.h"
@@ -56,19 +57,23 @@ void IntegralCommand(App& app, IntegralMode mode) {
     const GraphObject* object = slots.Object(marked.MarkedList[i]);
     if (object == nullptr || !object->IsFunctionOfX()) continue;
     if (object->Plotted) DrawIntegralHatching(app, a, b, mode, *object);
-    const Real integral = SimpsonIntegral(a, b, mode, *object, abort);
-    if (!IsDefined(integral)) {
+    // Stopped before a first whole pass there is nothing to show: the
+    // command ends without a box.
+    const std::optional<Real> integral = SimpsonIntegral(a, b, mode, *object, abort);
+    if (!integral) return;
+    if (!IsDefined(*integral)) {
       WarnBadValue(app);
       return;
     }
-    volume += result.Factor * integral;
+    volume += result.Factor * *integral;
     if (solid) {
-      const Real side = RevolutionSurface(a, b, mode, *object, abort);
-      if (!IsDefined(side)) {
+      const std::optional<Real> side = RevolutionSurface(a, b, mode, *object, abort);
+      if (!side) return;
+      if (!IsDefined(*side)) {
         WarnBadValue(app);
         return;
       }
-      surface += side;
+      surface += *side;
     }
   }
   // Sums of several defined results may still reach 1e100, on either side.

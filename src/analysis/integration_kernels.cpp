@@ -121,7 +121,8 @@ PassResult ChordPass(const IntegrationTask& task, int n, ChordTerm term) {
   return {sum, false};
 }
 
-enum class KernelEnd { Empty, Limit, Value };
+// Stopped: the first pass was cut, so there is no value.
+enum class KernelEnd { Empty, Limit, Value, Stopped };
 struct KernelResult {
   Real Value = 0;
   KernelEnd End = KernelEnd::Empty;
@@ -142,7 +143,7 @@ KernelResult Drive(Real a, Real b, IntegralMode mode, const GraphObject& object,
   int n = kFirstPassIntervals;
   PassResult current = pass(task, n);
   if (!WithinLimit(current.Value)) return {ResultLimit, KernelEnd::Limit};
-  if (current.Aborted) return {current.Value, KernelEnd::Value};
+  if (current.Aborted) return {0, KernelEnd::Stopped};
   for (;;) {
     const Real previous = current.Value;
     n *= 2;
@@ -155,6 +156,11 @@ KernelResult Drive(Real a, Real b, IntegralMode mode, const GraphObject& object,
       return {current.Value, KernelEnd::Value};
     }
   }
+}
+
+std::optional<Real> ValueOf(const KernelResult& result) {
+  if (result.End == KernelEnd::Stopped) return std::nullopt;
+  return result.Value;
 }
 
 }  // namespace
@@ -193,17 +199,18 @@ PassResult SurfacePass(const IntegrationTask& task, int n) {
   return ChordPass(task, n, [aboutOx](Real chord, Real x, Real y) { return chord * (aboutOx ? y : x); });
 }
 
-Real SimpsonIntegral(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {
-  return Drive(a, b, mode, object, abort, &SimpsonPass).Value;
+std::optional<Real> SimpsonIntegral(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {
+  return ValueOf(Drive(a, b, mode, object, abort, &SimpsonPass));
 }
 
-Real ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort) {
-  return Drive(a, b, IntegralMode::Integral, object, abort, &PolygonLengthPass).Value;
+std::optional<Real> ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort) {
+  return ValueOf(Drive(a, b, IntegralMode::Integral, object, abort, &PolygonLengthPass));
 }
 
-Real RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {
+std::optional<Real> RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object,
+                                      AbortPoll& abort) {
   const KernelResult surface = Drive(a, b, mode, object, abort, &SurfacePass);
-  if (surface.End != KernelEnd::Value) return surface.Value;
+  if (surface.End != KernelEnd::Value) return ValueOf(surface);
   return 2 * std::numbers::pi_v<Real> * surface.Value;
 }
 

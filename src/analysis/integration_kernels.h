@@ -17,8 +17,9 @@
 // ResultLimit, which the commands report as "Niedopuszczalna wartość!".
 //
 // One abort ends the whole computation, wherever it is noticed: the result
-// is then the last pass that ran to its end, or, when the first pass itself
-// was cut, the value that pass had reached. A shortened pass is never
+// is then the last pass that ran to its end. When the first pass itself
+// was cut there is no such pass and no result: a sum over part of the
+// interval is no approximation of the integral. A shortened pass is never
 // compared with the one before it, so it never passes for a converged
 // result.
 
@@ -104,13 +105,16 @@ PassResult PolygonLengthPass(const IntegrationTask& task, int n);
 // or x (about Oy), signed; without the factor 2π.
 PassResult SurfacePass(const IntegrationTask& task, int n);
 
+// Each kernel gives nothing when the user stopped it before its first
+// pass was whole.
 // ∫ F(x(t), y(t)) dt over [a, b] ∩ [A, B]; 0 when they do not meet.
-Real SimpsonIntegral(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort);
+std::optional<Real> SimpsonIntegral(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort);
 // Length of the curve over [a, b] ∩ [A, B].
-Real ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort);
+std::optional<Real> ArcLength(Real a, Real b, const GraphObject& object, AbortPoll& abort);
 // Lateral surface of the solid of revolution about the axis of `mode`,
 // 2π times the converged surface sum; ResultLimit and the empty 0 stay as
 // they are.
-Real RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort);
+std::optional<Real> RevolutionSurface(Real a, Real b, IntegralMode mode, const GraphObject& object,
+                                      AbortPoll& abort);
 
 }  // namespace velk

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "analysis/integral_dialogs.h"
 #include "app/app.h"
 #include "app/graph_view.h"
 #include "app/menu_titles.h"
@@ -24,7 +25,6 @@ namespace velk {
 namespace {
 
 constexpr int kMeasureColour = 15;
-constexpr int kResultBoxX = 440;
 constexpr int kResultBoxLines = 14;
 
 PolylineObject* CurrentPolyline(App& app) {
@@ -85,8 +85,12 @@ void DrawMeasuredPart(App& app, PolylineObject& polyline, int i1, int i2) {
 // The two arcs of every cross-section of one segment, one pass each.
 enum class Arc { First, Second };
 
-void DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis, const TablePoint& p,
-                       const TablePoint& q, Arc arc) {
+// One arc of each cross-section along PQ; false when the user stopped the
+// drawing. A segment far outside a zoomed window has up to 10,000 sections,
+// so the abort is polled after each one, as the integrals poll after each
+// sample point.
+bool DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis, const TablePoint& p,
+                       const TablePoint& q, Arc arc, AbortPoll& abort) {
   const int k = CrossSectionCount(mapping, p, q);
   for (int c = 0; c <= k; ++c) {
     const TablePoint r = k == 0 ? p : TablePoint{p.X + c * (q.X - p.X) / k, p.Y + c * (q.Y - p.Y) / k};
@@ -99,20 +103,28 @@ void DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis
       const auto [from, to] = arc == Arc::First ? std::pair{0, 120} : std::pair{120, 360};
       app.Graphics.EllipticArc(mapping.X(0), mapping.Y(r.Y), from, to, radius, radius / 6);
     }
+    if (abort.Requested()) return false;
   }
+  return true;
 }
 
 }  // namespace
 
-void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
+bool DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline) {
   const std::span<const TablePoint> v = polyline.Vertices();
   const ScreenMapping mapping = GraphMapping(app);
   const GraphicsStateGuard guard(app.Graphics);
+  InputAbortPoll abort(app);
   for (const Arc arc : {Arc::First, Arc::Second}) {
     app.Graphics.SetColour(arc == Arc::First ? app.Colours.SolidInk2 : app.Colours.SolidInk);
-    for (std::size_t i = 0; i + 1 < v.size(); ++i) DrawCrossSections(app, mapping, axis, v[i], v[i + 1], arc);
-    if (polyline.IsClosed() && !v.empty()) DrawCrossSections(app, mapping, axis, v.back(), v.front(), arc);
+    for (std::size_t i = 0; i + 1 < v.size(); ++i) {
+      if (!DrawCrossSections(app, mapping, axis, v[i], v[i + 1], arc, abort)) return false;
+    }
+    if (polyline.IsClosed() && !v.empty() && !DrawCrossSections(app, mapping, axis, v.back(), v.front(), arc, abort)) {
+      return false;
+    }
   }
+  return true;
 }
 
 void PolylineLengthCommand(App& app) {

@@ -23,13 +23,16 @@ void PolygonAreaCommand(App& app);
 void RevolvePolylinesCommand(App& app, PolylineAxis axis);
 
 // Draws the solid when the polyline is plotted and shows its volume and
-// lateral surface in the box "Obrót łamanej".
+// lateral surface in the box "Obrót łamanej", also when the drawing was
+// stopped: the numbers do not depend on it.
 void RevolvePolyline(App& app, PolylineAxis axis, PolylineObject& polyline);
 
 // The solid as a family of elliptic cross-sections about 6 pixels apart:
 // first the one arc of every section in SolidInk2, then the other in
-// SolidInk, so that the front arcs lie over the back ones.
-void DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline);
+// SolidInk, so that the front arcs lie over the back ones. Esc, the right
+// button or a request to end the program stops the drawing after the
+// section in hand (false); the sections drawn stay.
+bool DrawRevolvedSolid(App& app, PolylineAxis axis, const PolylineObject& polyline);
 
 // Vertical strokes every fourth pixel column between the segment and the
 // x axis, in the drawing state in force (the area command sets XOR).

@@ -23,24 +23,33 @@ namespace {
 
 
 // Every pixel of the rectangle that is not background becomes border, so
-// that the curves and axes inside it bound the fills.
-void DrawBorders(App& app, const IntRect& rect) {
+// that the curves and axes inside it bound the fills; the rectangle's
+// outline is border too. The screen shows them grey, and the colour numbers
+// are kept beside it.
+RegionColours DrawBorders(App& app, const IntRect& rect) {
   Graphics& g = app.Graphics;
+  const GraphicsStateGuard guard(g);
   g.SetWriteMode(WriteMode::Copy);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColour(kRegionBorderColour);
   g.Rectangle(rect.X1, rect.Y1, rect.X2, rect.Y2);
+  RegionColours colours(rect, app.Colours.GraphBack);
   const int back = g.PixelValueOf(app.Colours.GraphBack);
   for (int row = rect.Y1; row <= rect.Y2; ++row) {
     for (int column = rect.X1; column <= rect.X2; ++column) {
-      if (g.GetPixel(column, row) != back) g.PutPixel(column, row, kRegionBorderColour);
+      const bool edge = row == rect.Y1 || row == rect.Y2 || column == rect.X1 || column == rect.X2;
+      if (!edge && g.GetPixel(column, row) == back) continue;
+      colours.Set(column, row, kRegionBorderColour);
+      g.PutPixel(column, row, kRegionBorderColour);
     }
   }
+  return colours;
 }
 
 // The user fills regions with the cursor until it ends outside the
 // rectangle or with Esc; Esc inside still fills the region under it.
-void ColourRegions(App& app, const IntRect& rect) {
+void ColourRegions(App& app, RegionColours& colours) {
+  const IntRect& rect = colours.Rect();
   IntPoint cursor{rect.X1, rect.Y1};
   const KeySet exitKeys = MakeKeySet({kCharEnter, kClickGraph, kCharEsc});
   for (;;) {
@@ -49,7 +58,8 @@ void ColourRegions(App& app, const IntRect& rect) {
     if (inside) {
       const GraphicsStateGuard guard(app.Graphics);
       app.Graphics.SetFillStyle(FillStyle::Solid, kRegionFillColour);
-      app.Graphics.FloodFill(cursor.X, cursor.Y, kRegionBorderColour);
+      colours.Fill(cursor, kRegionBorderColour, kRegionFillColour,
+                   [&](int x1, int x2, int row) { app.Graphics.Bar(x1, row, x2, row); });
     }
     if (!inside || key == kCharEsc) return;
   }
@@ -79,9 +89,10 @@ void ShowArea(App& app, Real area) {
 
 }  // namespace
 
-Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const RegionGrid& grid, const Formula& weight) {
-  const int fill = graphics.PixelValueOf(kRegionFillColour);
-  const int border = graphics.PixelValueOf(kRegionBorderColour);
+Real WeightedRegionSum(const RegionColours& colours, const RegionGrid& grid, const Formula& weight) {
+  const IntRect& rect = colours.Rect();
+  constexpr int fill = kRegionFillColour;
+  constexpr int border = kRegionBorderColour;
   const bool unit = weight.Text.View() == "1";
   GridRowEvaluator weights(weight);
   std::vector<Real> xs;
@@ -89,13 +100,12 @@ Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const Regi
   Real sum = 0;
   Real y = grid.Y2;
   for (int row = rect.Y1; row <= rect.Y2; ++row) {
-    int prev = graphics.GetPixel(rect.X1 - 1, row);
+    int prev = colours.At(rect.X1 - 1, row);
     Real x = grid.X1;
     xs.clear();
     for (int column = rect.X1; column <= rect.X2; ++column) {
-      const int c = graphics.GetPixel(column, row);
-      const bool counts =
-          c == fill || (c == border && (prev == fill || graphics.GetPixel(column + 1, row) == fill));
+      const int c = colours.At(column, row);
+      const bool counts = c == fill || (c == border && (prev == fill || colours.At(column + 1, row) == fill));
       if (counts) {
         if (unit) {
           sum += 1;
@@ -139,13 +149,10 @@ std::optional<Real> MeasureRegionArea(App& app) {
   const IntRect rect{mapping.X(picked->MinX), mapping.Y(picked->MaxY), mapping.X(picked->MaxX),
                      mapping.Y(picked->MinY)};
 
-  {
-    const GraphicsStateGuard guard(app.Graphics);
-    DrawBorders(app, rect);
-  }
+  RegionColours colours = DrawBorders(app, rect);
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego obszaru kla-", "wiszami←, →, ↑, ↓",
                            "Enter - zabarwić ", "Esc - wyjście"}));
-  ColourRegions(app, rect);
+  ColourRegions(app, colours);
 
   Formula weight;
   TranslateText("1", weight);
@@ -153,7 +160,7 @@ std::optional<Real> MeasureRegionArea(App& app) {
 
   ShowHint(app, ToCp852("Trwa obliczanie..."));
   const RegionGrid grid{picked->MinX, picked->MaxY, steps.Dx, steps.Dy};
-  return WeightedRegionSum(app.Graphics, rect, grid, weight) * pixelArea;
+  return WeightedRegionSum(colours, grid, weight) * pixelArea;
 }
 
 void RegionAreaCommand(App& app) {

@@ -4,14 +4,16 @@
 // becomes a grey border, the user flood-fills regions, and the coloured
 // pixels are counted, each weighted by a formula G(x,y) ("1" unless the
 // user types another), times the area of one pixel. With a weight other
-// than 1 the result is the integral of G over the coloured regions.
+// than 1 the result is the integral of G over the coloured regions. The
+// borders, the fills and the count go by the colour numbers drawn
+// (RegionColours), not by the pixels, so every screen mode measures alike.
 
 #include <optional>
 
+#include "analysis/region_colours.h"
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "platform/geometry_types.h"
-#include "platform/graphics.h"
 
 namespace velk {
 
@@ -29,13 +31,13 @@ struct RegionGrid {
   Real Dy = 0;
 };
 
-// The weighted count over the pixels of `rect` (viewport coordinates,
-// inclusive), row by row from the top: a pixel counts when it is filled, or
-// is a border pixel next to a filled one on its left or right. It adds 1
-// when the weight's text is exactly "1" (nothing is evaluated then),
-// otherwise the weight's value at the pixel, or nothing where that is
-// undefined.
-Real WeightedRegionSum(const Graphics& graphics, const IntRect& rect, const RegionGrid& grid, const Formula& weight);
+// The weighted count over the pixels of the rectangle, row by row from the
+// top, read from the colour numbers the command drew: a pixel counts when
+// it is filled, or is a border pixel next to a filled one on its left or
+// right (beyond the rectangle nothing is filled). It adds 1 when the
+// weight's text is exactly "1" (nothing is evaluated then), otherwise the
+// weight's value at the pixel, or nothing where that is undefined.
+Real WeightedRegionSum(const RegionColours& colours, const RegionGrid& grid, const Formula& weight);
 
 // Everything of the command up to the result: the rectangle, the borders,
 // the colouring and the weight; the area (the weighted count times the area

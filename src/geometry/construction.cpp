@@ -1,6 +1,7 @@
 #include "geometry/construction.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 
 #include "app/app.h"
@@ -41,6 +42,15 @@ std::optional<PickedPoint> PickPoint(App& app) {
   return PickedPoint{cursor, CursorToWorld(graphView.Mapping, cursor)};
 }
 
+namespace {
+
+bool OnCross(IntPoint centre, IntPoint p) {
+  return (p.Y == centre.Y && std::abs(p.X - centre.X) <= kCrossArm) ||
+         (p.X == centre.X && std::abs(p.Y - centre.Y) <= kCrossArm);
+}
+
+}  // namespace
+
 void ToggleCross(App& app, IntPoint pixel) {
   Graphics& g = app.Graphics;
   const GraphicsStateGuard guard(g);
@@ -51,6 +61,21 @@ void ToggleCross(App& app, IntPoint pixel) {
   g.Line(pixel.X - kCrossArm, pixel.Y, pixel.X + kCrossArm, pixel.Y);
   g.Line(pixel.X, pixel.Y - kCrossArm, pixel.X, pixel.Y - 1);
   g.Line(pixel.X, pixel.Y + 1, pixel.X, pixel.Y + kCrossArm);
+}
+
+void ToggleCrossBeside(App& app, IntPoint pixel, IntPoint kept) {
+  Graphics& g = app.Graphics;
+  const GraphicsStateGuard guard(g);
+  g.SetWriteMode(WriteMode::Xor);
+  g.SetLineStyle(LineStyle::Solid);
+  g.SetColour(kCrossColour);
+  const auto invert = [&](IntPoint p) {
+    if (!OnCross(kept, p)) g.Line(p.X, p.Y, p.X, p.Y);
+  };
+  for (int d = -kCrossArm; d <= kCrossArm; ++d) {
+    invert({pixel.X + d, pixel.Y});
+    if (d != 0) invert({pixel.X, pixel.Y + d});
+  }
 }
 
 std::string DifferenceText(Real v) {

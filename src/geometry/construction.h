@@ -30,6 +30,11 @@ std::optional<PickedPoint> PickPoint(App& app);
 // Inverts a cross of ±3 pixels about the pixel of the graph viewport, every
 // pixel of it once, so that drawing it again removes it.
 void ToggleCross(App& app, IntPoint pixel);
+// Inverts the pixels of the cross about `pixel` that the cross about `kept`
+// does not cover, so that a cross drawn over another, or touching it, does
+// not wipe out what they share; drawing it again with the same `kept`
+// removes it.
+void ToggleCrossBeside(App& app, IntPoint pixel, IntPoint kept);
 
 // "-" and v for v >= 0, "+" and |v| otherwise, the number as the program
 // writes numbers: the term of (Y-y0) or (X-x0).

@@ -93,7 +93,13 @@ void MeasureDistance(App& app) {
     const CursorValueMode rubberLine(app, CursorLineMode::RubberLine);
     key = GraphCursor(app, cursor, MakeKeySet({kClick, kCharEnter, kCharEsc}), kHelpContextDistance);
   }
-  ToggleCross(app, key == kCharEnter ? cursor : start);
+  // Enter leaves the two crosses; where they overlap (Enter at once on the
+  // start point) the first one stays whole instead of being inverted back.
+  if (key == kCharEnter) {
+    ToggleCrossBeside(app, cursor, start);
+  } else {
+    ToggleCross(app, start);
+  }
 }
 
 }  // namespace velk

@@ -6,6 +6,9 @@
 #include <cstring>
 #include <numbers>
 
+#include "platform/ellipse_walk.h"
+#include "platform/scanline_fill.h"
+
 namespace velk {
 namespace {
 
@@ -219,8 +222,8 @@ void Graphics::Bar(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius) {
-  xRadius = std::abs(xRadius);
-  yRadius = std::abs(yRadius);
+  xRadius = static_cast<int>(std::min<long long>(std::llabs(xRadius), kMaxArcRadius));
+  yRadius = static_cast<int>(std::min<long long>(std::llabs(yRadius), kMaxArcRadius));
   const bool whole = endAngle - startAngle >= 360;
   const double start = std::fmod(std::fmod(startAngle, 360.0) + 360.0, 360.0);
   double end = std::fmod(std::fmod(endAngle, 360.0) + 360.0, 360.0);
@@ -249,50 +252,54 @@ void Graphics::EllipticArc(int x, int y, int startAngle, int endAngle, int xRadi
   };
   const IntRect clip = ClipRect();
   const std::uint8_t value = PixelValueOf(Current.Colour);
-  const int cx = x + Current.View.Rect.X1, cy = y + Current.View.Rect.Y1;
+  const long long cx = static_cast<long long>(x) + Current.View.Rect.X1;
+  const long long cy = static_cast<long long>(y) + Current.View.Rect.Y1;
   if (Recorder != nullptr) {
-    Recorder->Arc({cx, cy}, xRadius, yRadius, startAngle, whole ? startAngle + 360 : endAngle, Current.Colour, clip);
+    Recorder->Arc({static_cast<int>(cx), static_cast<int>(cy)}, xRadius, yRadius, startAngle,
+                  whole ? startAngle + 360 : endAngle, Current.Colour, clip);
   }
-  auto plotQuadrants = [&](int dx, int dy) {
-    const int signs[4][2] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    for (const auto& s : signs) {
-      const int px = dx * s[0], py = dy * s[1];
-      if (!onArc(px, py)) continue;
-      if (clip.Contains(cx + px, cy + py)) Plot(cx + px, cy + py, value, WriteMode::Copy);
+  if (clip.IsEmpty()) return;
+  // Each quadrant is walked only over the offsets whose pixels lie in the
+  // clip area, so an ellipse far larger than the screen costs what its
+  // visible part costs. Every pixel is written in copy mode, so the order of
+  // the quadrants is no matter. An arc covers a quadrant's angles wholly,
+  // not at all, or in part, and only in part is each point asked for its
+  // angle; the arc's ends are whole degrees, so a quadrant it covers or
+  // misses has no point near an end.
+  enum class Cover { None, Part, All };
+  auto cover = [&](double low, double high) {
+    if (whole) return Cover::All;
+    if (xRadius == 0 || yRadius == 0) return Cover::Part;
+    for (const double shift : {0.0, 360.0}) {
+      if (low + shift >= start && high + shift <= end) return Cover::All;
     }
+    for (const double shift : {-360.0, 0.0, 360.0}) {
+      if (high + shift >= start && low + shift <= end) return Cover::Part;
+    }
+    return Cover::None;
   };
-  // Midpoint ellipse over the first quadrant, in 64-bit to stay exact for
-  // any radius a screen can show.
-  const long long a2 = 1LL * xRadius * xRadius, b2 = 1LL * yRadius * yRadius;
-  if (xRadius == 0 || yRadius == 0) {
-    for (int d = 0; d <= xRadius; ++d) plotQuadrants(d, 0);
-    for (int d = 0; d <= yRadius; ++d) plotQuadrants(0, d);
-    return;
-  }
-  long long px = 0, py = yRadius;
-  long long decision = 4 * b2 - 4 * a2 * yRadius + a2;
-  while (b2 * px <= a2 * py) {
-    plotQuadrants(static_cast<int>(px), static_cast<int>(py));
-    if (decision < 0) {
-      decision += 4 * b2 * (2 * px + 3);
-    } else {
-      decision += 4 * b2 * (2 * px + 3) - 8 * a2 * (py - 1);
-      --py;
-    }
-    ++px;
-  }
-  px = xRadius;
-  py = 0;
-  decision = 4 * a2 - 4 * b2 * xRadius + b2;
-  while (a2 * py < b2 * px) {
-    plotQuadrants(static_cast<int>(px), static_cast<int>(py));
-    if (decision < 0) {
-      decision += 4 * a2 * (2 * py + 3);
-    } else {
-      decision += 4 * a2 * (2 * py + 3) - 8 * b2 * (px - 1);
-      --px;
-    }
-    ++py;
+  // The signs of each quadrant's offsets and the angles of its points
+  // (screen rows grow downwards).
+  const struct {
+    int SignX, SignY;
+    double Low, High;
+  } quadrants[4] = {{1, 1, 270, 360}, {-1, 1, 180, 270}, {-1, -1, 90, 180}, {1, -1, 0, 90}};
+  for (const auto& q : quadrants) {
+    const Cover covered = cover(q.Low, q.High);
+    if (covered == Cover::None) continue;
+    OffsetBox box;
+    box.XLow = q.SignX > 0 ? clip.X1 - cx : cx - clip.X2;
+    box.XHigh = q.SignX > 0 ? clip.X2 - cx : cx - clip.X1;
+    box.YLow = q.SignY > 0 ? clip.Y1 - cy : cy - clip.Y2;
+    box.YHigh = q.SignY > 0 ? clip.Y2 - cy : cy - clip.Y1;
+    box.XLow = std::max(box.XLow, 0LL);
+    box.YLow = std::max(box.YLow, 0LL);
+    VisitEllipseQuadrant(xRadius, yRadius, box, [&](long long dx, long long dy) {
+      const int px = static_cast<int>(dx) * q.SignX, py = static_cast<int>(dy) * q.SignY;
+      if (covered == Cover::All || onArc(px, py)) {
+        Plot(static_cast<int>(cx + px), static_cast<int>(cy + py), value, WriteMode::Copy);
+      }
+    });
   }
 }
 
@@ -323,41 +330,13 @@ int Graphics::GetPixel(int x, int y) const {
 }
 
 void Graphics::FloodFill(int x, int y, int borderColour) {
-  const IntRect clip = ClipRect();
   const int sx = x + Current.View.Rect.X1, sy = y + Current.View.Rect.Y1;
-  if (!clip.Contains(sx, sy)) return;
   const std::uint8_t border = PixelValueOf(borderColour);
-  if (Buffer.At(sx, sy) == border) return;
-  // Visited pixels are tracked apart from the screen, so a fill colour or
-  // pattern equal to the pixels it covers cannot make the fill run forever.
-  const int w = clip.Width();
-  std::vector<std::uint8_t> visited(static_cast<std::size_t>(w) * clip.Height(), 0);
-  auto seen = [&](int px, int py) -> std::uint8_t& {
-    return visited[static_cast<std::size_t>(py - clip.Y1) * w + (px - clip.X1)];
-  };
-  auto open = [&](int px, int py) { return !seen(px, py) && Buffer.At(px, py) != border; };
-  std::vector<IntPoint> seeds{{sx, sy}};
-  while (!seeds.empty()) {
-    const IntPoint seed = seeds.back();
-    seeds.pop_back();
-    if (!open(seed.X, seed.Y)) continue;
-    int left = seed.X, right = seed.X;
-    while (left > clip.X1 && open(left - 1, seed.Y)) --left;
-    while (right < clip.X2 && open(right + 1, seed.Y)) ++right;
-    for (int px = left; px <= right; ++px) {
-      seen(px, seed.Y) = 1;
-      Buffer.At(px, seed.Y) = FillValueAt(px, seed.Y);
-    }
-    for (int ny : {seed.Y - 1, seed.Y + 1}) {
-      if (ny < clip.Y1 || ny > clip.Y2) continue;
-      bool inRun = false;
-      for (int px = left; px <= right; ++px) {
-        const bool o = open(px, ny);
-        if (o && !inRun) seeds.push_back({px, ny});
-        inRun = o;
-      }
-    }
-  }
+  ScanlineFill(
+      ClipRect(), {sx, sy}, [&](int px, int py) { return Buffer.At(px, py) != border; },
+      [&](int x1, int x2, int py) {
+        for (int px = x1; px <= x2; ++px) Buffer.At(px, py) = FillValueAt(px, py);
+      });
 }
 
 std::size_t Graphics::ImageSize(int x1, int y1, int x2, int y2) const {

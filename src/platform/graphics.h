@@ -41,6 +41,9 @@ enum class VerticalJustify { Top, Centre, Bottom };
 enum class PutMode { Copy, Inverted };
 
 inline constexpr std::uint16_t kDottedLinePattern = 0xAAAA;
+// Far beyond any screen (the world-to-screen mapping stops at 30000), and
+// small enough for the ellipse walk's 64-bit decisions.
+inline constexpr int kMaxArcRadius = 1 << 19;
 
 // Eight row bytes, leftmost pixel in bit 7, repeated over the screen from
 // its top-left corner (patterns line up across neighbouring bars).
@@ -171,7 +174,10 @@ class Graphics {
   // counter-clockwise, so 300 -> 110 passes through 0. An end angle 360 or
   // more beyond the start draws the whole ellipse (0 -> 360). The angle of a
   // point is its parametric angle (x = xRadius cos a, y = -yRadius sin a).
-  // Arcs and circles ignore the line style and the write mode.
+  // Arcs and circles ignore the line style and the write mode. Only the
+  // part inside the clip area is walked, so the cost follows the pixels
+  // that can be seen, not the size of the ellipse. Radii above
+  // kMaxArcRadius are taken as kMaxArcRadius.
   void EllipticArc(int x, int y, int startAngle, int endAngle, int xRadius, int yRadius);
   void Arc(int x, int y, int startAngle, int endAngle, int radius);
   // A circle that looks round on the 4:3 screen: its vertical radius is the

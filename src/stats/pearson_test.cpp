@@ -140,14 +140,19 @@ std::optional<Real> AskSignificance(App& app, int degrees, std::uint8_t& alphaIn
   return ChiSquareQuantile(degrees, j);
 }
 
-void PearsonCommand(App& app, const DensityIntegral& integral) {
+void PearsonCommand(App& app, const DensityIntegral& integral, const std::function<bool()>& stoppedEarly) {
   UpdateMarkedSet(app.Slots);
+  // A density integral stopped before its first whole pass has no value:
+  // there is then nothing to check or to show.
+  const auto stopped = [&stoppedEarly] { return stoppedEarly && stoppedEarly(); };
   const PearsonCheck check = CheckPearsonPair(app.Slots, integral);
+  if (stopped()) return;
   if (check.Refusal) {
     Warning(app, check.Refusal->Line1, check.Refusal->Line2);
     return;
   }
   const PearsonStatistic statistic = ComputePearsonStatistic(check.Setup, integral);
+  if (stopped()) return;
   SampleObject& sample = *check.Setup.Sample;
   const std::optional<Real> critical = AskSignificance(app, statistic.Degrees, sample.AlphaIndex, sample.Alpha);
   if (!critical) return;
@@ -166,11 +171,19 @@ void PearsonCommand(App& app, const DensityIntegral& integral) {
 
 void PearsonCommand(App& app) {
   // The density's integrals poll for Esc and the right button, as the
-  // integral commands do; a stopped integral gives its last full pass.
+  // integral commands do; a stopped integral gives its last full pass, and
+  // one stopped in its first pass ends the command with no result.
   InputAbortPoll abort(app);
-  PearsonCommand(app, [&abort](Real a, Real b, const GraphObject& object) {
-    return SimpsonIntegral(a, b, IntegralMode::Integral, object, abort);
-  });
+  bool stoppedInFirstPass = false;
+  PearsonCommand(
+      app,
+      [&abort, &stoppedInFirstPass](Real a, Real b, const GraphObject& object) -> Real {
+        if (stoppedInFirstPass) return 0;
+        const std::optional<Real> value = SimpsonIntegral(a, b, IntegralMode::Integral, object, abort);
+        stoppedInFirstPass = !value;
+        return value.value_or(0);
+      },
+      [&stoppedInFirstPass] { return stoppedInFirstPass; });
 }
 
 }  // namespace velk

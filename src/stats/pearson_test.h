@@ -76,6 +76,9 @@ inline bool HypothesisConfirmed(Real chi, Real critical) { return chi < critical
 // The command, with the integration kernel of the analysis commands.
 void PearsonCommand(App& app);
 // The command with a given integral, for tests.
-void PearsonCommand(App& app, const DensityIntegral& integral);
+// `stoppedEarly`, when given, says after the statistic is computed whether
+// one of its integrals was stopped before it had a value; the command then
+// ends with no result.
+void PearsonCommand(App& app, const DensityIntegral& integral, const std::function<bool()>& stoppedEarly = {});
 
 }  // namespace velk

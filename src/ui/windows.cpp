@@ -212,19 +212,23 @@ void WaitKeyPrompt(UiContext& app) {
   app.Input.WaitEvent();
 }
 
-void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+MessageBox::MessageBox(UiContext& app, std::string_view line1, std::string_view line2)
+    : Box(app,
+          IntRect{160, 12 * app.Layout.LineHeight, 176 + 8 * static_cast<int>(line1.size()),
+                  17 * app.Layout.LineHeight},
+          app.Colours.WarningBack, ToCp852("Uwaga!")) {
   const int lh = app.Layout.LineHeight;
-  const IntRect rect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
-  ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
   Graphics& g = app.Graphics;
-  {
-    DrawingSettingsGuard guard(g);
-    g.SetColour(15);
-    g.SetTextStyle(TextFont::Bitmap, 1);
-    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, lh, line1);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, 2 * lh, line2);
-  }
+  DrawingSettingsGuard guard(g);
+  g.SetColour(15);
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  g.DrawText(g.ViewportSize().ViewW / 2, lh, line1);
+  g.DrawText(g.ViewportSize().ViewW / 2, 2 * lh, line2);
+}
+
+void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+  const MessageBox box(app, line1, line2);
   WaitKeyPrompt(app);
 }
 

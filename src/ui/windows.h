@@ -125,6 +125,18 @@ void ShowHint(UiContext& app, std::string_view text);
 // pointer shown, for a key or a button press.
 void WaitKeyPrompt(UiContext& app);
 
+// The "Uwaga!" box with both lines centred, open for the life of the
+// object: Warning waits in it for any key, a question for its answer. Its
+// width follows the first line; a longer second line is cut at the box's
+// edge.
+class MessageBox {
+ public:
+  MessageBox(UiContext& app, std::string_view line1, std::string_view line2);
+
+ private:
+  ScopedWindow Box;
+};
+
 // The "Uwaga!" box: both lines centred, then WaitKeyPrompt and the box
 // closes. Its width follows the first line; a longer second line is cut at
 // the box's edge.

@@ -135,6 +135,48 @@ TEST(IntegralHatching, CrossSectionsOfTheSolidsInTheirTwoInks) {
   EXPECT_TRUE(app.Screen.Pixels == before);
 }
 
+TEST(IntegralHatching, TheRadiusIsTheDistanceToTheAxisAlsoWhenTheAxisIsOffTheViewport) {
+  // The Ox axis above the viewport (row -100) or the Oy axis left of it
+  // (column -100): the cross-section still runs through the curve's pixel.
+  // A radius of ||y1| - |y0|| (or of the columns) would be 50 or 40 and
+  // leave the viewport empty.
+  GraphScreen screen;
+  App& app = screen.TheApp;
+  const struct {
+    IntegralMode Mode;
+    int X1, Y1, X0, Y0;
+    int Ink;  // of the arc through the curve's pixel: 270° about Ox, 0° about Oy
+  } cases[] = {
+      {IntegralMode::RevolveOx, 100, 50, 0, -100, app.Colours.SolidInk},
+      {IntegralMode::RevolveOy, 60, 300, -100, 0, app.Colours.SolidInk2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.Mode));
+    DrawHatchStroke(app, c.X1, c.Y1, c.X0, c.Y0, c.Mode);
+    EXPECT_EQ(screen.At(c.X1, c.Y1), c.Ink);
+  }
+}
+
+TEST(IntegralHatching, EscStopsTheCrossSectionsOfASolidAfterTheOneInHand) {
+  // y = 0.5 over [0, 1] about Ox: with Esc at the first poll only the
+  // first column's cross-section is drawn.
+  auto level = MakeFunction("0.5", "-1", "1");
+  testing::ObservedApp stopped("!Esc");
+  App& app = stopped.TheApp;
+  SetPanelViewport(app, app.Layout.GraphView);
+  static_cast<WorldRect&>(app.PlotWindow) = WorldRect{-1, 1, -1, 1};
+  DrawIntegralHatching(app, 0, 1, IntegralMode::RevolveOx, *level);
+
+  GraphScreen first;
+  const ScreenMapping map = first.Map();
+  DrawHatchStroke(first.TheApp, map.X(0) + 2, map.Y(0.5L), map.X(0), map.Y(0), IntegralMode::RevolveOx);
+  EXPECT_TRUE(app.Screen.Pixels == first.TheApp.Screen.Pixels);
+  // Without the Esc the other columns follow.
+  GraphScreen whole;
+  DrawIntegralHatching(whole.TheApp, 0, 1, IntegralMode::RevolveOx, *level);
+  EXPECT_FALSE(whole.TheApp.Screen.Pixels == first.TheApp.Screen.Pixels);
+}
+
 TEST(ArcTrace, TracesTheMeasuredPieceWithACircleAtEachEnd) {
   GraphScreen screen;
   App& app = screen.TheApp;

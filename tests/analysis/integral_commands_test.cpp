@@ -185,11 +185,45 @@ TEST_F(IntegralSession, EscInTheLimitsWindowLeavesTheScreenAsItWas) {
   }
 }
 
-TEST_F(IntegralSession, AnAbortShowsTheValueReached) {
-  // y = x on [-5, 5], stopped at the first poll: the first pass's ends and
-  // its first inner point, (−5 + 5 + 4·(−4.5))·0.5/3 = −3.
-  App& app = Run(R"s(F4 "x" Enter Enter Enter F10 Enter !Esc Enter)s");
-  ExpectResultBox(app, {"a=-5", "b=5", "I=-3"});
+TEST_F(IntegralSession, AnAbortInTheFirstPassShowsNoBoxALaterOneTheLastWholePass) {
+  // Keys marked ! go to the abort polls one by one: a letter is read and
+  // passed over, so k letters before the Esc put it at poll k + 1. The
+  // Simpson pass of 20 subintervals polls 19 times, the chord pass 20.
+  const auto stopAt = [](int poll) { return "!\"" + std::string(static_cast<std::size_t>(poll - 1), 'a') + "\" !Esc "; };
+  struct Case {
+    const char* Name;
+    std::string Script;
+    std::string Row;  // the result row that a box would show
+    bool Shown;
+  };
+  const std::string integral = std::string(kLineOn01) + "F5 F10 Enter Enter ";
+  const std::string arc = std::string(kLineOn01) + "F5 " + MenuItem(2) + "Enter Enter ";
+  const Case cases[] = {
+      {"the integral, at its first poll", integral + stopAt(1) + "Enter", "I=", false},
+      {"the integral, at the last point of its first pass", integral + stopAt(19) + "Enter", "I=", false},
+      {"the integral, at the first point of its second pass", integral + stopAt(20) + "Enter", "I=0.5", true},
+      // Not drawn, so that no cross-section takes the Esc before the kernel.
+      {"the solid about Ox", std::string(kOneOn02) + MenuItem(4) + "Enter Enter " + stopAt(1) + "Enter", "V=",
+       false},
+      {"the area between two functions",
+       std::string(R"s(F4 "x^2" Enter "0" Enter "1" Enter )s") + kLineOn01 + "F5 " + MenuItem(1) + "Enter Enter " +
+           stopAt(1) + "Enter",
+       "S=", false},
+      {"the arc length, at the last point of its first pass", arc + stopAt(20) + "Enter", "L=", false},
+      {"the arc length, in its second pass", arc + stopAt(21) + "Enter", "L=" + FormatReal(std::sqrt(2.0L)), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    App& app = Run(c.Script);
+    const int lh = app.Layout.LineHeight;
+    const IntRect box{440, 14 * lh, 600, 21 * lh};
+    int framesWithBox = 0;
+    for (const Framebuffer& frame : Frames) {
+      framesWithBox += ShowsText(frame, box, ToCp852(c.Row), app.Colours.ResultInk, testing::TextMatch::Part);
+    }
+    EXPECT_EQ(framesWithBox > 0, c.Shown);
+    EXPECT_TRUE(app.Windows.Empty());
+  }
 }
 
 TEST(AreaBetweenCommand, AsksForTwoFunctionsWhenNotExactlyTwoAreMarked) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "analysis/kernel_fixtures.h"
@@ -20,7 +21,8 @@ constexpr Real kPi = std::numbers::pi_v<Real>;
 
 enum class Kernel { Integral, Length, Surface };
 
-Real RunKernel(Kernel kernel, Real a, Real b, IntegralMode mode, const GraphObject& object, AbortPoll& abort) {
+std::optional<Real> RunKernel(Kernel kernel, Real a, Real b, IntegralMode mode, const GraphObject& object,
+                              AbortPoll& abort) {
   switch (kernel) {
     case Kernel::Integral: return SimpsonIntegral(a, b, mode, object, abort);
     case Kernel::Length: return ArcLength(a, b, object, abort);
@@ -81,7 +83,7 @@ TEST(IntegrationKernels, ResultsOfTheTable) {
     SCOPED_TRACE(c.Name);
     CountingFunction object(c.Formula, c.Start, c.End);
     NeverAbort never;
-    const Real result = RunKernel(c.Which, c.A, c.B, c.Mode, object, never);
+    const Real result = RunKernel(c.Which, c.A, c.B, c.Mode, object, never).value();
     if (c.Tolerance == 0) {
       EXPECT_EQ(result, c.Expected);
     } else {
@@ -98,7 +100,7 @@ TEST(IntegrationKernels, ArcLengthOfAParametricCircleIsItsInscribedPolygon) {
   // the length is that of the 320-gon, slightly below 2π.
   UnitCircle circle("0", "2*PI");
   NeverAbort never;
-  const Real length = ArcLength(0, 2 * kPi, circle, never);
+  const Real length = ArcLength(0, 2 * kPi, circle, never).value();
   EXPECT_NEAR(static_cast<double>(length), static_cast<double>(640 * std::sin(kPi / 320)), 1e-12);
   EXPECT_NEAR(static_cast<double>(length), 6.2830843, 1e-7);
 }
@@ -107,13 +109,14 @@ TEST(IntegrationKernels, TheAreaBetweenTwoCurvesComesFromTheirIntegrals) {
   NeverAbort never;
   auto square = MakeFunction("X^2", "0", "1");
   auto line = MakeFunction("X", "0", "1");
-  const Real area = std::fabs(SimpsonIntegral(0, 1, kY, *square, never) - SimpsonIntegral(0, 1, kY, *line, never));
+  const Real area =
+      std::fabs(SimpsonIntegral(0, 1, kY, *square, never).value() - SimpsonIntegral(0, 1, kY, *line, never).value());
   EXPECT_NEAR(static_cast<double>(area), 1.0 / 6, 1e-15);
   // SIN(X) and 0 over [0, 2π]: the signed integrals cancel.
   auto sine = MakeFunction("SIN(X)", "0", "7");
   auto zero = MakeFunction("0", "0", "7");
-  EXPECT_NEAR(static_cast<double>(SimpsonIntegral(0, 2 * kPi, kY, *sine, never) -
-                                  SimpsonIntegral(0, 2 * kPi, kY, *zero, never)),
+  EXPECT_NEAR(static_cast<double>(SimpsonIntegral(0, 2 * kPi, kY, *sine, never).value() -
+                                  SimpsonIntegral(0, 2 * kPi, kY, *zero, never).value()),
               0.0, 1e-12);
 }
 
@@ -265,7 +268,7 @@ TEST(IntegrationKernels, OneAbortEndsTheWholeComputationWithTheLastFullPass) {
     for (const AbortCase& c : cases) {
       SCOPED_TRACE(std::string(c.Name) + ", kernel " + std::to_string(static_cast<int>(kernel)));
       AbortAtPoll abort(c.Poll);
-      const Real result = RunKernel(kernel, 0, 1, mode, *root, abort);
+      const std::optional<Real> result = RunKernel(kernel, 0, 1, mode, *root, abort);
       EXPECT_EQ(result, factor * PassValue(kernel, full, c.ExpectedPass));
       EXPECT_EQ(abort.Polls, c.Poll);  // nothing ran after the abort
     }
@@ -275,21 +278,23 @@ TEST(IntegrationKernels, OneAbortEndsTheWholeComputationWithTheLastFullPass) {
   }
 }
 
-TEST(IntegrationKernels, AnAbortInTheFirstPassGivesTheValueReached) {
-  // y = X over [0, 1], stopped after the first interior point: the ends and
-  // 4·y(h), times h/3.
+TEST(IntegrationKernels, AnAbortInTheFirstPassGivesNoResult) {
+  // y = X over [0, 1]: stopped anywhere in the first pass, from its first
+  // sample point to its last, a kernel has no whole pass to give.
   auto line = MakeFunction("X", "0", "1");
-  AbortAtPoll abort(1);
-  const Real h = 1.0L / 20;
-  EXPECT_EQ(SimpsonIntegral(0, 1, kY, *line, abort), (0 + 1 + 4 * h) * h / 3);
-  EXPECT_EQ(abort.Polls, 1);
-  // The chord passes: the first chord alone, times 2π for the surface.
-  AbortAtPoll lengthAbort(2);
-  EXPECT_NEAR(static_cast<double>(ArcLength(0, 1, *line, lengthAbort)), static_cast<double>(2 * h * std::sqrt(2.0L)),
-              1e-18);
-  AbortAtPoll surfaceAbort(1);
-  EXPECT_NEAR(static_cast<double>(RevolutionSurface(0, 1, kOx, *line, surfaceAbort)),
-              static_cast<double>(2 * kPi * h * std::sqrt(2.0L) * h), 1e-18);
+  for (Kernel kernel : {Kernel::Integral, Kernel::Length, Kernel::Surface}) {
+    const IntegralMode mode = kernel == Kernel::Surface ? kOx : kY;
+    for (const int poll : {1, 2, PollsOfPass(kernel, kFirstPassIntervals)}) {
+      SCOPED_TRACE(::testing::Message() << "kernel " << static_cast<int>(kernel) << ", poll " << poll);
+      AbortAtPoll abort(poll);
+      EXPECT_EQ(RunKernel(kernel, 0, 1, mode, *line, abort), std::nullopt);
+      EXPECT_EQ(abort.Polls, poll);  // nothing ran after the abort
+    }
+    // Stopped at the first poll of the second pass, the first pass is the
+    // result.
+    AbortAtPoll second(PollNumber(kernel, 2 * kFirstPassIntervals, 1));
+    EXPECT_TRUE(RunKernel(kernel, 0, 1, mode, *line, second).has_value());
+  }
 }
 
 }  // namespace

@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/app.h"
@@ -13,6 +16,8 @@
 #include "model/plot_window.h"
 #include "model/polyline_object.h"
 #include "objects/table_fixtures.h"
+#include "platform/input.h"
+#include "platform/stop_signals.h"
 #include "ui/headless_app.h"
 #include "ui/windows.h"
 
@@ -185,6 +190,63 @@ TEST_F(RevolveCommand, AboutOyTheSectionsAreCentredOnTheYAxis) {
     solid += v == testing::Shown(app, app.Colours.SolidInk) || v == testing::Shown(app, app.Colours.SolidInk2);
   }
   EXPECT_GT(solid, 0);
+}
+
+// A polyline through the middle of a window zoomed a hundredfold on it: its
+// other vertices lie thousands of pixels away, so each of its segments has
+// thousands of cross-sections, ellipses up to 60,000 pixels across.
+struct ZoomedSolid {
+  explicit ZoomedSolid(const std::string& script) : Observed(script) {
+    App& app = Observed.TheApp;
+    static_cast<WorldRect&>(app.PlotWindow) = WorldRect{1.99L, 2.01L, 1.49L, 1.51L};
+    ClearGraphViewport(app);
+    auto polyline = MakePolyline(app, {{0, 0}, {2, 1.5L}, {4, 0.5L}}, false);
+    polyline->Marked = true;
+    PlotObject(app, *polyline);
+    app.Slots.Put(1, std::move(polyline));
+    app.Slots.CurrentSlot = 1;
+    UpdateMarkedSet(app.Slots);
+    // The pull-down the command came from is still open.
+    OpenWindow(app, {20, 20, 100, 60}, app.Colours.BarBack, "");
+    Observed.OnWait = [this] {
+      const App& a = Observed.TheApp;
+      if (PixelAt(a, 590, 19 * a.Layout.LineHeight) == a.Colours.ResultBack) ++BoxesSeen;
+    };
+  }
+  int SolidPixels() const {
+    const App& app = Observed.TheApp;
+    return testing::CountColourIn(app.Screen, app.Layout.GraphView, testing::Shown(app, app.Colours.SolidInk)) +
+           testing::CountColourIn(app.Screen, app.Layout.GraphView, testing::Shown(app, app.Colours.SolidInk2));
+  }
+  ObservedApp Observed;
+  int BoxesSeen = 0;
+};
+
+TEST(ZoomedSolid, OneEscStopsTheDrawingAndTheBoxStillComes) {
+  for (const PolylineAxis axis : {PolylineAxis::X, PolylineAxis::Y}) {
+    SCOPED_TRACE(axis == PolylineAxis::X ? "Ox" : "Oy");
+    // Drawn whole, the solid crosses the window.
+    ZoomedSolid whole("Enter");
+    RevolvePolylinesCommand(whole.Observed.TheApp, axis);
+    EXPECT_EQ(whole.BoxesSeen, 1);
+    EXPECT_GT(whole.SolidPixels(), 200);
+    // Esc at the first section, which lies far off the window: nothing of
+    // the solid is drawn, and the one Enter closes the box.
+    ZoomedSolid stopped("!Esc Enter");
+    RevolvePolylinesCommand(stopped.Observed.TheApp, axis);
+    EXPECT_EQ(stopped.BoxesSeen, 1);
+    EXPECT_EQ(stopped.SolidPixels(), 0);
+    EXPECT_EQ(stopped.Observed.TheApp.Windows.Count(), 0u);
+  }
+}
+
+TEST(ZoomedSolid, AStopSignalEndsTheDrawingAndTheProgram) {
+  const StopSignalHandlers handlers;
+  ZoomedSolid solid("Enter Enter");
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  EXPECT_THROW(RevolvePolylinesCommand(solid.Observed.TheApp, PolylineAxis::Y), QuitRequested);
+  EXPECT_EQ(solid.SolidPixels(), 0);
+  EXPECT_EQ(solid.BoxesSeen, 0);
 }
 
 }  // namespace

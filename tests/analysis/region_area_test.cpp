@@ -13,6 +13,8 @@
 #include "objects/curve_fixtures.h"
 #include "objects/object_fixtures.h"
 #include "ui/headless_app.h"
+#include "model/plot_window.h"
+#include "view/view_commands.h"
 
 namespace velk {
 namespace {
@@ -23,21 +25,21 @@ using testing::MakeHeadlessApp;
 
 // A square region: a border of colour 8 around (x, y)..(x+101, y+101) and
 // its inside filled, as the command leaves a filled square of 100 x 100.
-void DrawFilledSquare(Graphics& g, int x, int y) {
-  g.SetColour(kRegionBorderColour);
-  g.Rectangle(x, y, x + 101, y + 101);
-  g.SetFillStyle(FillStyle::Solid, kRegionFillColour);
-  g.Bar(x + 1, y + 1, x + 100, y + 100);
+void DrawFilledSquare(RegionColours& colours, int x, int y) {
+  for (int row = y; row <= y + 101; ++row) {
+    for (int column = x; column <= x + 101; ++column) {
+      const bool edge = row == y || row == y + 101 || column == x || column == x + 101;
+      colours.Set(column, row, edge ? kRegionBorderColour : kRegionFillColour);
+    }
+  }
 }
 
 TEST(WeightedRegionSum, CountsFilledPixelsAndTheBordersBesideThem) {
-  Framebuffer screen(GraphicsMode::Vga);
-  Graphics g(screen);
-  DrawFilledSquare(g, 20, 30);
+  RegionColours colours({10, 20, 250, 250}, 0);
+  DrawFilledSquare(colours, 20, 30);
   // A border pixel with no filled neighbour on its left or right counts
   // nothing, nor does one below a filled pixel only.
-  g.PutPixel(200, 200, kRegionBorderColour);
-  const IntRect rect{10, 20, 250, 250};
+  colours.Set(200, 200, kRegionBorderColour);
   const RegionGrid grid{2, 7, 0, 0};  // every pixel at (2, 7)
   const struct {
     const char* Weight;
@@ -51,19 +53,19 @@ TEST(WeightedRegionSum, CountsFilledPixelsAndTheBordersBesideThem) {
   };
   for (const auto& c : cases) {
     Formula weight = MakeFormula(c.Weight);
-    EXPECT_EQ(WeightedRegionSum(g, rect, grid, weight), c.Expected) << c.Weight;
+    EXPECT_EQ(WeightedRegionSum(colours, grid, weight), c.Expected) << c.Weight;
   }
 }
 
 TEST(WeightedRegionSum, TheWeightIsEvaluatedAtEachPixelsWorldPoint) {
-  Framebuffer screen(GraphicsMode::Vga);
-  Graphics g(screen);
-  g.SetFillStyle(FillStyle::Solid, kRegionFillColour);
-  g.Bar(0, 0, 3, 1);  // two rows of four filled pixels
+  RegionColours colours({0, 0, 3, 1}, 0);
+  for (int row = 0; row <= 1; ++row) {
+    for (int column = 0; column <= 3; ++column) colours.Set(column, row, kRegionFillColour);
+  }
   // Columns at x = 1, 2, 3, 4; rows at y = 10, 9.
   const RegionGrid grid{1, 10, 1, 1};
-  EXPECT_EQ(WeightedRegionSum(g, {0, 0, 3, 1}, grid, MakeFormula("X")), 2 * (1 + 2 + 3 + 4));
-  EXPECT_EQ(WeightedRegionSum(g, {0, 0, 3, 1}, grid, MakeFormula("Y")), 4 * 10 + 4 * 9);
+  EXPECT_EQ(WeightedRegionSum(colours, grid, MakeFormula("X")), 2 * (1 + 2 + 3 + 4));
+  EXPECT_EQ(WeightedRegionSum(colours, grid, MakeFormula("Y")), 4 * 10 + 4 * 9);
 }
 
 // The command with a window whose pixels have the area 0.01, on a square
@@ -145,6 +147,43 @@ TEST_F(RegionArea, TheStaircaseOfAnImplicitCurveHoldsTheFill) {
   ASSERT_TRUE(area);
   // Pi, less the inner half of the curve's pixels, plus the side borders.
   EXPECT_NEAR(static_cast<double>(*area), 3.14159, 0.05) << static_cast<double>(*area);
+}
+
+TEST(RegionAreaModes, EveryScreenModeMeasuresTheSameRegion) {
+  // A circle of radius 2 in the window -3 .. 3 with its axes and grid, the
+  // rectangle around it, its four quarters filled (VGA 12.47, EGA and
+  // Hercules 12.39, CGA 12.07). On the two-colour screens the border and the
+  // fill leave the same pixel value; counted by the screen, every axis, grid
+  // and curve pixel would be area (13.41 on CGA).
+  const Real kPi = 3.14159265358979323846L;
+  std::optional<Real> vga;
+  for (const GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Ega, GraphicsMode::Cga, GraphicsMode::Herc}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    const velk::App probe = MakeHeadlessApp(mode);
+    const ScreenMapping map{WorldRect{-3, 3, -3, 3}, testing::GraphViewSize(probe)};
+    auto click = [&](Real x, Real y) {
+      return "click:" + std::to_string(probe.Layout.GraphView.X1 + map.X(x)) + "," +
+             std::to_string(probe.Layout.GraphView.Y1 + map.Y(y)) + " ";
+    };
+    const std::string script = click(-2.5L, 2.5L) + click(2.5L, -2.5L) + "Enter " + click(1.1L, 0.9L) + click(-1.1L, 0.9L) +
+                               click(-1.1L, -0.9L) + click(1.1L, -0.9L) + click(2.8L, 0.5L) + "Enter";
+    velk::App app(mode, HeadlessPlatformFor(ParseKeyScript(script)), AttachedMainMenus());
+    static_cast<WorldRect&>(app.PlotWindow) = WorldRect{-3, 3, -3, 3};
+    ClearGraph(app);
+    ImplicitCurve circle(MakeFormula("X*X+Y*Y-4"), MakeFormula("-3"), MakeFormula("3"), 11);
+    SetPanelViewport(app, app.Layout.GraphView);
+    PlotObject(app, circle);
+    const std::optional<Real> area = MeasureRegionArea(app);
+    ASSERT_TRUE(area);
+    // The disc, less the pixels of the lines through it (the axis row, the
+    // curve's rows): never more than the disc, a few per cent less on the
+    // coarse rows of the low screens.
+    EXPECT_LT(*area, 4 * kPi);
+    EXPECT_GT(*area, 0.95L * 4 * kPi);
+    if (mode == GraphicsMode::Vga) vga = area;
+    ASSERT_TRUE(vga);
+    EXPECT_NEAR(static_cast<double>(*area), static_cast<double>(*vga), 0.04 * static_cast<double>(*vga));
+  }
 }
 
 TEST(RegionAreaCommand, TheResultWindowShowsTheArea) {

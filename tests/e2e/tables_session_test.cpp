@@ -108,5 +108,41 @@ TEST(TableSession, APolylineTypedInTheEditorAndItsMirrorImage) {
   EXPECT_EQ(UnpackReal(points + 20 * 3), -4);
 }
 
+TEST(TableSession, ASolidInAWindowZoomedOnItsPolylineIsDrawnAtOnceAndStopsAtOneEsc) {
+  // The polyline (0, 0), (4, 3), (8, 0) in the user scale 1.99 ... 2.01 x
+  // 1.49 ... 1.51: each segment has 10,000 cross-sections, ellipses up to
+  // 60,000 pixels across. About Ox the solid is drawn whole; about Oy one
+  // Esc stops it before anything shows, and the box still comes. A solid
+  // that walked every ellipse whole would take minutes and meet the
+  // timeout.
+  ProgramDirectory dir("zoomed-solid");
+  std::string scale = "Alt-U";
+  for (const char* value : {"1.99", "2.01", "1.49", "1.51"}) {
+    for (int i = 0; i < 20; ++i) scale += " Del";
+    scale += std::string(" \"") + value + "\" Enter";
+  }
+  ProgramDirectory::Options options;
+  options.Prefix = "timeout 20";
+  const ProgramRun run = dir.Run(
+      "Alt-B F4 Down Enter Enter \"0 0\" Enter \"4 3\" Enter \"8 0\" F2\n" + scale +
+          "\nF5 snap:plain.png\n"
+          "Right Right Right Enter Down Down Down Down Down Down Down Down Enter snap:ox.png Enter\n"
+          "F5 Enter Down Enter !Esc snap:oy.png Enter\n",
+      "", options);
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  const PalettePng plain = Snapshot(dir, "plain.png");
+  const PalettePng ox = Snapshot(dir, "ox.png");
+  const PalettePng oy = Snapshot(dir, "oy.png");
+  // The window shows the upper arcs of the sections, 300° to 110°, drawn
+  // in SolidInk2 (7).
+  EXPECT_GT(CountColour(ox, kVga.GraphView, 7), CountColour(plain, kVga.GraphView, 7) + 10000);
+  for (const int ink : {14, 7}) {
+    EXPECT_EQ(CountColour(oy, kVga.GraphView, ink), CountColour(plain, kVga.GraphView, ink)) << ink;
+  }
+  // Both boxes "Obrót łamanej" in ResultBack at (440, 14 lines).
+  EXPECT_EQ(ox.At(590, 17 * kVga.LineHeight), 7);
+  EXPECT_EQ(oy.At(590, 17 * kVga.LineHeight), 7);
+}
+
 }  // namespace
 }  // namespace velk::testing

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -126,6 +127,40 @@ TEST(MeasureDistance, EnterLeavesTwoCrossesAndEscLeavesTheGraphAsItWas) {
     if (!entered) {
       for (int y = graph.Y1; y <= graph.Y2; ++y) {
         for (int x = graph.X1; x <= graph.X2; ++x) ASSERT_EQ(app.Screen.At(x, y), before.At(x, y)) << x << "," << y;
+      }
+    }
+  }
+}
+
+TEST(MeasureDistance, EnterOnOrBesideTheStartPointStillLeavesBothCrossesSeen) {
+  // Enter at once, one pixel to the right, two below: the crosses share
+  // pixels, and what is changed on the graph is every pixel of the two.
+  const ViewSize view = testing::GraphViewSize(ObservedApp("").TheApp);
+  const IntPoint start{WorldToScreenX({-5, 5, -5, 5}, view, 1), WorldToScreenY({-5, 5, -5, 5}, view, 1)};
+  const struct {
+    const char* Moves;
+    IntPoint Second;
+  } cases[] = {
+      {"", start},
+      {"Right ", {start.X + 1, start.Y}},
+      {"Down Down ", {start.X, start.Y + 2}},
+  };
+  const auto onCross = [](IntPoint centre, int x, int y) {
+    return (y == centre.Y && std::abs(x - centre.X) <= 3) || (x == centre.X && std::abs(y - centre.Y) <= 3);
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Moves);
+    ObservedApp test(std::string(R"s(Down Enter "1" Enter "1" Enter )s") + c.Moves + "Enter");
+    App& app = test.TheApp;
+    Prepare(app);
+    const Framebuffer before = app.Screen;
+    RunCommand(test);
+    const IntRect& graph = app.Layout.GraphView;
+    for (int y = graph.Y1; y <= graph.Y2; ++y) {
+      for (int x = graph.X1; x <= graph.X2; ++x) {
+        const int vx = x - graph.X1, vy = y - graph.Y1;
+        const bool crossed = onCross(start, vx, vy) || onCross(c.Second, vx, vy);
+        ASSERT_EQ(app.Screen.At(x, y) != before.At(x, y), crossed) << vx << "," << vy;
       }
     }
   }

@@ -181,7 +181,7 @@ TEST_F(PearsonChecks, DiscreteSamplesCompareTheirVariants) {
 TEST_F(PearsonChecks, TheIntegrationKernelGivesTheDensitysProbabilities) {
   NeverAbort never;
   const DensityIntegral simpson = [&never](Real a, Real b, const GraphObject& object) {
-    return SimpsonIntegral(a, b, IntegralMode::Integral, object, never);
+    return SimpsonIntegral(a, b, IntegralMode::Integral, object, never).value();
   };
   Put(1, Sample(Continuous()));
   Put(2, Function("0.095", "0", "10"));
@@ -287,6 +287,25 @@ TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
     EXPECT_TRUE(ShowsTextAt(shot.Screen, shot.View.X1 + 8, shot.View.Y1 + lh * r + 2, rows[r - 1], app.Colours.ResultInk))
         << rows[r - 1];
   }
+}
+
+TEST(PearsonCommand, AnIntegralStoppedInItsFirstPassEndsWithNoResult) {
+  ScratchDirectory dir("pearson-stopped");
+  // Esc is taken by the first abort poll of the density's first integral;
+  // neither the level dialog nor the result window may then wait.
+  ObservedApp observed("!Esc Enter Enter");
+  App& app = observed.TheApp;
+  int waits = 0;
+  observed.OnWait = [&waits] { ++waits; };
+  auto sample = MakeSample(dir.Path(), Continuous());
+  sample->Marked = true;
+  app.Slots.Put(1, std::move(sample));
+  auto density = Function("0.1", "0", "10");
+  density->Marked = true;
+  app.Slots.Put(2, std::move(density));
+  UpdateMarkedSet(app.Slots);
+  PearsonCommand(app);
+  EXPECT_EQ(waits, 0);
 }
 
 TEST(PearsonCommand, ARefusalIsAWarningAndChangesNothing) {
