@@ -52,7 +52,8 @@ std::int64_t UlpsApart(Real a, Real b) {
 // [2^lowExponent, 2^highExponent), of either sign when signed.
 Real RandomLogUniform(std::mt19937_64& random, int lowExponent, int highExponent, bool isSigned) {
   const std::uint64_t significand = random() | (1ULL << 63);
-  const int exponent = lowExponent + static_cast<int>(random() % static_cast<std::uint64_t>(highExponent - lowExponent));
+  const int exponent =
+      lowExponent + static_cast<int>(random() % static_cast<std::uint64_t>(highExponent - lowExponent));
   Real x = std::ldexp(static_cast<Real>(significand), exponent - 63);
   if (isSigned && (random() & 1) != 0) x = -x;
   return x;
@@ -71,7 +72,9 @@ struct Sweep {
   std::function<Real(std::mt19937_64&)> Argument;
 };
 
-Quad ReferenceAcot(Quad x) { return x > 1 ? atanq(1 / x) : x < -1 ? 2 * atanq(1) * 2 + atanq(1 / x) : 2 * atanq(1) - atanq(x); }
+Quad ReferenceAcot(Quad x) {
+  return x > 1 ? atanq(1 / x) : x < -1 ? 2 * atanq(1) * 2 + atanq(1 / x) : 2 * atanq(1) - atanq(x);
+}
 Quad ReferenceCot(Quad x) { return cosq(x) / sinq(x); }
 
 int Run(std::size_t count) {
@@ -137,9 +140,12 @@ int Run(std::size_t count) {
       const Real ours = s.Ours(arguments[i]);
       const Real reference = static_cast<Real>(s.Reference(static_cast<Quad>(arguments[i])));
       const std::int64_t d = UlpsApart(ours, reference);
-      if (d == 0) ++exact;
-      else if (d == 1) ++oneUlp;
-      else ++further;
+      if (d == 0)
+        ++exact;
+      else if (d == 1)
+        ++oneUlp;
+      else
+        ++further;
       if (d > worst) {
         worst = d;
         worstArgument = arguments[i];
@@ -163,9 +169,12 @@ int Run(std::size_t count) {
     const Quad q = powq(static_cast<Quad>(a), static_cast<Quad>(b));
     if (!(fabsq(q) < static_cast<Quad>(1e4000L)) || !(fabsq(q) > static_cast<Quad>(1e-4000L))) continue;
     const std::int64_t d = UlpsApart(velk::RealPowerByLogarithm(a, b), static_cast<Real>(q));
-    if (d == 0) ++exact;
-    else if (d == 1) ++oneUlp;
-    else ++further;
+    if (d == 0)
+      ++exact;
+    else if (d == 1)
+      ++oneUlp;
+    else
+      ++further;
     if (d > worst) worst = d;
   }
   std::printf("%-20s %zu arguments: correctly rounded %.4f%%, 1 ulp %zu, more %zu, worst %" PRId64 " ulp\n",

@@ -6,8 +6,9 @@
 // the 80-bit result. The last sum of a core is left unnormalized (its low
 // part may hold more than an ulp of the high one): the one rounding of
 // hi + lo, and the double-double operations that take a pair on, do not need
-// it, and the single call waits for every step. The callers (elementary_lanes.h) decide which
-// arguments these cores take and handle the others.
+// it, and the single call waits for every step. The callers
+// (elementary_lanes.h) decide which arguments these cores take and handle
+// the others.
 
 #include "formula/double_double.h"
 #include "formula/elementary_tables.h"
@@ -141,12 +142,12 @@ template <class L>
   const U upper = j >> 7;  // m >= 1.5: reduce m / 2 instead, with e + 1
   // m as mh + ml: its first 53 bits and its last 11 (exact).
   const V scale = L::FromBits(L::BroadcastU(0x3ff0000000000000) - (upper << 52));  // 1 or 1/2
-  const V mh = L::FromBits(((significand >> 11) & L::BroadcastU(0x000fffffffffffff)) |
-                           L::BroadcastU(0x3ff0000000000000)) *
-               scale;
-  const V ml = (L::FromBits((significand & L::BroadcastU(0x7ff)) | L::BroadcastU(0x4330000000000000)) -
-                L::Broadcast(0x1p52)) *
-               (scale * L::Broadcast(0x1p-63));
+  const V mh =
+      L::FromBits(((significand >> 11) & L::BroadcastU(0x000fffffffffffff)) | L::BroadcastU(0x3ff0000000000000)) *
+      scale;
+  const V ml =
+      (L::FromBits((significand & L::BroadcastU(0x7ff)) | L::BroadcastU(0x4330000000000000)) - L::Broadcast(0x1p52)) *
+      (scale * L::Broadcast(0x1p-63));
   const U e = exponent + upper;
   const V ef = L::FromBits(e + L::BroadcastU(kRoundShiftBits)) - L::Broadcast(kRoundShift);
 
@@ -205,8 +206,9 @@ template <class L, bool Complement>
   const Pair<L> t = Divide<L>(numerator, {d.Hi, d.Lo + L::Fma(ul, c, uc.Lo)});
   const V z = t.Hi * t.Hi;
   const V zl = L::Fma(t.Hi, t.Hi, -z);
-  const V poly = z * L::Fma(z, L::Fma(z, L::Fma(z, L::Broadcast(1.0 / 9), L::Broadcast(-1.0 / 7)), L::Broadcast(1.0 / 5)),
-                           L::Broadcast(-1.0 / 3));
+  const V poly =
+      z * L::Fma(z, L::Fma(z, L::Fma(z, L::Broadcast(1.0 / 9), L::Broadcast(-1.0 / 7)), L::Broadcast(1.0 / 5)),
+                 L::Broadcast(-1.0 / 3));
   const V atanTLo = t.Lo + t.Hi * (poly - zl * L::Broadcast(1.0 / 3)) - t.Lo * z;
   const double* const table = &kAtanTable[0].Hi;
   const V ch = L::Gather(table, index);

@@ -167,9 +167,7 @@ struct CotFunction {
   static bool Prepare(Real x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
   // 1/x for a tiny x: an infinity by a division by zero at 0, an overflow
   // for the smallest denormals.
-  static Real Special(Real x) {
-    return std::isless(std::fabs(x), kTinyArgument) ? 1 / x : std::cos(x) / std::sin(x);
-  }
+  static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? 1 / x : std::cos(x) / std::sin(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
     const SinCosPair<L> p = SinCosCore<L>(a, b);
@@ -398,10 +396,18 @@ void BlockOf(ElementaryFunction function, const Real* in, Real* out, std::size_t
 template <class S, class W>
 constexpr Dispatch MakeDispatch() {
   return {
-      &SingleCall<SinFunction<S>, S>,  &SingleCall<CosFunction<S>, S>,  &SingleCall<TanFunction<S>, S>,
-      &SingleCall<CotFunction<S>, S>,  &SingleCall<AtanFunction<S>, S>, &SingleCall<AcotFunction<S>, S>,
-      &SingleCall<AsinFunction<S>, S>, &SingleCall<AcosFunction<S>, S>, &SingleCall<ExpFunction<S>, S>,
-      &SingleCall<LnFunction<S>, S>,   &SingleCall<LgFunction<S>, S>,   &PowerByLogarithm<S>,
+      &SingleCall<SinFunction<S>, S>,
+      &SingleCall<CosFunction<S>, S>,
+      &SingleCall<TanFunction<S>, S>,
+      &SingleCall<CotFunction<S>, S>,
+      &SingleCall<AtanFunction<S>, S>,
+      &SingleCall<AcotFunction<S>, S>,
+      &SingleCall<AsinFunction<S>, S>,
+      &SingleCall<AcosFunction<S>, S>,
+      &SingleCall<ExpFunction<S>, S>,
+      &SingleCall<LnFunction<S>, S>,
+      &SingleCall<LgFunction<S>, S>,
+      &PowerByLogarithm<S>,
       &BlockOf<S, W>,
   };
 }

@@ -26,11 +26,11 @@ struct SinCosEntry {
   double CosLo;
 };
 
-inline constexpr int kExp2TableSize = 256;      // 2^(j/256)
+inline constexpr int kExp2TableSize = 256;  // 2^(j/256)
 inline constexpr int kLogTableSize = 256;
-inline constexpr int kSinCosTableHalf = 201;    // j/256 for |j| <= 201 covers [-pi/4, pi/4]
+inline constexpr int kSinCosTableHalf = 201;  // j/256 for |j| <= 201 covers [-pi/4, pi/4]
 inline constexpr int kSinCosTableSize = 2 * kSinCosTableHalf + 1;
-inline constexpr int kAtanTableSize = 65;       // arctan(j/64), 0 <= j <= 64
+inline constexpr int kAtanTableSize = 65;  // arctan(j/64), 0 <= j <= 64
 
 extern const DoublePair kExp2Table[kExp2TableSize];
 extern const LogEntry kLogTable[kLogTableSize];

@@ -170,7 +170,8 @@ TEST(ElementaryAccuracy, EdgeArgumentsAreWithinOneUlp) {
     AddNeighbours(nearMultiples, Nearest(k * kQuadPi / 2), 2);
     AddNeighbours(nearMultiples, -Nearest(k * kQuadPi / 2), 1);
   }
-  for (Quad k = 301; k < 0x1p29; k = floorq(k * static_cast<Quad>(1.37)) + 1) AddNeighbours(nearMultiples, Nearest(k * kQuadPi / 2), 1);
+  for (Quad k = 301; k < 0x1p29; k = floorq(k * static_cast<Quad>(1.37)) + 1)
+    AddNeighbours(nearMultiples, Nearest(k * kQuadPi / 2), 1);
   for (const Function* f : {&kSin, &kCos, &kTan, &kCot}) ExpectWithinOneUlp(*f, nearMultiples, "multiples of pi/2");
 
   // Small and huge arguments of the sine, on both sides of the switches.
@@ -219,10 +220,9 @@ TEST(ElementaryAccuracy, ExactCasesAreExact) {
     Real X;
     Real Expected;
   } cases[] = {
-      {&kSin, 0.0L, 0.0L},  {&kSin, -0.0L, -0.0L}, {&kCos, 0.0L, 1.0L}, {&kTan, -0.0L, -0.0L},
-      {&kExp, 0.0L, 1.0L},  {&kExp, -0.0L, 1.0L},  {&kLn, 1.0L, 0.0L},  {&kLg, 1.0L, 0.0L},
-      {&kLg, 10.0L, 1.0L},  {&kLg, 100.0L, 2.0L},  {&kLg, 1e-3L, -3.0L}, {&kAtan, 0.0L, 0.0L},
-      {&kAtan, -0.0L, -0.0L}, {&kAsin, 0.0L, 0.0L},
+      {&kSin, 0.0L, 0.0L},  {&kSin, -0.0L, -0.0L}, {&kCos, 0.0L, 1.0L},    {&kTan, -0.0L, -0.0L}, {&kExp, 0.0L, 1.0L},
+      {&kExp, -0.0L, 1.0L}, {&kLn, 1.0L, 0.0L},    {&kLg, 1.0L, 0.0L},     {&kLg, 10.0L, 1.0L},   {&kLg, 100.0L, 2.0L},
+      {&kLg, 1e-3L, -3.0L}, {&kAtan, 0.0L, 0.0L},  {&kAtan, -0.0L, -0.0L}, {&kAsin, 0.0L, 0.0L},
   };
   for (const auto& c : cases) {
     const Real got = c.F->Ours(c.X);
@@ -251,8 +251,8 @@ TEST(ElementaryAccuracy, PowersByTheLogarithmAreWithinOneUlp) {
 // comparisons.
 std::vector<Real> MixedArguments() {
   std::mt19937_64 random(27);
-  std::vector<Real> points = {0.0L, -0.0L, kInf, -kInf, kNaN, 1, -1, kDenormMin, LDBL_MAX, -LDBL_MAX, 1e9L, 700, -700,
-                              20000, 0.999999L, -0.999999L, 2, 0x1p-40L};
+  std::vector<Real> points = {0.0L,      -0.0L, kInf, -kInf, kNaN,  1,         -1,         kDenormMin, LDBL_MAX,
+                              -LDBL_MAX, 1e9L,  700,  -700,  20000, 0.999999L, -0.999999L, 2,          0x1p-40L};
   for (int i = 0; i < 1000; ++i) points.push_back(Uniform(random, -12, 12));
   for (int i = 0; i < 1000; ++i) points.push_back(LogUniform(random, -80, 80, true));
   return points;
@@ -329,13 +329,13 @@ TEST(ElementaryFaults, UndefinedArgumentsRaiseTheDefinitionsFlags) {
     int Flags;
     bool Finite;
   } cases[] = {
-      {&kCot, 0.0L, FE_DIVBYZERO, false},  {&kCot, -0.0L, FE_DIVBYZERO, false}, {&kCot, kDenormMin, FE_OVERFLOW, false},
-      {&kTan, kInf, FE_INVALID, false},    {&kAsin, 1.0L, FE_DIVBYZERO, false},  {&kAsin, -1.0L, FE_DIVBYZERO, false},
-      {&kAsin, 1.5L, FE_INVALID, false},   {&kAcos, 1.0L, FE_DIVBYZERO, false},  {&kAcos, -2.0L, FE_INVALID, false},
-      {&kLg, 0.0L, FE_DIVBYZERO, false},   {&kLg, -1.0L, FE_INVALID, false},     {&kExp, 11357.0L, FE_OVERFLOW, false},
-      {&kTan, 1.5707963L, 0, true},        {&kCot, 3.14159L, 0, true},           {&kAsin, 0.999999L, 0, true},
-      {&kAcot, 1e4000L, 0, true},          {&kAtan, -1e4000L, 0, true},          {&kExp, -11400.0L, 0, true},
-      {&kLn, kDenormMin, 0, true},         {&kLg, LDBL_MAX, 0, true},
+      {&kCot, 0.0L, FE_DIVBYZERO, false}, {&kCot, -0.0L, FE_DIVBYZERO, false}, {&kCot, kDenormMin, FE_OVERFLOW, false},
+      {&kTan, kInf, FE_INVALID, false},   {&kAsin, 1.0L, FE_DIVBYZERO, false}, {&kAsin, -1.0L, FE_DIVBYZERO, false},
+      {&kAsin, 1.5L, FE_INVALID, false},  {&kAcos, 1.0L, FE_DIVBYZERO, false}, {&kAcos, -2.0L, FE_INVALID, false},
+      {&kLg, 0.0L, FE_DIVBYZERO, false},  {&kLg, -1.0L, FE_INVALID, false},    {&kExp, 11357.0L, FE_OVERFLOW, false},
+      {&kTan, 1.5707963L, 0, true},       {&kCot, 3.14159L, 0, true},          {&kAsin, 0.999999L, 0, true},
+      {&kAcot, 1e4000L, 0, true},         {&kAtan, -1e4000L, 0, true},         {&kExp, -11400.0L, 0, true},
+      {&kLn, kDenormMin, 0, true},        {&kLg, LDBL_MAX, 0, true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(FaultsOf(c.F->Ours, c.X), c.Flags) << c.F->Name << "(" << c.X << ")";
