@@ -91,8 +91,8 @@ void OpenObjects(App& app) {
     case OpenedFile::Outcome::Damaged:
       // The objects read before the fault are in their slots already.
       if (ObjectsOf(app.Slots) != before) ShowLoadedObjects(app);
-      Warning(app, FileError(),
-              opened.KeptCopy ? ToCp852("kopia w " + opened.KeptCopy->filename().string()) : std::string());
+      WideWarning(app, FileError(),
+                  opened.KeptCopy ? ToCp852("kopia w " + opened.KeptCopy->filename().string()) : std::string());
       return;
   }
 }

@@ -39,7 +39,7 @@ void Input::Process(const InputEvent& event) {
       // A turn of the wheel moves no pointer: only the observer hears of it.
       break;
     case EventKind::PrintScreen:
-      if (PrintScreen) PrintScreen();
+      if (PrintScreen) PrintScreen(event.Shift ? ScreenCopy::Picture : ScreenCopy::Printer);
       break;
     case EventKind::Quit:
       Quit = true;

@@ -315,6 +315,7 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
   const fs::path temporary = prefix + ".new-" + std::to_string(::getpid()) + "-n";
   FileDescriptor fd(CreateExclusive(temporary, 0666));
   if (!fd.Valid()) {
+    result.ErrorNumber = errno;
     result.Error = "cannot create a file in " + place.string() + ": " + Reason(errno);
     return result;
   }
@@ -322,6 +323,7 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
     const int error = errno;
     if (fd.Valid()) fd.Close();
     ::unlink(temporary.c_str());
+    result.ErrorNumber = error;
     result.Error = what + ": " + Reason(error);
     return result;
   };

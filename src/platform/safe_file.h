@@ -63,6 +63,8 @@ struct NumberedFileResult {
   std::filesystem::path Path;
   // Words for the user or standard error; empty when Ok.
   std::string Error;
+  // The errno of the failure (EEXIST when every name is taken); 0 when Ok.
+  int ErrorNumber = 0;
 };
 
 // Writes `bytes` under the first free name of "<stem>001<extension>" to

@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/sdl_event_source.h"
 #include "platform/stop_signals.h"
 #include "print/screen_dump.h"
+#include "print/screen_picture.h"
 #include "shell/dispatch.h"
 #include "shell/extra_keys.h"
 #include "shell/help_setup.h"
@@ -265,8 +267,16 @@ int RunProgram(const StartOptions& options) {
   InstallHelp(app, help);
   const PointerTitleReadout pointerTitle(app);
   // The print-screen key dumps the screen whenever input is read, between
-  // the program's own drawing steps.
-  app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
+  // the program's own drawing steps; with Shift it writes a picture into
+  // the directory worked in.
+  app.Input.SetPrintScreenHandler(
+      [&app, printer = ChoosePrinter(options.Printer, std::getenv("VELK_PRINTER"))](ScreenCopy copy) {
+        if (copy == ScreenCopy::Picture) {
+          SaveScreenPicture(app, std::filesystem::current_path());
+        } else {
+          PrintScreen(app, printer);
+        }
+      });
   std::optional<ObjectFileLoad> workspace;
   WorkspaceClaim claim;
   if (const std::string report = claim.StartReport(); !report.empty()) std::cerr << "velk: " << report << "\n";
