@@ -13,6 +13,7 @@
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
+#include "view/axes.h"
 
 namespace velk {
 
@@ -46,6 +47,7 @@ void AreaBetweenCommand(App& app) {
   if (first.Plotted && second.Plotted) {
     DrawIntegralHatching(app, a, b, IntegralMode::Integral, first);
     DrawIntegralHatching(app, a, b, IntegralMode::Integral, second);
+    DrawCornerLabels(app, app.PlotWindow);
   }
   InputAbortPoll abort(app);
   // Stopped before a first whole pass, an integral has no value and the

@@ -9,6 +9,7 @@
 #include "platform/cp852.h"
 #include "platform/keys.h"
 #include "ui/windows.h"
+#include "view/axes.h"
 
 namespace velk {
 
@@ -93,6 +94,7 @@ void ShadeInequalitySystem(App& app) {
   InequalityShadingScan scan(system, *grid, dots);
   GridScanner scanner;
   scanner.Run(*grid, scan);
+  DrawCornerLabels(app, app.PlotWindow);
 }
 
 }  // namespace velk

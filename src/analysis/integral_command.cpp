@@ -12,6 +12,7 @@
 #include "platform/cp852.h"
 #include "ui/result_boxes.h"
 #include "ui/windows.h"
+#include "view/axes.h"
 
 namespace velk {
 namespace {
@@ -56,7 +57,11 @@ void IntegralCommand(App& app, IntegralMode mode) {
   for (int i = 0; i < marked.MarkedCount; ++i) {
     const GraphObject* object = slots.Object(marked.MarkedList[i]);
     if (object == nullptr || !object->IsFunctionOfX()) continue;
-    if (object->Plotted) DrawIntegralHatching(app, a, b, mode, *object);
+    if (object->Plotted) {
+      DrawIntegralHatching(app, a, b, mode, *object);
+      // The hatching stays on the graph; the bounds stay readable over it.
+      DrawCornerLabels(app, app.PlotWindow);
+    }
     // Stopped before a first whole pass there is nothing to show: the
     // command ends without a box.
     const std::optional<Real> integral = SimpsonIntegral(a, b, mode, *object, abort);

@@ -1,6 +1,7 @@
 #include "app/graph_view.h"
 
 #include "app/app.h"
+#include "model/sample_object.h"
 
 namespace velk {
 
@@ -19,6 +20,13 @@ void SelectGraphViewport(App& app) { app.Graphics.SetViewport(app.Layout.GraphVi
 void PlotObject(App& app, GraphObject& object) {
   GraphView view(app);
   object.Plot(view.Canvas, app.Slots.NumberOfPoints);
+}
+
+void PlotMarkers(App& app, const GraphObject& object) {
+  const auto* sample = dynamic_cast<const SampleObject*>(&object);
+  if (sample == nullptr || !sample->Plotted) return;
+  GraphView view(app);
+  sample->PlotMarkers(view.Canvas);
 }
 
 }  // namespace velk

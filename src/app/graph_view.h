@@ -44,4 +44,9 @@ void SelectGraphViewport(App& app);
 // Plots the object in the graph view with the program's number of points.
 void PlotObject(App& app, GraphObject& object);
 
+// A plotted sample's markers of the mean and deviation drawn again in the
+// graph view (SampleObject::PlotMarkers), over the corner labels drawn
+// after the graphs; other kinds have none.
+void PlotMarkers(App& app, const GraphObject& object);
+
 }  // namespace velk

@@ -111,6 +111,10 @@ class SampleObject final : public GraphObject {
   // One of the four graphs, then the markers of the mean and of the mean
   // plus and minus the standard deviation.
   void Plot(Canvas& canvas, int numberOfPoints) override;
+  // The markers alone, as Plot ends with them, drawn again: they stand on
+  // the x axis, which on a histogram runs through the bottom corner label
+  // that is drawn again after the graphs, and they stay over it.
+  void PlotMarkers(Canvas& canvas) const;
   // ComputeSampleExtent.
   void ComputeExtent(int numberOfPoints) override;
   std::string ShortCaption(int width) const override;

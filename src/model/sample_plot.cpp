@@ -158,4 +158,9 @@ void SampleObject::Plot(Canvas& canvas, int) {
   Plotted = true;
 }
 
+void SampleObject::PlotMarkers(Canvas& canvas) const {
+  const GraphicsStateGuard guard(canvas.Graphics);
+  SamplePainter(canvas, *this).Markers(Mean, StdDev);
+}
+
 }  // namespace velk

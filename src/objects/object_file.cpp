@@ -10,6 +10,7 @@
 #include "platform/cp852.h"
 #include "platform/safe_file.h"
 #include "ui/file_chooser.h"
+#include "ui/replace_question.h"
 #include "ui/windows.h"
 #include "view/scale_status.h"
 #include "view/view_commands.h"
@@ -90,8 +91,8 @@ void OpenObjects(App& app) {
     case OpenedFile::Outcome::Damaged:
       // The objects read before the fault are in their slots already.
       if (ObjectsOf(app.Slots) != before) ShowLoadedObjects(app);
-      Warning(app, FileError(),
-              opened.KeptCopy ? ToCp852("kopia w " + opened.KeptCopy->filename().string()) : std::string());
+      WideWarning(app, FileError(),
+                  opened.KeptCopy ? ToCp852("kopia w " + opened.KeptCopy->filename().string()) : std::string());
       return;
   }
 }
@@ -100,7 +101,7 @@ void SaveObjects(App& app, SaveName name) {
   // The command leaves its pull-down on the screen until here.
   if (app.Menus.OpenMenu) CloseWindow(app);
   if (name == SaveName::Ask || app.CurrentFilePath.empty()) {
-    const fs::path chosen = ChooseFile(app, app.FilePlace, kExtraEntryNew);
+    const fs::path chosen = ChooseFileToWrite(app, app.FilePlace, kExtraEntryNew);
     if (chosen.empty()) return;
     SetCurrentFile(app, chosen);
   }

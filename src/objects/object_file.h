@@ -29,8 +29,10 @@ enum class SaveName {
 };
 
 // Writes the five slots to the current file or to one the user chooses
-// (which becomes the current file before the writing); a new file replaces
-// the old only once it is whole. A failed write gives "     Błąd pliku!
+// (which becomes the current file before the writing); a file that is there
+// under the chosen name is replaced only when the user says so
+// (ChooseFileToWrite), the current file without a question; a new file
+// replaces the old only once it is whole. A failed write gives "     Błąd pliku!
 // ". Closes the pull-down it was chosen from first, when it was.
 void SaveObjects(App& app, SaveName name);
 

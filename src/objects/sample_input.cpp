@@ -78,44 +78,41 @@ enum class FileChoice { Observations = 0, Frequencies = 1, Relative = 2 };
 
 }  // namespace
 
-bool ReadObservationsFile(App& app, SampleObject& sample, const std::filesystem::path& path) {
-  std::istringstream text(ReadDataFileText(path));
+// The readers of a data text, from a file or from the data editor's lines.
+
+namespace {
+
+// The editor on the lines, and the text they make: written to the sample's
+// temporary file, or kept in memory only where that file cannot be made.
+std::optional<std::string> EditKeyboardLines(App& app, SampleObject& sample, DataLines& lines) {
+  return EditDataText(app, app.FilePlace, sample.ClaimTempFile() ? &sample.TempFilePath() : nullptr, lines);
+}
+
+// The data came from the keyboard. The name is taken only now, so that an
+// input left with Esc leaves the sample as it was.
+bool FromKeyboard(SampleObject& sample, bool accepted) {
+  if (accepted) sample.SourceFileName = sample.TempFileName;
+  return accepted;
+}
+
+bool ReadObservationsText(App& app, SampleObject& sample, const std::string& data) {
+  std::istringstream text(data);
   return Apply(app, sample, ReadObservations(text), SampleSource::Observations);
 }
 
-bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
-  std::istringstream text(ReadDataFileText(path));
+bool ReadFrequenciesText(App& app, SampleObject& sample, const std::string& data, bool continuous) {
+  std::istringstream text(data);
   return Apply(app, sample, ReadFrequencies(text, continuous), SampleSource::Frequencies);
 }
 
-bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path,
-                                 bool continuous) {
+bool ReadRelativeFrequenciesText(App& app, SampleObject& sample, const std::string& data, bool continuous) {
   Real size = sample.SampleSize;
   if (!EnterNumberInRange(app, "   n=", ToCp852("Zakres próby: "), size, kMinRawObservations, kMaxObservations)) {
     return false;
   }
-  std::istringstream text(ReadDataFileText(path));
+  std::istringstream text(data);
   const int n = static_cast<int>(RoundHalfEven(size));
   return Apply(app, sample, ReadRelativeFrequencies(text, n, continuous), SampleSource::RelativeFrequencies);
-}
-
-// The keyboard inputs.
-
-namespace {
-
-// The temporary file is created before the editor first writes it; a
-// directory where it cannot be created is said at once.
-bool PrepareTempFile(App& app, SampleObject& sample) {
-  if (sample.ClaimTempFile()) return true;
-  Warning(app, ToCp852("     Błąd pliku!     "), "");
-  return false;
-}
-
-// The data came from the temporary file. The name is taken only now, so
-// that an input left with Esc leaves the sample as it was.
-bool FromTempFile(SampleObject& sample, bool accepted) {
-  if (accepted) sample.SourceFileName = sample.TempFileName;
-  return accepted;
 }
 
 // The lines of the variants: value, four blanks, frequency (or share).
@@ -130,10 +127,30 @@ DataLines VariantLines(const SampleObject& s, bool relative) {
   return lines;
 }
 
+}  // namespace
+
+bool ReadObservationsFile(App& app, SampleObject& sample, const std::filesystem::path& path) {
+  return ReadObservationsText(app, sample, ReadDataFileText(path));
+}
+
+bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
+  return ReadFrequenciesText(app, sample, ReadDataFileText(path), continuous);
+}
+
+bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
+  return ReadRelativeFrequenciesText(app, sample, ReadDataFileText(path), continuous);
+}
+
+// The keyboard inputs.
+
+namespace {
+
 // The keyboard inputs: the data (when there are any) as lines of the data
 // editor, edited and written to the temporary file, which the matching
-// reader then reads. Esc in the editor gives false. A frequency input that
-// the reader refuses goes back to the editor with the lines as written.
+// reader then reads. In a directory where the temporary file cannot be
+// made the lines are read as they are, kept in memory only, and the status
+// panel says so. Esc in the editor gives false. A frequency input that the
+// reader refuses goes back to the editor with the lines as written.
 bool EnterObservations(App& app, SampleObject& sample) {
   DataLines lines;
   if (sample.HasData) {
@@ -141,29 +158,29 @@ bool EnterObservations(App& app, SampleObject& sample) {
       lines.push_back(DataLine(FormatReal(sample.Observations[static_cast<std::size_t>(i)]) + std::string(28, ' ')));
     }
   }
-  if (!PrepareTempFile(app, sample)) return false;
-  if (!EditDataFile(app, app.FilePlace, sample.TempFilePath(), lines)) return false;
-  return FromTempFile(sample, ReadObservationsFile(app, sample, sample.TempFilePath()));
+  const std::optional<std::string> text = EditKeyboardLines(app, sample, lines);
+  if (!text) return false;
+  return FromKeyboard(sample, ReadObservationsText(app, sample, *text));
 }
 
 bool EnterFrequencies(App& app, SampleObject& sample, bool continuous) {
   DataLines lines = VariantLines(sample, false);
-  if (!PrepareTempFile(app, sample)) return false;
   for (;;) {
-    if (!EditDataFile(app, app.FilePlace, sample.TempFilePath(), lines)) return false;
-    if (ReadFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
+    const std::optional<std::string> text = EditKeyboardLines(app, sample, lines);
+    if (!text) return false;
+    if (ReadFrequenciesText(app, sample, *text, continuous)) return FromKeyboard(sample, true);
     // Back to the editor with the text as it was written.
-    lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
+    lines = DataLinesOfText(*text);
   }
 }
 
 bool EnterRelativeFrequencies(App& app, SampleObject& sample, bool continuous) {
   DataLines lines = VariantLines(sample, true);
-  if (!PrepareTempFile(app, sample)) return false;
   for (;;) {
-    if (!EditDataFile(app, app.FilePlace, sample.TempFilePath(), lines)) return false;
-    if (ReadRelativeFrequenciesFile(app, sample, sample.TempFilePath(), continuous)) return FromTempFile(sample, true);
-    lines = DataLinesOfText(ReadDataFileText(sample.TempFilePath()));
+    const std::optional<std::string> text = EditKeyboardLines(app, sample, lines);
+    if (!text) return false;
+    if (ReadRelativeFrequenciesText(app, sample, *text, continuous)) return FromKeyboard(sample, true);
+    lines = DataLinesOfText(*text);
   }
 }
 

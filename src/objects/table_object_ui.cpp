@@ -56,12 +56,13 @@ bool EnterTableFromKeyboard(App& app, TableObject& table) {
       lines.push_back(DataLine(FormatReal(p.X) + " " + FormatReal(p.Y)));
     }
   }
-  if (!table.ClaimTempFile()) return false;
+  // Where no temporary file can be made the lines are kept in memory only.
+  const bool inFile = table.ClaimTempFile();
   table.SourceFileName = table.TempFileName;
-  if (!EditDataFile(app, app.FilePlace, table.TempFilePath(), lines)) return false;
   // The text just written is the file's: read from it, so the check does
   // not depend on reading the file back.
-  return ReadSourceText(app, table, DataFileText(lines));
+  const std::optional<std::string> text = EditDataText(app, app.FilePlace, inFile ? &table.TempFilePath() : nullptr, lines);
+  return text && ReadSourceText(app, table, *text);
 }
 
 // "Tablica z pliku": a data file picked with the file chooser.

@@ -74,4 +74,27 @@ char DriveOfDirectory(const DriveList& drives, const fs::path& directory, char c
   return best;
 }
 
+std::optional<fs::path> TypedPath(const DriveList& drives, const fs::path& directory, std::string_view typed) {
+  const bool hasDrive = typed.size() >= 2 && std::isalpha(static_cast<unsigned char>(typed[0])) && typed[1] == ':';
+  if (!hasDrive && typed.find('\\') == std::string_view::npos) return directory / typed;
+  fs::path base = directory;
+  if (hasDrive) {
+    const std::optional<Drive> drive = DriveOfLetter(drives, typed[0]);
+    if (!drive) return std::nullopt;
+    base = drive->Place;
+    typed.remove_prefix(2);
+  }
+  std::string rest(typed);
+  for (char& c : rest) {
+    if (c == '\\') c = '/';
+  }
+  // A leading separator is the listing's mark of a directory below the
+  // place, not the root: "\.." is the parent, "\sub" a directory in it.
+  const std::size_t start = rest.find_first_not_of('/');
+  rest = start == std::string::npos ? std::string() : rest.substr(start);
+  fs::path mapped = (base / rest).lexically_normal();
+  if (mapped.has_relative_path() && mapped.filename().empty()) mapped = mapped.parent_path();
+  return mapped;
+}
+
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velk {
@@ -42,5 +43,16 @@ bool IsWithin(const std::filesystem::path& directory, const std::filesystem::pat
 // holds it (C: holds every absolute path), `current` among drives of the
 // same place, else the first in letter order.
 char DriveOfDirectory(const DriveList& drives, const std::filesystem::path& directory, char current);
+
+// A name typed in the file chooser, read the way the chooser's own listing
+// writes places: a drive letter and ":" first start at that drive's place
+// ("C:\tmp\x.dsk" is /tmp/x.dsk, "H:x.dsk" is in the home directory), a
+// backslash parts directories as "/" does, and "\.." leads up ("\..\up.dsk"
+// is in the parent of the directory shown). Without a drive letter the name
+// is taken from `directory`. A name with neither a drive letter nor a
+// backslash is `directory` / `typed`, as it stands; a mapped one is
+// lexically normal. Nothing when the letter names no drive of the list.
+std::optional<std::filesystem::path> TypedPath(const DriveList& drives, const std::filesystem::path& directory,
+                                               std::string_view typed);
 
 }  // namespace velk

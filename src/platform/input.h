@@ -66,6 +66,10 @@ inline constexpr int kPollPresentIntervalMs = 30;
 // reads some.
 inline constexpr std::size_t kTypeAheadCapacity = 15;
 
+// What the print-screen key asks for: the printer's dump, or with Shift a
+// picture file of the screen.
+enum class ScreenCopy : std::uint8_t { Printer, Picture };
+
 class Input {
  public:
   // `screen` is the frame presented on `display` whenever the program
@@ -115,7 +119,7 @@ class Input {
   void SetWindowTitle(const std::string& utf8) { Shown.SetTitle(utf8); }
   // Called whenever the print-screen key is pressed, while the program
   // reads input in any way.
-  void SetPrintScreenHandler(std::function<void()> handler) { PrintScreen = std::move(handler); }
+  void SetPrintScreenHandler(std::function<void(ScreenCopy)> handler) { PrintScreen = std::move(handler); }
   // Called with every pointer event (a move, a press or release of a
   // button, a turn of the wheel) as it is taken in, after the mouse state
   // has followed it; the wheel reaches the program only this way. One
@@ -146,12 +150,15 @@ class Input {
   Display& Shown;
   const Framebuffer& Screen;
   Clock& Time;
-  std::function<void()> PrintScreen;
+  std::function<void(ScreenCopy)> PrintScreen;
   PointerObserver Observer;
 
   std::deque<InputEvent> TypeAhead;  // key events only
   bool LastKeyShift = false;
   bool Quit = false;
+  // The source said that abort polls find nothing until the next wait or
+  // poll asks it (EventSource::AbortPollsStayIdle).
+  bool AbortPollsIdle = false;
   int StopSignalsSeen;
 
   bool HasMouse;

@@ -211,7 +211,6 @@ class Parser {
 
   void ParseKey(std::string_view word, const std::string& quoted, bool forAbort) {
     KeyModifiers modifiers;
-    bool any = false;
     while (true) {
       bool* flag = nullptr;
       std::size_t length = 0;
@@ -221,14 +220,16 @@ class Parser {
       if (flag == nullptr || word.size() == length) break;
       if (*flag) Fail(quoted + " names a modifier twice");
       *flag = true;
-      any = true;
       word.remove_prefix(length);
     }
     const auto name = KeyNameFromText(word);
     if (!name) Fail(quoted + " is not a key, a text, a click, a pause or a snapshot");
     if (*name == KeyName::PrtSc) {
-      if (any) Fail(quoted + ": PrtSc takes no Alt-, Ctrl- or Shift-");
-      Add(InputEvent::Of(EventKind::PrintScreen), forAbort);
+      // Shift-PrtSc writes a picture of the screen.
+      if (modifiers.Alt || modifiers.Ctrl) Fail(quoted + ": PrtSc takes no Alt- or Ctrl-");
+      InputEvent press = InputEvent::Of(EventKind::PrintScreen);
+      press.Shift = modifiers.Shift;
+      Add(press, forAbort);
       return;
     }
     // A capital letter on its own is typed with Shift; with Alt or Ctrl

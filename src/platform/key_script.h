@@ -8,7 +8,8 @@
 //   !Esc                    # taken by the next abort poll
 //
 // Key names are F1-F12, Enter, Esc, Space, Tab, Backspace, Del, Ins, Home,
-// End, PgUp, PgDn, Up, Down, Left, Right, PrtSc, a single letter or digit,
+// End, PgUp, PgDn, Up, Down, Left, Right, PrtSc (Shift-PrtSc writes a picture
+// of the screen), a single letter or digit,
 // with any of the prefixes Alt-, Ctrl-, Shift-. "text" types each character
 // (UTF-8; \" and \\ stand for " and \). click:X,Y and rclick:X,Y press the
 // left or right button at a screen pixel. wheel:X,Y,N turns the wheel N

@@ -111,16 +111,19 @@ std::string PcxFileName(std::string_view name) {
   return file;
 }
 
-bool ShowPcx(Framebuffer& screen, int x, int y, const std::filesystem::path& directory, std::string_view name) {
+bool ShowPcx(Framebuffer& screen, int x, int y, const IntRect& clip, const std::filesystem::path& directory,
+             std::string_view name) {
   const std::optional<std::string> bytes = ReadRegularFile(directory / PcxFileName(name), kMaxFileSize);
   if (!bytes) return false;
   const std::optional<PcxPicture> picture = DecodePcx(*bytes);
   if (!picture) return false;
   const int left = x - x % 8;
-  for (int row = 0; row < picture->Height && y + row < screen.Height; ++row) {
-    if (y + row < 0) continue;
-    for (int column = 0; column < picture->Width && left + column < screen.Width; ++column) {
-      if (left + column >= 0) screen.At(left + column, y + row) = picture->At(column, row);
+  const IntRect whole{0, 0, screen.Width - 1, screen.Height - 1};
+  const IntRect area = clip.Intersected(whole);
+  for (int row = 0; row < picture->Height && y + row <= area.Y2; ++row) {
+    if (y + row < area.Y1) continue;
+    for (int column = 0; column < picture->Width && left + column <= area.X2; ++column) {
+      if (left + column >= area.X1) screen.At(left + column, y + row) = picture->At(column, row);
     }
   }
   return true;

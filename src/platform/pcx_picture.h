@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry_types.h"
+
 namespace velk {
 
 class Framebuffer;
@@ -38,8 +40,12 @@ std::string PcxFileName(std::string_view name);
 
 // Draws the picture of the file `name` (".PCX" appended when it holds no
 // '.') in `directory` on the screen with its top left corner at
-// (x rounded down to a multiple of 8, y), clipped to the screen; false,
-// drawing nothing, when it cannot be read or is no suitable picture.
-bool ShowPcx(Framebuffer& screen, int x, int y, const std::filesystem::path& directory, std::string_view name);
+// (x rounded down to a multiple of 8, y), cut to `clip` (screen pixels,
+// inclusive: the window it is shown in, for a user's own picture larger
+// than the window must not spill over the main screen, where closing the
+// window would leave it behind) and to the screen; false, drawing nothing,
+// when it cannot be read or is no suitable picture.
+bool ShowPcx(Framebuffer& screen, int x, int y, const IntRect& clip, const std::filesystem::path& directory,
+             std::string_view name);
 
 }  // namespace velk

@@ -1,6 +1,7 @@
 #include "platform/safe_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -88,9 +89,11 @@ int OpenRegularForReading(const fs::path& path, struct stat& info) {
 
 // The directory entry the write goes to: the target itself, or the file
 // its chain of links ends at (which need not exist yet). Relative links
-// are taken from the directory of the link.
-bool ResolveLinks(const fs::path& target, fs::path& resolved, std::string& error) {
+// are taken from the directory of the link. `owners` gets the owner of
+// each link on the way.
+bool ResolveLinks(const fs::path& target, fs::path& resolved, std::vector<uid_t>& owners, std::string& error) {
   fs::path current = target;
+  owners.clear();
   for (int depth = 0; depth <= kMaxLinkDepth; ++depth) {
     struct stat info;
     if (::lstat(current.c_str(), &info) != 0) {
@@ -115,11 +118,36 @@ bool ResolveLinks(const fs::path& target, fs::path& resolved, std::string& error
       // The link changed while it was read; look at it again.
       continue;
     }
+    owners.push_back(info.st_uid);
     const fs::path link(std::string(buffer.data(), static_cast<std::size_t>(length)));
     current = link.is_absolute() ? link : current.parent_path() / link;
   }
   error = "cannot write " + target.string() + ": " + Reason(ELOOP);
   return false;
+}
+
+struct ExaminedLinks {
+  LinkState State = LinkState::NotALink;
+  fs::path File;      // where the chain ends
+  std::string Error;  // for LinkState::Broken
+};
+
+ExaminedLinks Examine(const fs::path& name) {
+  ExaminedLinks examined;
+  std::vector<uid_t> owners;
+  if (!ResolveLinks(name, examined.File, owners, examined.Error)) {
+    examined.State = LinkState::Broken;
+    return examined;
+  }
+  if (owners.empty()) return examined;
+  struct stat info;
+  if (::lstat(examined.File.c_str(), &info) != 0) {
+    examined.State = LinkState::Dangling;
+    return examined;
+  }
+  const bool sameOwner = std::all_of(owners.begin(), owners.end(), [&](uid_t owner) { return owner == info.st_uid; });
+  examined.State = sameOwner ? LinkState::Followed : LinkState::OtherOwner;
+  return examined;
 }
 
 fs::path DirectoryOf(const fs::path& file) {
@@ -144,8 +172,21 @@ int CreateExclusive(const fs::path& path, mode_t mode) {
 
 FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
   FileWriteResult result;
-  fs::path file;
-  if (!ResolveLinks(target, file, result.Error)) return result;
+  const ExaminedLinks links = Examine(target);
+  switch (links.State) {
+    case LinkState::NotALink:
+    case LinkState::Followed: break;
+    case LinkState::Broken: result.Error = links.Error; return result;
+    case LinkState::Dangling:
+      result.Error = "cannot write " + target.string() + ": it is a link to " + links.File.string() +
+                     ", which is not there, and no file is made through a link";
+      return result;
+    case LinkState::OtherOwner:
+      result.Error = "cannot write " + target.string() + ": it is a link to " + links.File.string() +
+                     ", and the link and that file belong to different users";
+      return result;
+  }
+  const fs::path& file = links.File;
 
   struct stat old;
   const bool replacing = ::lstat(file.c_str(), &old) == 0;
@@ -269,9 +310,12 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
   NumberedFileResult result;
   const fs::path place = directory.empty() ? fs::path(".") : directory;
   const std::string prefix = (place / std::string(stem)).string();
-  const fs::path temporary = prefix + ".new-" + std::to_string(::getpid());
+  // "-n" for numbered: a name no user's file is likely to have, which the
+  // next start may remove when this process was killed before the end.
+  const fs::path temporary = prefix + ".new-" + std::to_string(::getpid()) + "-n";
   FileDescriptor fd(CreateExclusive(temporary, 0666));
   if (!fd.Valid()) {
+    result.ErrorNumber = errno;
     result.Error = "cannot create a file in " + place.string() + ": " + Reason(errno);
     return result;
   }
@@ -279,6 +323,7 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
     const int error = errno;
     if (fd.Valid()) fd.Close();
     ::unlink(temporary.c_str());
+    result.ErrorNumber = error;
     result.Error = what + ": " + Reason(error);
     return result;
   };
@@ -303,6 +348,57 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
   errno = EEXIST;
   return fail("every name from " + prefix + "001" + std::string(extension) + " to " + prefix +
               std::to_string(kNumberedNames) + std::string(extension) + " is taken");
+}
+
+LinkState ExamineLinks(const fs::path& name) { return Examine(name).State; }
+
+std::optional<fs::path> LinkTarget(const fs::path& name) {
+  const ExaminedLinks examined = Examine(name);
+  if (examined.State == LinkState::Broken) return std::nullopt;
+  return examined.File;
+}
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The process id in a name of this program's temporary files,
+// "<name>.new-<pid>-<n>" with n from 0 to 7 (WriteFileReplacing) or
+// "<name>.new-<pid>-n" (WriteNumberedFile); nothing for any other name.
+std::optional<pid_t> TemporaryOwner(std::string_view name) {
+  const std::size_t mark = name.rfind(".new-");
+  if (mark == std::string_view::npos || mark == 0) return std::nullopt;
+  const std::string_view rest = name.substr(mark + 5);
+  const std::size_t dash = rest.find('-');
+  if (dash == std::string_view::npos || rest.size() - dash != 2) return std::nullopt;
+  const char kind = rest[dash + 1];
+  if (kind != 'n' && (kind < '0' || kind >= '0' + kTemporaryNames)) return std::nullopt;
+  const std::string_view pid = rest.substr(0, dash);
+  if (!AllDigits(pid) || pid.size() > 9) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::string(pid)));
+}
+
+bool ProcessLives(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
+
+}  // namespace
+
+std::vector<fs::path> RemoveStaleTemporaries(const fs::path& directory) {
+  std::vector<fs::path> removed;
+  std::error_code error;
+  for (fs::directory_iterator it(directory, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& path = it->path();
+    const std::optional<pid_t> pid = TemporaryOwner(path.filename().string());
+    if (!pid || *pid <= 0 || *pid == ::getpid() || ProcessLives(*pid)) continue;
+    struct stat info;
+    // Only a plain file of this user: never a link, nor anything of
+    // someone else who may have chosen such a name.
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (::unlink(path.c_str()) == 0) removed.push_back(path);
+  }
+  std::sort(removed.begin(), removed.end());
+  return removed;
 }
 
 }  // namespace velk

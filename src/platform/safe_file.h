@@ -7,7 +7,10 @@
 // through a link, with the mode of the file it replaces; it is flushed to
 // the disk and then renamed over the target. A kill or a full disk during
 // the save leaves the previous file whole. Where the target's name is a
-// symbolic link, the file the link points to is replaced and the link stays.
+// symbolic link, the file the link points to is replaced and the link stays,
+// but only as the kernel's protected links would have it: every link of the
+// chain belongs to the owner of the file it ends at. A link to a file that
+// is not there is never written through, so no file is made elsewhere.
 //
 // Records are read only from regular files (ReadRegularFile): a FIFO, a
 // device or a directory under a file's name is refused at once instead of
@@ -19,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velk {
 
@@ -34,7 +38,8 @@ struct FileWriteResult {
 // "<name>.new-<pid>-0" to "<name>.new-<pid>-7" beside the file the target
 // names (past its links); a name already taken, by a link or anything
 // else, is passed over. A target that exists and is not a regular file
-// (a directory, a FIFO, a device) is refused.
+// (a directory, a FIFO, a device) is refused, and so is a link that
+// ExamineLinks finds anything but Followed.
 FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
 
 // The whole contents of the regular file `path` (through links), or nothing
@@ -58,6 +63,8 @@ struct NumberedFileResult {
   std::filesystem::path Path;
   // Words for the user or standard error; empty when Ok.
   std::string Error;
+  // The errno of the failure (EEXIST when every name is taken); 0 when Ok.
+  int ErrorNumber = 0;
 };
 
 // Writes `bytes` under the first free name of "<stem>001<extension>" to
@@ -68,5 +75,26 @@ struct NumberedFileResult {
 // dangling link) is passed over, even one planted while the file is written.
 NumberedFileResult WriteNumberedFile(const std::filesystem::path& directory, std::string_view stem,
                                      std::string_view extension, std::string_view bytes);
+
+// What a name's chain of symbolic links comes to.
+enum class LinkState {
+  NotALink,    // the name is the file itself, or nothing is there
+  Followed,    // links that end at a file, each owned by that file's owner
+  Dangling,    // links that end where nothing is
+  OtherOwner,  // a link of the chain and the file it ends at have different owners
+  Broken,      // a loop of links, or a link that cannot be read
+};
+LinkState ExamineLinks(const std::filesystem::path& name);
+
+// Where the chain of links of `name` ends (the name itself when it is no
+// link), whether anything is there or not; nothing for a broken chain.
+std::optional<std::filesystem::path> LinkTarget(const std::filesystem::path& name);
+
+// Removes from `directory` the temporary files a save of this program left
+// behind when its process was killed: plain files of this user named as
+// WriteFileReplacing and WriteNumberedFile name them ("<name>.new-<pid>-0"
+// to "-7", "<name>.new-<pid>-n"), whose process no longer lives. The
+// temporaries of a running copy stay. Returns what it removed.
+std::vector<std::filesystem::path> RemoveStaleTemporaries(const std::filesystem::path& directory);
 
 }  // namespace velk

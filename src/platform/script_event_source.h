@@ -29,6 +29,7 @@ class ScriptEventSource final : public EventSource {
   // Throws ScriptError when a snapshot cannot be written or a click lies
   // outside the screen.
   std::optional<InputEvent> NextEvent(EventRequest request) override;
+  bool AbortPollsStayIdle() const override;
   void SetPointerVisible(bool visible) override;
 
  private:

@@ -69,7 +69,11 @@ std::optional<InputEvent> SdlKeyTranslator::KeyDown(std::int32_t sdlKeycode, std
   TextShift = modifiers.Shift;
   const auto name = KeyNameOfSdl(sdlKeycode, (sdlKeymod & KMOD_NUM) != 0);
   if (!name) return std::nullopt;
-  if (*name == KeyName::PrtSc) return InputEvent::Of(EventKind::PrintScreen);
+  if (*name == KeyName::PrtSc) {
+    InputEvent press = InputEvent::Of(EventKind::PrintScreen);
+    press.Shift = modifiers.Shift;  // Shift-PrtSc: a picture of the screen
+    return press;
+  }
   const bool typesCharacter = *name == KeyName::Space || *name >= KeyName::A;
   // AltGr with Ctrl is how some systems report AltGr alone; either way the
   // character comes as text.

@@ -40,4 +40,13 @@ StopSignalHandlers::~StopSignalHandlers() {
 
 int StopSignalCount() { return ReceivedCount; }
 
+FileSizeLimitAsError::FileSizeLimitAsError() : Previous{} {
+  struct sigaction action = {};
+  action.sa_handler = SIG_IGN;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGXFSZ, &action, &Previous);
+}
+
+FileSizeLimitAsError::~FileSizeLimitAsError() { sigaction(SIGXFSZ, &Previous, nullptr); }
+
 }  // namespace velk

@@ -29,4 +29,18 @@ class StopSignalHandlers {
 // keeps the count it has seen and compares: a change is a request to end.
 int StopSignalCount();
 
+// While it lives, a write past the file-size limit (ulimit -f) fails with
+// "File too large" instead of killing the process with SIGXFSZ: the save
+// then fails as on a full disk, says so, and leaves the old file whole.
+class FileSizeLimitAsError {
+ public:
+  FileSizeLimitAsError();
+  ~FileSizeLimitAsError();
+  FileSizeLimitAsError(const FileSizeLimitAsError&) = delete;
+  FileSizeLimitAsError& operator=(const FileSizeLimitAsError&) = delete;
+
+ private:
+  struct sigaction Previous;
+};
+
 }  // namespace velk

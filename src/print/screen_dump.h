@@ -4,8 +4,9 @@
 // printed in three passes with pins 1, 3 and 5, colour 2 in the first pass
 // only so that it comes out lighter.
 
-#include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/framebuffer.h"
 
@@ -23,14 +24,38 @@ bool PrintedAsDot(int colour, int pass);
 // per inch; rows below the screen count as `screenBack`.
 std::string BuildScreenDump(const Framebuffer& screen, int screenBack);
 
-// Where dumps go: $VELK_PRINTER when it is set, otherwise the first of the
-// parallel and USB printer devices that exists (/dev/lp0, /dev/usb/lp0),
-// otherwise /dev/lp0.
-std::filesystem::path PrinterDestination();
+// Where dumps go: nowhere, a path (a printer device or a file), or a shell
+// command that reads the stream on its standard input.
+struct PrinterDestination {
+  enum class Way { None, Path, Command };
+  Way Kind = Way::None;
+  // The path or the command as the user wrote it.
+  std::string Place;
+  friend bool operator==(const PrinterDestination&, const PrinterDestination&) = default;
+};
 
-// Sends the dump of the screen to the destination, appending to it (a file
-// named there is created). When it cannot be opened or written, the status
-// panel says so and the program goes on.
-void PrintScreen(UiContext& app, const std::filesystem::path& destination);
+// A destination word: "|command" is a command run through the shell (the
+// user wrote it so), anything else a path. An empty word, or "|" alone,
+// names nothing.
+PrinterDestination PrinterOfWord(std::string_view word);
+
+// The printer devices looked for when no destination is named.
+inline constexpr const char* kPrinterDevices[] = {"/dev/lp0", "/dev/usb/lp0"};
+
+// The destination of the command line (--printer) when there is one, else
+// that of the environment variable VELK_PRINTER (`environment`, null when
+// unset), else the first of `devices` that is a character device, else
+// none.
+PrinterDestination ChoosePrinter(const std::optional<std::string>& commandLine, const char* environment);
+
+// Sends the dump of the screen to the destination. A path that is a
+// character device is written, a regular file appended to, a missing file
+// created, but a missing path under /dev is never created and anything else
+// (a directory, a FIFO) is refused; a command gets the stream on its
+// standard input and must end with status 0. Without a destination, and
+// whenever the dump cannot be delivered, the status panel says so, and
+// standard error too (a batch run and a two-colour screen have no panel
+// to read), and the program goes on.
+void PrintScreen(UiContext& app, const PrinterDestination& printer);
 
 }  // namespace velk

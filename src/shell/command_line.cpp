@@ -41,6 +41,11 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
     } else if (word == "--script") {
       if (i + 1 >= words.size()) throw std::invalid_argument("--script needs a file name");
       options.ScriptPath = words[++i];
+    } else if (word == "--printer") {
+      if (i + 1 >= words.size() || words[i + 1].empty()) {
+        throw std::invalid_argument("--printer needs a device, a file or |command");
+      }
+      options.Printer = words[++i];
     } else if (word == "--title") {
       options.TitleWithScript = true;
     } else if (word == "--help" || word == "-h") {
@@ -58,12 +63,15 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
 
 std::string UsageText() {
   return "usage: velk [EGA|CGA|VGA|HERC] [DIRECTORY] [--headless] [--script FILE] [--title]\n"
+         "            [--printer DEST]\n"
          "  EGA, CGA, VGA, HERC  screen mode (640x350, 640x200, 640x480, 720x348);\n"
          "                       the last one given wins, VGA by default\n"
          "  DIRECTORY            work in this directory (C: is /, H: the home directory)\n"
          "  --headless           no window; needs --script to be useful\n"
          "  --script FILE        read keys, clicks and snapshots from FILE\n"
          "  --title              show the title screen of a first start in a script run too\n"
+         "  --printer DEST       PrtSc prints to DEST: a device, a file, or |command run\n"
+         "                       by the shell (before VELK_PRINTER; else /dev/lp0)\n"
          "  --help               this text\n";
 }
 

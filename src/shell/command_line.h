@@ -21,13 +21,16 @@ struct StartOptions {
   // The title screen greets a first start in a directory; a key script
   // replays a session and goes without it unless asked with --title.
   bool TitleWithScript = false;
+  // --printer DEST: where the print-screen key sends its dump (a device, a
+  // file, or "|command"); it wins over VELK_PRINTER.
+  std::optional<std::string> Printer;
   bool ShowUsage = false;
   // Filled at start by EnterDirectories, shown in the status panel.
   std::string DirectoryHint;
 };
 
 // "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
-// winning; --headless, --script FILE and --help are ours; any other word is
+// winning; --headless, --script FILE, --printer DEST and --help are ours; any other word is
 // a directory; --title shows the title screen in a script run too. Throws std::invalid_argument for an option that lacks its
 // value or that we do not know.
 StartOptions ParseCommandLine(const std::vector<std::string>& words);

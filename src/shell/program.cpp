@@ -1,5 +1,6 @@
 #include "shell/program.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "platform/sdl_event_source.h"
 #include "platform/stop_signals.h"
 #include "print/screen_dump.h"
+#include "print/screen_picture.h"
 #include "shell/dispatch.h"
 #include "shell/extra_keys.h"
 #include "shell/help_setup.h"
@@ -23,6 +25,7 @@
 #include "shell/program_files.h"
 #include "shell/title_screen.h"
 #include "shell/toolbar.h"
+#include "shell/workspace_claim.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
 #include "view/pointer_title.h"
@@ -87,15 +90,49 @@ void ReportWorkspaceAtStart(const ObjectFileLoad& workspace) {
 // so the input is told to wait once more; what ends that wait (a key, a
 // click, the window closed again, another signal, the script's end) ends
 // the program.
-void TellWorkspaceNotSaved(App& app) {
+void TellAtExit(App& app, const std::string& line1, const std::string& line2) {
   app.Input.ForgetQuit();
   try {
-    Warning(app, ToCp852("  Nie zapisano pliku " + std::string(kWorkspaceFileName) + "!  "),
-            ToCp852("Obiekty nie zostały zachowane."));
+    Warning(app, ToCp852(line1), ToCp852(line2));
   } catch (const std::exception&) {
-    // Ending while the box waits, or a script step failing there: the
-    // failure is reported already.
+    // Ending while the box waits, or a script step failing there: what
+    // the box says is on standard error already.
   }
+}
+
+void TellWorkspaceNotSaved(App& app) {
+  TellAtExit(app, "  Nie zapisano pliku " + std::string(kWorkspaceFileName) + "!  ", "Obiekty nie zostały zachowane.");
+}
+
+bool AnyObject(const ObjectSlots& slots) {
+  for (int slot = 1; slot <= kSlotCount; ++slot) {
+    if (slots.Object(slot) != nullptr) return true;
+  }
+  return false;
+}
+
+// A copy that does not own the workspace keeps its objects under a new name
+// beside it, and says where; with no objects, or none changed since they
+// were loaded, there is nothing to keep.
+bool KeepObjects(App& app, WorkspaceClaim& claim) {
+  if (!AnyObject(app.Slots)) return true;
+  if (!claim.ChangedSinceLoaded(app.Slots)) {
+    std::cerr << "velk: " << kWorkspaceFileName << " was not this copy's to save; its objects did not change, "
+              << "so nothing is kept\n";
+    return true;
+  }
+  const NumberedFileResult kept = KeepObjectsBeside(app.Slots, ".");
+  if (!kept.Ok) {
+    std::cerr << "velk: the objects could not be kept: " << kept.Error << "\n";
+    TellAtExit(app, "  Nie zachowano obiektów!  ", "Nie można utworzyć pliku.");
+    return false;
+  }
+  std::error_code noPath;
+  const std::filesystem::path shown = std::filesystem::absolute(kept.Path, noPath);
+  std::cerr << "velk: " << kWorkspaceFileName << " was not this copy's to save; its objects are kept in "
+            << (noPath ? kept.Path : shown).lexically_normal().string() << "\n";
+  TellAtExit(app, "  Obiekty zapisano w pliku  ", kept.Path.filename().string());
+  return true;
 }
 
 }  // namespace
@@ -119,8 +156,9 @@ PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script
   };
 }
 
-ObjectFileLoad StartUp(App& app, TitleScreen title, const std::filesystem::path& pictureDirectory) {
-  ObjectFileLoad workspace = LoadWorkspace(app.Slots);
+ObjectFileLoad StartUp(App& app, TitleScreen title, const std::filesystem::path& pictureDirectory, WorkspaceUse use) {
+  // A link that is not followed is not read through either.
+  ObjectFileLoad workspace = use == WorkspaceUse::LinkRefused ? ObjectFileLoad{} : LoadWorkspace(app.Slots);
   DrawMainScreen(app);
   if (title == TitleScreen::OnFirstStart && workspace.Outcome == ObjectFileRead::Missing) {
     try {
@@ -194,11 +232,12 @@ void RunMainLoop(App& app, std::string_view firstHint) {
   }
 }
 
-bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace) {
+bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceClaim* claim) {
   app.Input.EmptyTypeAhead();
   // Start-up ended before the workspace was read: there is nothing to
   // store, and a file there may not have been looked at.
   if (!workspace) return true;
+  if (claim != nullptr && claim->Use() != WorkspaceUse::Own) return KeepObjects(app, *claim);
   std::string failure;
   if (!workspace->MayBeReplaced()) {
     failure = std::string(kWorkspaceFileName) + " could not be read at start and no copy of it was kept";
@@ -215,6 +254,7 @@ int RunProgram(const StartOptions& options) {
   // From here on SIGHUP, SIGINT and SIGTERM end the program through its
   // shutdown.
   const StopSignalHandlers stopSignals;
+  const FileSizeLimitAsError fileSizeLimit;
   KeyScript script;
   if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
   std::error_code noDirectory;
@@ -227,19 +267,30 @@ int RunProgram(const StartOptions& options) {
   InstallHelp(app, help);
   const PointerTitleReadout pointerTitle(app);
   // The print-screen key dumps the screen whenever input is read, between
-  // the program's own drawing steps.
-  app.Input.SetPrintScreenHandler([&app, printer = PrinterDestination()] { PrintScreen(app, printer); });
+  // the program's own drawing steps; with Shift it writes a picture into
+  // the directory worked in.
+  app.Input.SetPrintScreenHandler(
+      [&app, printer = ChoosePrinter(options.Printer, std::getenv("VELK_PRINTER"))](ScreenCopy copy) {
+        if (copy == ScreenCopy::Picture) {
+          SaveScreenPicture(app, std::filesystem::current_path());
+        } else {
+          PrintScreen(app, printer);
+        }
+      });
   std::optional<ObjectFileLoad> workspace;
+  WorkspaceClaim claim;
+  if (const std::string report = claim.StartReport(); !report.empty()) std::cerr << "velk: " << report << "\n";
   try {
     const std::optional<std::filesystem::path> picture =
         FindProgramFile(kTitlePictureName, workingDirectory, programDirectory);
     const bool greet = !options.ScriptPath || options.TitleWithScript;
     workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
-                        picture ? picture->parent_path() : std::filesystem::path());
+                        picture ? picture->parent_path() : std::filesystem::path(), claim.Use());
+    claim.NoteLoadedObjects(app.Slots);
     ReportWorkspaceAtStart(*workspace);
     std::string firstHint = options.DirectoryHint;
-    if (const std::string damaged = WorkspaceHint(*workspace); !damaged.empty()) {
-      firstHint += (firstHint.empty() ? "" : "\r") + damaged;
+    for (const std::string& said : {WorkspaceHint(*workspace), claim.StartHint()}) {
+      if (!said.empty()) firstHint += (firstHint.empty() ? "" : "\r") + said;
     }
     RunMainLoop(app, firstHint);
   } catch (const QuitRequested&) {
@@ -249,10 +300,10 @@ int RunProgram(const StartOptions& options) {
   } catch (...) {
     // A script step that failed: the error ends the run, but the objects
     // are stored first.
-    ShutDown(app, workspace);
+    ShutDown(app, workspace, &claim);
     throw;
   }
-  return ShutDown(app, workspace) ? 0 : 1;
+  return ShutDown(app, workspace, &claim) ? 0 : 1;
 }
 
 }  // namespace velk

@@ -10,6 +10,7 @@
 #include "app/app.h"
 #include "model/workspace_file.h"
 #include "shell/command_line.h"
+#include "shell/workspace_claim.h"
 
 namespace velk {
 
@@ -25,8 +26,9 @@ enum class TitleScreen { Skip, OnFirstStart };
 // whole) and draws the main screen; on a first start in the directory, with
 // OnFirstStart, shows the title screen with the picture from
 // `pictureDirectory`.
+// A workspace that is a link not followed (LinkRefused) is not read.
 ObjectFileLoad StartUp(App& app, TitleScreen title = TitleScreen::Skip,
-                       const std::filesystem::path& pictureDirectory = {});
+                       const std::filesystem::path& pictureDirectory = {}, WorkspaceUse use = WorkspaceUse::Own);
 
 // What the status panel says at start about a workspace file that could
 // not be read whole (code page 852 lines); empty when all is well.
@@ -41,8 +43,11 @@ void RunMainLoop(App& app, std::string_view firstHint = {});
 // start-up never loaded it). A save that fails, or is withheld, is said on
 // standard error and in a message box, which waits for a key unless the
 // input has nothing more to give. Returns whether the workspace was
-// stored. The objects are destroyed with the App.
-bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace);
+// stored. A copy that does not own the workspace (`claim`) keeps its
+// objects, when they changed since start-up, beside it under a new name
+// instead, says where, and returns whether they were kept. The objects are
+// destroyed with the App.
+bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceClaim* claim = nullptr);
 
 // The whole run: start-up, main loop, shutdown, also when the window is
 // closed, a stop signal comes (SIGHUP, SIGINT, SIGTERM) or the script ends

@@ -52,7 +52,8 @@ void ShowTitle(App& app, const std::filesystem::path& pictureDirectory) {
     return;
   }
   ScopedWindow window(app, IntRect{80, 9 * lh, 400, 12 * lh + 132}, app.Colours.DialogBack, "");
-  const bool pictured = !pictureDirectory.empty() && ShowPcx(app.Screen, 80, 9 * lh, pictureDirectory, kTitlePictureName);
+  const bool pictured = !pictureDirectory.empty() && ShowPcx(app.Screen, 80, 9 * lh, app.Graphics.GetViewport().Rect,
+                                                             pictureDirectory, kTitlePictureName);
   if (pictured) {
     const int row = 132 / lh + 1;
     const std::array<TitleRow, 2> lines{{{row, kTitleLine}, {row + 1, kRule}}};

@@ -8,6 +8,7 @@
 #include "platform/safe_file.h"
 #include "ui/file_chooser.h"
 #include "ui/list_select.h"
+#include "ui/replace_question.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -83,11 +84,11 @@ void DrawRows(UiContext& app, const DataLinesEditor& editor) {
 
 }  // namespace
 
-std::uint8_t EditLines(UiContext& app, FileChooserPlace& place, DataLines& lines) {
+std::uint8_t EditLines(UiContext& app, FileChooserPlace& place, DataLines& lines, std::string_view note) {
   const GraphicsStateGuard keep(app.Graphics);
   const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::List);
   const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextDataEditor);
-  ShowHint(app, EditorHint());
+  ShowHint(app, note.empty() ? EditorHint() : std::string(note) + '\r' + EditorHint());
   ScopedWindow window(app, app.Layout.EditorWindow.Window, app.Colours.BarBack, "Edyt", TitleBar::Tall);
   DataLinesEditor editor(lines);
   CellCursor cursor{0, 0};
@@ -128,9 +129,20 @@ bool EditDataFile(UiContext& app, FileChooserPlace& place, const std::filesystem
   }
 }
 
+std::optional<std::string> EditDataText(UiContext& app, FileChooserPlace& place, const std::filesystem::path* file,
+                                        DataLines& lines) {
+  if (file != nullptr) {
+    if (!EditDataFile(app, place, *file, lines)) return std::nullopt;
+  } else if (EditLines(app, place, lines, JoinLines({"Dane nie będą zapisane", "w pliku (tylko pamięć)"})) ==
+             kCharEsc) {
+    return std::nullopt;
+  }
+  return DataFileText(lines);
+}
+
 bool SaveLinesAs(UiContext& app, FileChooserPlace& place, const DataLines& lines) {
   CloseWindow(app);
-  const std::filesystem::path file = ChooseFile(app, place, kExtraEntryNew);
+  const std::filesystem::path file = ChooseFileToWrite(app, place, kExtraEntryNew);
   if (file.empty()) return false;
   if (WriteDataLines(file, lines)) return true;
   Warning(app, ToCp852("     Błąd pliku!     "), "");

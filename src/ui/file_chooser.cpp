@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -229,10 +230,12 @@ fs::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view ex
         if (index == 0) {
           std::string typed;
           const IntRect& field = layout.NameField;
-          if (LineEdit(app, field.X1, field.Y1, field.X2 - field.X1, field.Y2 - field.Y1, typed) == kCharEnter &&
-              !typed.empty()) {
-            return place.Directory / typed;
+          if (LineEdit(app, field.X1, field.Y1, field.X2 - field.X1, field.Y2 - field.Y1, typed) != kCharEnter ||
+              typed.empty()) {
+            continue;
           }
+          // A drive the machine lacks leaves the user in the list.
+          if (const std::optional<fs::path> path = TypedPath(drives, place.Directory, typed)) return *path;
         } else if (const FileEntry& entry = entries[index - 1]; entry.IsDirectory) {
           EnterDirectory(place, drives, entry.Name == ".." ? place.Directory.parent_path() : place.Directory / entry.Name);
           readAgain = true;

@@ -54,9 +54,12 @@ FileChooserLayout FileChooserLayoutFor(int lineHeight);
 // Lets the user choose a file. `extraEntry` (code page 852) is listed first
 // and stands for a name that is not in the list. Returns the full path of
 // the chosen or typed file, its name as it is on disk; empty when the user
-// gave up (Esc, the right button, the close button). A typed name is taken
-// as typed, relative to the directory shown: a "/" in it or a ".." leads
-// where it leads, nothing more. The place moves with the user's browsing.
+// gave up (Esc, the right button, the close button). A typed name is read
+// as the listing writes places (TypedPath: a drive letter, backslashes,
+// "\.."), relative to the directory shown; a name with neither is taken as
+// typed, a "/" in it or a ".." leading where it leads. A drive letter the
+// machine lacks leaves the user in the list. The place moves with the
+// user's browsing.
 std::filesystem::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view extraEntry);
 
 }  // namespace velk

@@ -8,7 +8,10 @@ namespace {
 HelpWindowLayout MakeHelpWindow(int maxY, int lh) {
   HelpWindowLayout help;
   int top = (maxY - 10 * lh) / 2;
-  help.Window = {80, top, 432, top + 14 * lh};
+  // 352 pixels wide, as the help lines need; its frame and shadow end left
+  // of the "Status" window's frame, so the hint there (the chooser's own
+  // keys) reads whole while the window is open.
+  help.Window = {66, top, 418, top + 14 * lh};
   help.Inside = {help.Window.X1, help.Window.Y1 + kTitleBarHeight, help.Window.X2, help.Window.Y2};
   // The buttons are placed in the inside's own coordinates, w and h being
   // the differences x2 - x1 and y2 - y1.

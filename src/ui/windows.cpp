@@ -1,5 +1,7 @@
 #include "ui/windows.h"
 
+#include <algorithm>
+
 #include "platform/cp852.h"
 
 namespace velk {
@@ -197,11 +199,15 @@ void ShowHint(UiContext& app, std::string_view text) {
   const GraphicsStateGuard keep(app.Graphics);
   Graphics& g = app.Graphics;
   SetPanelViewport(app, app.Layout.StatusView);
-  // Only the hint's own lines: the lines below them show the scale and the
-  // file name.
+  // On VGA the hint has the top nine lines: the lines below them show the
+  // scale and the file name. On EGA and Hercules the panel holds five whole
+  // lines and a sliver, all of it the hint's: a six-line hint shows the top
+  // of its last line there, which a shorter hint must not leave behind.
   const int lines = lh / 14 * 4 + 5;
+  const bool linesBelow = lh > 12;
   g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, lines * lh - 1);
+  const ViewSize view = app.Graphics.ViewportSize();
+  g.Bar(0, 0, view.ViewW, linesBelow ? lines * lh - 1 : view.ViewH);
   g.SetColour(app.Colours.BarInk);
   WriteText(app, 0, 0, text);
 }
@@ -212,19 +218,42 @@ void WaitKeyPrompt(UiContext& app) {
   app.Input.WaitEvent();
 }
 
-void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+namespace {
+
+// The box's place: 160 pixels from the left and as wide as the first line,
+// or as wide as the wider line, moved left where it would pass the screen's
+// right edge (its saved area reaches 7 pixels right of it, the shadow, and
+// 2 left of it) and cut only at the screen's width.
+IntRect MessageBoxRect(const UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width) {
   const int lh = app.Layout.LineHeight;
-  const IntRect rect{160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
-  ScopedWindow box(app, rect, app.Colours.WarningBack, ToCp852("Uwaga!"));
+  if (width == BoxWidth::FirstLine) return {160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
+  const int wide = 16 + 8 * static_cast<int>(std::max(line1.size(), line2.size()));
+  const int rightmost = app.Screen.Width - 1 - 7;
+  const int x1 = std::max(2, std::min(160, rightmost - wide));
+  return {x1, 12 * lh, std::min(rightmost, x1 + wide), 17 * lh};
+}
+
+}  // namespace
+
+MessageBox::MessageBox(UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width)
+    : Box(app, MessageBoxRect(app, line1, line2, width), app.Colours.WarningBack, ToCp852("Uwaga!")) {
+  const int lh = app.Layout.LineHeight;
   Graphics& g = app.Graphics;
-  {
-    DrawingSettingsGuard guard(g);
-    g.SetColour(15);
-    g.SetTextStyle(TextFont::Bitmap, 1);
-    g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, lh, line1);
-    g.DrawText(app.Graphics.ViewportSize().ViewW / 2, 2 * lh, line2);
-  }
+  DrawingSettingsGuard guard(g);
+  g.SetColour(15);
+  g.SetTextStyle(TextFont::Bitmap, 1);
+  g.SetTextJustify(HorizontalJustify::Centre, VerticalJustify::Centre);
+  g.DrawText(g.ViewportSize().ViewW / 2, lh, line1);
+  g.DrawText(g.ViewportSize().ViewW / 2, 2 * lh, line2);
+}
+
+void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
+  const MessageBox box(app, line1, line2);
+  WaitKeyPrompt(app);
+}
+
+void WideWarning(UiContext& app, std::string_view line1, std::string_view line2) {
+  const MessageBox box(app, line1, line2, BoxWidth::WiderLine);
   WaitKeyPrompt(app);
 }
 

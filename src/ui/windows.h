@@ -125,12 +125,31 @@ void ShowHint(UiContext& app, std::string_view text);
 // pointer shown, for a key or a button press.
 void WaitKeyPrompt(UiContext& app);
 
+// Whether a message box is as wide as its first line or as its wider one.
+enum class BoxWidth : std::uint8_t { FirstLine, WiderLine };
+
+// The "Uwaga!" box with both lines centred, open for the life of the
+// object: Warning waits in it for any key, a question for its answer. Its
+// width follows the first line, and a longer second line is cut at the
+// box's edge; or, with WiderLine, the wider line, within the screen.
+class MessageBox {
+ public:
+  MessageBox(UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width = BoxWidth::FirstLine);
+
+ private:
+  ScopedWindow Box;
+};
+
 // The "Uwaga!" box: both lines centred, then WaitKeyPrompt and the box
 // closes. Its width follows the first line; a longer second line is cut at
 // the box's edge.
 void Warning(UiContext& app, std::string_view line1, std::string_view line2);
 // As above, and clears the caller's flag.
 void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok);
+// The "Uwaga!" box as wide as its wider line, for a second line that must be
+// read whole (the name a damaged file is kept under); moved left where it
+// would pass the screen's right edge, and cut only at the screen's width.
+void WideWarning(UiContext& app, std::string_view line1, std::string_view line2);
 
 // Opens the paged window of the help viewer and the file chooser with the
 // title, and draws its bottom strip with the close, next-page and

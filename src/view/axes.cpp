@@ -43,24 +43,6 @@ int FloorExponent(Real range) {
   return k;
 }
 
-void DrawCornerLabels(Graphics& graphics, const WorldRect& window, ViewSize view,
-                      const ColourRoles& roles) {
-  const std::string topLeft = ToCp852("◄◄MinX=" + FormatReal(window.MinX) + "  ↑MaxY=" +
-                                      FormatReal(window.MaxY));
-  const std::string bottomRight = ToCp852("MinY=" + FormatReal(window.MinY) + "↓  MaxX=" +
-                                          FormatReal(window.MaxX) + "►►");
-  const int n1 = static_cast<int>(topLeft.size());
-  const int n2 = static_cast<int>(bottomRight.size());
-
-  graphics.SetFillStyle(FillStyle::Solid, roles.ResultBack);
-  graphics.SetColour(roles.ResultInk);
-  graphics.Bar(0, 0, 8 * n1 + 2, 10);
-  graphics.DrawText(1, 1, topLeft);
-  const int left = view.ViewW - 8 * n2 - 2;
-  graphics.Bar(left, view.ViewH - 10, view.ViewW, view.ViewH);
-  graphics.DrawText(left + 1, view.ViewH - 9, bottomRight);
-}
-
 void DrawGrid(Graphics& graphics, const WorldRect& window, ViewSize view, Real sx, Real sy) {
   const Real firstX = SnapToStep(window.MinX, sx) - sx;
   const Real firstY = SnapToStep(window.MinY, sy) - sy;
@@ -77,6 +59,27 @@ void DrawGrid(Graphics& graphics, const WorldRect& window, ViewSize view, Real s
 }
 
 }  // namespace
+
+void DrawCornerLabels(Graphics& graphics, const WorldRect& window, ViewSize view, const ColourRoles& roles) {
+  GraphicsStateGuard guard(graphics);
+  graphics.SetWriteMode(WriteMode::Copy);
+  graphics.SetTextStyle(TextFont::Bitmap, 1);
+  graphics.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
+  const std::string topLeft = ToCp852("◄◄MinX=" + FormatReal(window.MinX) + "  ↑MaxY=" +
+                                      FormatReal(window.MaxY));
+  const std::string bottomRight = ToCp852("MinY=" + FormatReal(window.MinY) + "↓  MaxX=" +
+                                          FormatReal(window.MaxX) + "►►");
+  const int n1 = static_cast<int>(topLeft.size());
+  const int n2 = static_cast<int>(bottomRight.size());
+
+  graphics.SetFillStyle(FillStyle::Solid, roles.ResultBack);
+  graphics.SetColour(roles.ResultInk);
+  graphics.Bar(0, 0, 8 * n1 + 2, 10);
+  graphics.DrawText(1, 1, topLeft);
+  const int left = view.ViewW - 8 * n2 - 2;
+  graphics.Bar(left, view.ViewH - 10, view.ViewW, view.ViewH);
+  graphics.DrawText(left + 1, view.ViewH - 9, bottomRight);
+}
 
 Real TickStep(Real range) {
   const int k = FloorExponent(range);
@@ -132,6 +135,10 @@ void DrawAxes(Graphics& graphics, const WorldRect& window, ViewSize view, const 
     graphics.Line(x0, ys, x0 + kUnitMarkLength, ys);
     graphics.DrawText(x0 + 6, ys - 2, ToCp852(FormatReal(sy)));
   }
+}
+
+void DrawCornerLabels(App& app, const WorldRect& window) {
+  DrawCornerLabels(app.Graphics, window, app.Graphics.ViewportSize(), app.Colours);
 }
 
 void DrawAxes(App& app, const WorldRect& window) {

@@ -27,6 +27,13 @@ Real TickStep(Real range);
 // step * (v / step truncated toward zero).
 Real SnapToStep(Real v, Real step);
 
+// The window bounds in the top left and bottom right corners, each on its
+// own box. DrawAxes draws them first; whatever plots into the window draws
+// them again when it is done, so that no curve, axis or hatching runs
+// through the bounds the user reads the scale from.
+void DrawCornerLabels(Graphics& graphics, const WorldRect& window, ViewSize view, const ColourRoles& roles);
+void DrawCornerLabels(App& app, const WorldRect& window);
+
 // Draws the corner labels, the axes with their shadows, the grid and the
 // unit marks into the current viewport, which the caller has set to the
 // graph viewport of size `view`. Leaves the drawing state as it found it.

@@ -54,6 +54,8 @@ void PlotSlots(App& app, const SlotList& slots) {
   {
     const GraphView graphView(app);
     for (int slot : slots) PlotObject(app, *app.Slots.Object(slot));
+    DrawCornerLabels(app, app.PlotWindow);
+    for (int slot : slots) PlotMarkers(app, *app.Slots.Object(slot));
   }
   app.PlotWindow.GraphShown = true;
 }

@@ -204,19 +204,125 @@ TEST(NothingLost, ASaveInAReadOnlyDirectoryFailsWithAMessage) {
 
 TEST(NothingLost, ASaveCutShortAsOnAFullDiskFailsWithAMessage) {
   const Bytes good = ThreeObjectWorkspace();
-  ProgramDirectory dir("full-disk");
+  // Files of at most 4 kB: the workspace of four functions no longer fits.
+  // With the signal of the limit ignored by the shell already, and with it
+  // as the system sends it, which the program itself must turn into a
+  // failed write instead of its death.
+  for (const char* prefix :
+       {"sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'", "sh -c 'ulimit -f 8; exec \"$0\" \"$@\"'"}) {
+    SCOPED_TRACE(prefix);
+    ProgramDirectory dir("full-disk");
+    dir.WriteBytes("VELK1.DSK", good);
+    ProgramDirectory::Options options;
+    options.Prefix = prefix;
+    const ProgramRun run = dir.Run("F4 \"x^2\" Enter Enter Enter\n", "", options);
+    EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
+    EXPECT_TRUE(Contains(run.Stderr, "the workspace was not saved")) << run.Stderr;
+    EXPECT_TRUE(Contains(run.Stderr, "File too large")) << run.Stderr;
+    EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
+    for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
+      EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+    }
+  }
+}
+
+TEST(NothingLost, TheBoxOfAFailedSaveShowsUnderAFileSizeLimit) {
+  const Bytes good = ThreeObjectWorkspace();
+  ProgramDirectory dir("full-disk-box");
   dir.WriteBytes("VELK1.DSK", good);
   ProgramDirectory::Options options;
-  // Files of at most 4 kB, and the write past it refused instead of the
-  // process killed: the workspace of four functions no longer fits.
-  options.Prefix = "sh -c 'trap \"\" XFSZ; ulimit -f 8; exec \"$0\" \"$@\"'";
-  const ProgramRun run = dir.Run("F4 \"x^2\" Enter Enter Enter\n", "", options);
+  // Files of at most 10 kB (20 blocks), no trap: five functions do not fit,
+  // while the two-colour screen's pictures do.
+  options.Prefix = "sh -c 'ulimit -f 20; exec \"$0\" \"$@\"'";
+  const ProgramRun run =
+      dir.Run(std::string("F4 \"x^2\" Enter Enter Enter F4 \"x^3\" Enter Enter Enter snap:before.png ") + kExit +
+                  "snap:box.png Enter\n",
+              "CGA", options);
   EXPECT_EQ(run.ExitCode, 1) << run.Stderr;
-  EXPECT_TRUE(Contains(run.Stderr, "the workspace was not saved")) << run.Stderr;
   EXPECT_TRUE(Contains(run.Stderr, "File too large")) << run.Stderr;
+  const int lh = ScreenLayout(639, 199).LineHeight;
+  const IntRect box{164, 12 * lh + 14, 440, 17 * lh - 2};
+  EXPECT_FALSE(SameArea(Snapshot(dir, "before.png"), Snapshot(dir, "box.png"), box)) << "the box is there";
   EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
   for (const auto& entry : fs::directory_iterator(dir.Path(""))) {
     EXPECT_EQ(entry.path().filename().string().find(".new-"), std::string::npos) << entry.path();
+  }
+}
+
+// A process id that no process has now: a child that has ended.
+pid_t EndedProcess() {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ::waitpid(child, nullptr, 0);
+  return child;
+}
+
+TEST(NothingLost, TemporariesOfKilledRunsGoAtStartAndARunningCopysStay) {
+  const Bytes good = ThreeObjectWorkspace();
+  ProgramDirectory dir("stale");
+  dir.WriteBytes("VELK1.DSK", good);
+  const std::string dead = std::to_string(EndedProcess());
+  const std::string living = std::to_string(::getpid());
+  const std::vector<std::string> stale = {"VELK1.DSK.new-" + dead + "-0", "VELK1.DSK.new-" + dead + "-7",
+                                          "lekcja.dsk.new-" + dead + "-2", "WYKRES.new-" + dead + "-n"};
+  // A running copy's, and names of the user's own that only look alike.
+  const std::vector<std::string> kept = {"VELK1.DSK.new-" + living + "-0", "VELK1.DSK.new-" + dead + "-x",
+                                         "VELK1.DSK.new-" + dead + "-8",   "VELK1.DSK.new-" + dead + "-12",
+                                         "notes.new-" + dead + ".txt",     "report.new-" + dead};
+  for (const auto& name : stale) dir.WriteBytes(name, {1});
+  for (const auto& name : kept) dir.WriteBytes(name, {2});
+  // A link of that name is no temporary of this program's.
+  fs::create_symlink("VELK1.DSK", dir.Path("link.new-" + dead + "-0"));
+  const ProgramRun run = dir.Run("");
+  ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+  for (const auto& name : stale) EXPECT_FALSE(fs::exists(dir.Path(name))) << name;
+  for (const auto& name : kept) EXPECT_EQ(dir.ReadBytes(name), Bytes{2}) << name;
+  EXPECT_TRUE(fs::is_symlink(dir.Path("link.new-" + dead + "-0")));
+  EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), good);
+}
+
+TEST(NothingLost, DataTypedInAReadOnlyDirectoryStayInMemory) {
+  const auto asNobody = UnprivilegedPrefix();
+  if (!asNobody) GTEST_SKIP() << "no unprivileged user can run the program here";
+  const struct {
+    const char* Name;
+    const char* Script;  // EDITOR and RESULT stand for the snapshots' paths
+  } cases[] = {
+      {"a sample",
+       "Alt-S F4 Down Enter Enter \"1\" Enter \"2\" Enter \"2\" Enter \"3\" snap:EDITOR Enter \"4\" Enter \"7\" F2 "
+       "\"3\" Enter Enter Enter F5 snap:RESULT\n"},
+      {"a polyline", "Alt-B F4 Enter \"1 2\" Enter \"2 3\" Enter \"3 5\" snap:EDITOR F2 F5 snap:RESULT\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ProgramDirectory shots("typed-shots");
+    ::chmod(shots.Path("").c_str(), 0777);
+    auto script = [&](const std::string& prefix) {
+      std::string text = c.Script;
+      text.replace(text.find("EDITOR"), 6, shots.Path(prefix + "-editor.png").string());
+      text.replace(text.find("RESULT"), 6, shots.Path(prefix + "-result.png").string());
+      return text;
+    };
+    ProgramDirectory writable("typed-writable");
+    ::chmod(writable.Path("").c_str(), 0777);
+    ProgramDirectory::Options options;
+    options.Prefix = *asNobody;
+    ASSERT_EQ(writable.Run(script("writable"), "", options).ExitCode, 0);
+
+    ProgramDirectory readOnly("typed-read-only");
+    const ProgramRun run = readOnly.Run(script("read-only"), "", options);
+    EXPECT_EQ(run.ExitCode, 1) << "the workspace cannot be stored there either: " << run.Stderr;
+    // The same object as where its file could be made, drawn the same.
+    const PalettePng result = Snapshot(shots, "read-only-result.png");
+    const PalettePng expected = Snapshot(shots, "writable-result.png");
+    EXPECT_TRUE(SameArea(result, expected, kVga.GraphView));
+    EXPECT_TRUE(SameArea(result, expected, kVga.ObjectView));
+    EXPECT_GT(CountColour(result, kVga.GraphView, 11), 20);
+    // The editor's status panel says that the data are kept in memory only.
+    EXPECT_FALSE(
+        SameArea(Snapshot(shots, "read-only-editor.png"), Snapshot(shots, "writable-editor.png"), kVga.StatusView));
+    EXPECT_EQ(std::distance(fs::directory_iterator(readOnly.Path("")), fs::directory_iterator()), 2)
+        << "the script and standard error, which the test wrote there";
   }
 }
 
@@ -280,35 +386,6 @@ TEST(NothingLost, AWithheldSaveIsShownInABoxBeforeTheEnd) {
     EXPECT_EQ(CountColour(Snapshot(dir, "before.png"), box, warningBack), 0);
     EXPECT_GT(CountColour(Snapshot(dir, "box.png"), box, warningBack), 3000);
   }
-}
-
-// A window run (SDL's dummy driver, so it waits for events that never
-// come) in the directory, with standard error kept there.
-pid_t StartWindowRun(const ProgramDirectory& dir) {
-  const std::string program = std::string(VELK_BINARY_DIR) + "/velk";
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    if (::chdir(dir.Path("").c_str()) != 0) ::_exit(126);
-    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (std::freopen("stderr.txt", "w", stderr) == nullptr) ::_exit(126);
-    ::execl(program.c_str(), "velk", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  return pid;
-}
-
-std::optional<int> ExitStatusWithin(pid_t pid, std::chrono::milliseconds limit) {
-  const auto end = std::chrono::steady_clock::now() + limit;
-  while (std::chrono::steady_clock::now() < end) {
-    int status = 0;
-    if (::waitpid(pid, &status, WNOHANG) == pid) {
-      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    std::this_thread::sleep_for(10ms);
-  }
-  ::kill(pid, SIGKILL);
-  ::waitpid(pid, nullptr, 0);
-  return std::nullopt;
 }
 
 TEST(NothingLost, AStopSignalToARunningProgramSavesTheWorkspace) {

@@ -1,7 +1,11 @@
 // Object files as a user keeps them: saved with "Zapisz", opened with
 // "Otwórz" in a later run, and the workspace beside them.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "e2e/program_runner.h"
 #include "model/graph_object.h"
@@ -41,6 +45,29 @@ TEST(ObjectFilesSession, ASaveAnOpenAndARestartKeepEveryObjectByteForByte) {
   for (int y = vga.StatusView.Y1 + 10 * vga.LineHeight; y <= vga.StatusView.Y2; ++y)
     for (int x = vga.StatusView.X1; x <= vga.StatusView.X2; ++x) ink += png.At(x, y) == 0;
   EXPECT_GT(ink, 50);
+}
+
+TEST(ObjectFilesSession, SaveAsOverAFileAsksAndATypedDriveNameIsAPath) {
+  ProgramDirectory dir("object-files-taken");
+  const Bytes theirs{'n', 'o', 't', 'e', 's'};
+  dir.WriteBytes("lekcja.dsk", theirs);
+  // Esc in the question, then Esc in the chooser: nothing written.
+  ASSERT_EQ(dir.Run(std::string(kTwoFunctions) + "F2 Enter \"lekcja.dsk\" Enter Esc Esc\n").ExitCode, 0);
+  EXPECT_EQ(dir.ReadBytes("lekcja.dsk"), theirs);
+  // T replaces it.
+  ASSERT_EQ(dir.Run("F2 Enter \"lekcja.dsk\" Enter T\n").ExitCode, 0);
+  EXPECT_EQ(dir.ReadBytes("lekcja.dsk"), dir.ReadBytes("VELK1.DSK"));
+
+  // A name typed with the drive letter of the root and backslashes.
+  const std::string name = "velk-typed-" + std::to_string(::getpid()) + ".dsk";
+  const std::filesystem::path expected = std::filesystem::path("/tmp") / name;
+  std::filesystem::remove(expected);
+  ASSERT_EQ(dir.Run("F2 Enter \"C:\\\\tmp\\\\" + name + "\" Enter\n").ExitCode, 0);
+  EXPECT_EQ(ProgramDirectory::ReadText(expected).size(), 12u + 2 * GraphObject::Block::kSize);
+  std::filesystem::remove(expected);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path(""))) {
+    EXPECT_EQ(entry.path().filename().string().find('\\'), std::string::npos) << entry.path();
+  }
 }
 
 TEST(ObjectFilesSession, TheMenuItemsRunFromThePullDown) {

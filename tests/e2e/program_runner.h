@@ -3,15 +3,21 @@
 // script, as a user's batch run would, and reads back the snapshots it
 // leaves.
 
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/png_reader.h"
@@ -85,6 +91,37 @@ class ProgramDirectory {
  private:
   std::filesystem::path Dir;
 };
+
+// A window run (SDL's dummy driver, so it waits for events that never
+// come) in the directory, with standard error kept there.
+inline pid_t StartWindowRun(const ProgramDirectory& dir, const std::string& stderrName = "stderr.txt") {
+  const std::string program = std::string(VELK_BINARY_DIR) + "/velk";
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::chdir(dir.Path("").c_str()) != 0) ::_exit(126);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (std::freopen(stderrName.c_str(), "w", stderr) == nullptr) ::_exit(126);
+    ::execl(program.c_str(), "velk", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  return pid;
+}
+
+// The exit status of the run (128 + the signal's number when a signal ended
+// it), or nothing when it did not end within the limit and was killed.
+inline std::optional<int> ExitStatusWithin(pid_t pid, std::chrono::milliseconds limit) {
+  const auto end = std::chrono::steady_clock::now() + limit;
+  while (std::chrono::steady_clock::now() < end) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+  return std::nullopt;
+}
 
 // What the session tests check in the snapshots, in a namespace of its own
 // so that a test file that still keeps copies of these compiles beside it.

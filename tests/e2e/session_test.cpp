@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "analysis/screen_text.h"
 #include "e2e/program_runner.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
+#include "platform/cp852.h"
 #include "platform/png_reader.h"
 #include "ui/screen_layout.h"
 
@@ -44,6 +46,52 @@ TEST(Session, TypicalRequestPlotsTheCurveAndStoresTheWorkspace) {
                          block + 257));
   EXPECT_EQ(block[GraphObject::Block::kMarked], 1);
   EXPECT_EQ(block[GraphObject::Block::kColour], 11);
+}
+
+// The snapshot as a screen of colour numbers, for reading texts back.
+Framebuffer ScreenOf(const PalettePng& png) {
+  Framebuffer screen(GraphicsMode::Vga);
+  screen.Pixels = png.Pixels;
+  return screen;
+}
+
+// The bounds in the corners stay readable over what the window shows: the
+// parabola runs through both corners of its own window, the hatching of an
+// integral up to the top one. Each label is its text in ResultInk (0) on
+// ResultBack (7) and nothing else.
+TEST(Session, TheCornerLabelsAreReadableOverTheGraphs) {
+  const struct {
+    const char* Script;
+    const char* TopLeft;
+    const char* BottomRight;
+  } cases[] = {
+      {"F4 \"x^2\" Enter Enter Enter F5 snap:shot.png\n", "◄◄MinX=-5.140422495  ↑MaxY=25.311720698",
+       "MinY=-0.31560749↓  MaxX=5.138504155►►"},
+      {"F4 \"sin(x)+1.5\" Enter Enter Enter F5 F10 \"-2\" Enter \"3\" Enter snap:shot.png Enter\n",
+       "◄◄MinX=-5.140422495  ↑MaxY=2.524859", "MinY=0.474830081↓  MaxX=5.138504155►►"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Script);
+    ProgramDirectory dir("corner-labels");
+    const ProgramRun run = dir.Run(test.Script);
+    ASSERT_EQ(run.ExitCode, 0) << run.Stderr;
+    const PalettePng png = Snapshot(dir, "shot.png");
+    ASSERT_EQ(png.Width, 640);
+    const Framebuffer screen = ScreenOf(png);
+    const IntRect& view = kVga.GraphView;
+    const std::string topLeft = ToCp852(test.TopLeft);
+    const std::string bottomRight = ToCp852(test.BottomRight);
+    const IntRect topBox{view.X1, view.Y1, view.X1 + 8 * static_cast<int>(topLeft.size()) + 2, view.Y1 + 10};
+    const IntRect bottomBox{view.X2 - 8 * static_cast<int>(bottomRight.size()) - 2, view.Y2 - 10, view.X2, view.Y2};
+    for (const IntRect& box : {topBox, bottomBox}) {
+      const int area = (box.X2 - box.X1 + 1) * (box.Y2 - box.Y1 + 1);
+      EXPECT_EQ(CountColour(png, box, 0) + CountColour(png, box, 7), area);
+    }
+    EXPECT_TRUE(ShowsText(screen, {topBox.X1 + 1, topBox.Y1 + 1, topBox.X1 + 1, topBox.Y1 + 1}, topLeft, 0,
+                          TextMatch::Part));
+    EXPECT_TRUE(ShowsText(screen, {bottomBox.X1 + 1, view.Y2 - 9, bottomBox.X1 + 1, view.Y2 - 9}, bottomRight, 0,
+                          TextMatch::Part));
+  }
 }
 
 TEST(Session, TheNextStartRestoresTheObjectMarkedButNotPlotted) {

@@ -117,6 +117,38 @@ TEST_F(ObjectFiles, SaveWritesTheCurrentFileWithoutAskingAndSaveAsAlwaysAsks) {
   EXPECT_EQ(s.app().CurrentFilePath, Dir / "other.dsk");
 }
 
+TEST_F(ObjectFiles, SaveAsOverAFileThereReplacesItOnlyOnT) {
+  const Bytes theirs{'n', 'o', 't', 'e', 's'};
+  const struct {
+    const char* Answer;
+    bool Replaced;
+  } cases[] = {{"T", true}, {"t", true}, {"Esc Esc", false}, {"N Esc", false}, {"rclick:5,5 Esc", false}};
+  for (const auto& c : cases) {
+    Write(Dir / "lesson.dsk", theirs);
+    Session s("Enter \"lesson.dsk\" Enter " + std::string(c.Answer), Dir);
+    PutFunction(s.app(), 1, "X");
+    SetCurrentFile(s.app(), Dir / "current.dsk");
+    SaveObjects(s.app(), SaveName::Ask);
+    EXPECT_EQ(s.Warnings, 1) << c.Answer << ": the question, and nothing else";
+    if (c.Replaced) {
+      EXPECT_EQ(Read(Dir / "lesson.dsk").size(), 12u + GraphObject::Block::kSize) << c.Answer;
+      EXPECT_EQ(s.app().CurrentFilePath, Dir / "lesson.dsk");
+    } else {
+      EXPECT_EQ(Read(Dir / "lesson.dsk"), theirs) << c.Answer << ": byte for byte";
+      EXPECT_EQ(s.app().CurrentFilePath, Dir / "current.dsk");
+    }
+    EXPECT_FALSE(fs::exists(Dir / "current.dsk"));
+    EXPECT_EQ(FileCount(), 1u) << "no temporary file is left";
+  }
+  // "Zapisz" without a current file chooses as "Zapisz jako" does, and asks.
+  Write(Dir / "lesson.dsk", theirs);
+  Session s("Enter \"lesson.dsk\" Enter Esc Esc", Dir);
+  PutFunction(s.app(), 1, "X");
+  SaveObjects(s.app(), SaveName::Current);
+  EXPECT_EQ(Read(Dir / "lesson.dsk"), theirs);
+  EXPECT_TRUE(s.app().CurrentFilePath.empty());
+}
+
 TEST_F(ObjectFiles, AFailedSaveSaysSoAndLeavesTheOldFileWhole) {
   // A directory under the chosen name cannot be replaced by a file.
   fs::create_directories(Dir / "taken" / "inside");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace velk {
 namespace {
 
@@ -50,6 +52,32 @@ TEST(DriveMap, ADirectoryIsShownOnTheDeepestDriveHoldingIt) {
   EXPECT_EQ(DriveOfDirectory(same, "/home/anna/x", 'W'), 'W');
   EXPECT_EQ(DriveOfDirectory(same, "/home/anna/x", 'H'), 'H');
   EXPECT_EQ(DriveOfDirectory(same, "/home/anna/x", 'C'), 'H');
+}
+
+TEST(DriveMap, TypedNamesGoThroughTheDrives) {
+  const DriveList drives = MakeDriveList("/home/anna", "/srv/work");
+  const fs::path shown = "/srv/work/lekcje";
+  const struct {
+    const char* Typed;
+    std::optional<fs::path> Path;
+  } cases[] = {
+      {"C:\\tmp\\x.dsk", fs::path("/tmp/x.dsk")},
+      {"c:\\tmp\\x.dsk", fs::path("/tmp/x.dsk")},
+      {"H:x.dsk", fs::path("/home/anna/x.dsk")},
+      {"h:\\sub\\x.dsk", fs::path("/home/anna/sub/x.dsk")},
+      {"W:..\\x.dsk", fs::path("/srv/x.dsk")},         // a drive's parent is reached through C:
+      {"\\..\\up.dsk", fs::path("/srv/work/up.dsk")},  // as the listing writes the parent
+      {"\\sub\\x.dsk", fs::path("/srv/work/lekcje/sub/x.dsk")},
+      {"C:\\..\\..\\x.dsk", fs::path("/x.dsk")},  // no parent above the root
+      {"C:", fs::path("/")},
+      {"H:\\", fs::path("/home/anna")},
+      {"Q:x.dsk", std::nullopt},  // no such drive
+      {"x.dsk", fs::path("/srv/work/lekcje/x.dsk")},
+      {"../x.dsk", fs::path("/srv/work/lekcje/../x.dsk")},  // neither: as typed
+      {"a:b", std::nullopt},                                // A: is no drive here
+      {"ab:c", fs::path("/srv/work/lekcje/ab:c")},          // a colon elsewhere is a character
+  };
+  for (const auto& c : cases) EXPECT_EQ(TypedPath(drives, shown, c.Typed), c.Path) << c.Typed;
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <deque>
 
 #include "platform/clock.h"
@@ -192,13 +194,17 @@ TEST_F(InputFixture, DelayPresentsAndTakesVirtualTime) {
 }
 
 TEST_F(InputFixture, PrintScreenRunsItsHandlerWhereverInputIsRead) {
-  int prints = 0;
-  In.SetPrintScreenHandler([&prints] { ++prints; });
+  std::vector<ScreenCopy> copies;
+  In.SetPrintScreenHandler([&copies](ScreenCopy copy) { copies.push_back(copy); });
   Source.OnlyWhenWaiting = true;
   Source.Events.push_back(InputEvent::Of(EventKind::PrintScreen));
+  InputEvent picture = InputEvent::Of(EventKind::PrintScreen);
+  picture.Shift = true;
+  Source.Events.push_back(picture);
   Type({kKeyEnter});
   EXPECT_EQ(In.WaitEvent().Code, kKeyEnter);
-  EXPECT_EQ(prints, 1);
+  // PrtSc prints, Shift-PrtSc writes a picture.
+  EXPECT_EQ(copies, (std::vector<ScreenCopy>{ScreenCopy::Printer, ScreenCopy::Picture}));
 }
 
 TEST(PointIn, BoundsAreInclusive) {

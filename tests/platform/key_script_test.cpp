@@ -20,7 +20,7 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       "\n"
       "Alt-X Ctrl-F1 Shift-Left Alt-F1 Alt-1 Ctrl-Y\n"
       "click:120,200 rclick:300,10 wait:300 snap:out/plot.png\n"
-      "!Esc PrtSc x X shift-a F12 pgdn\n");
+      "!Esc PrtSc x X shift-a F12 pgdn Shift-PrtSc\n");
   const KeyScript expected = {
       KeyStep(kKeyF4, 1),
       KeyStep(0x1F73, 1),
@@ -43,6 +43,7 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       KeyStep(0x1E41, 5, true),
       KeyStep(134 << 8, 5),
       KeyStep(kKeyPgDn, 5),
+      {InputEvent{EventKind::PrintScreen, 0, true, MouseButton::Left, {}}, false, 5},
   };
   EXPECT_EQ(script, expected);
 }
@@ -83,7 +84,8 @@ TEST(KeyScriptParse, ErrorsNameTheirLine) {
       {"Alt-Alt-X", 1},
       {"Ctrl-Alt-X", 1},
       {"Ctrl-1", 1},
-      {"Shift-PrtSc", 1},
+      {"Alt-PrtSc", 1},
+      {"Ctrl-Shift-PrtSc", 1},
       {"Alt-", 1},
       {"Enter# glued comment", 1},
       {"Enter\r\nEsc\r\nxx\r\n", 3},

@@ -124,6 +124,8 @@ TEST(SdlKeys, TranslationTable) {
       {"keypad 4 without Num Lock", SDLK_KP_4, KMOD_NONE, nullptr, {key(75 << 8)}},
       {"keypad 4 with Num Lock", SDLK_KP_4, KMOD_NUM, "4", {key(0x0534)}},
       {"PrtSc", SDLK_PRINTSCREEN, KMOD_NONE, nullptr, {InputEvent::Of(EventKind::PrintScreen)}},
+      {"Shift-PrtSc", SDLK_PRINTSCREEN, KMOD_LSHIFT, nullptr,
+       {InputEvent{EventKind::PrintScreen, 0, true, MouseButton::Left, {}}}},
       {"a key of no use", SDLK_CAPSLOCK, KMOD_NONE, nullptr, {}},
       {"a character outside code page 852", SDLK_e, KMOD_RALT, "€", {}},
   };

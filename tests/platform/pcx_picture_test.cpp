@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/framebuffer.h"
-#include "support/scratch_directory.h"
 
 namespace velk {
 namespace {
@@ -84,25 +83,36 @@ TEST(EncodePcx, ThePictureReadsBackPixelForPixel) {
 
 TEST(ShowPcx, DrawsAtAByteBoundaryOrNothing) {
   Framebuffer screen(GraphicsMode::Vga);
-  const testing::ScratchDirectory scratch("pcx");
-  const std::filesystem::path& dir = scratch.Path();
+  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("velk-pcx-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
   PcxPicture picture;
   picture.Width = 8;
   picture.Height = 2;
   picture.Pixels.assign(16, 12);
   std::ofstream(dir / "LOGO.PCX", std::ios::binary) << EncodePcx(picture);
 
+  const IntRect whole{0, 0, 639, 479};
   const std::vector<std::uint8_t> before = screen.Pixels;
-  EXPECT_FALSE(ShowPcx(screen, 0, 0, dir, "NONE"));
+  EXPECT_FALSE(ShowPcx(screen, 0, 0, whole, dir, "NONE"));
   EXPECT_EQ(screen.Pixels, before);
 
-  ASSERT_TRUE(ShowPcx(screen, 13, 20, dir, "LOGO"));  // 13 rounds down to 8
+  ASSERT_TRUE(ShowPcx(screen, 13, 20, whole, dir, "LOGO"));  // 13 rounds down to 8
   EXPECT_EQ(screen.At(8, 20), 12);
   EXPECT_EQ(screen.At(15, 21), 12);
   EXPECT_EQ(screen.At(16, 20), before[20 * 640 + 16]);
   EXPECT_EQ(screen.At(8, 22), before[22 * 640 + 8]);
   // At the screen's edge the picture is cut.
-  EXPECT_TRUE(ShowPcx(screen, 636, 479, dir, "LOGO"));
+  EXPECT_TRUE(ShowPcx(screen, 636, 479, whole, dir, "LOGO"));
+  // And at the edge of the area given, the window it is shown in: of the
+  // picture at 96..103 x 50..51 only 102..103 x 51 lies in it.
+  Framebuffer clipped(GraphicsMode::Vga);
+  EXPECT_TRUE(ShowPcx(clipped, 100, 50, {102, 51, 104, 60}, dir, "LOGO"));
+  int drawn = 0;
+  for (const std::uint8_t pixel : clipped.Pixels) drawn += pixel == 12;
+  EXPECT_EQ(drawn, 2);
+  EXPECT_EQ(clipped.At(102, 51), 12);
+  EXPECT_EQ(clipped.At(103, 51), 12);
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
-// Reads back the palette PNGs that snapshots write, for tests.
+// Reads back the palette PNGs that snapshots write, for tests: one byte a
+// pixel, its palette index, whatever the file's bit depth.
 
 #include <png.h>
 
@@ -40,7 +41,9 @@ inline bool ReadInto(std::FILE* file, PalettePng* out) {
   if (png_get_PLTE(png, info, &palette, &entries) != 0) {
     for (int i = 0; i < entries; ++i) out->Palette.push_back({palette[i].red, palette[i].green, palette[i].blue});
   }
-  if (out->BitDepth == 8 && out->ColourType == PNG_COLOR_TYPE_PALETTE) {
+  // Pictures of 1, 2 or 4 bits a pixel are read one byte a pixel.
+  png_set_packing(png);
+  if (out->BitDepth <= 8 && out->ColourType == PNG_COLOR_TYPE_PALETTE) {
     out->Pixels.resize(static_cast<std::size_t>(out->Width) * out->Height);
     for (int y = 0; y < out->Height; ++y) png_read_row(png, out->Pixels.data() + static_cast<std::size_t>(y) * out->Width, nullptr);
   }

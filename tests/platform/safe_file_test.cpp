@@ -113,11 +113,47 @@ TEST_F(SafeFile, ASymlinkedTargetIsUpdatedThroughTheLink) {
   EXPECT_EQ(Entries(Dir / "elsewhere"), std::vector<std::string>{"real.dsk"});
   EXPECT_EQ(Entries(Dir / "here"), (std::vector<std::string>{"VELK1.DSK", "second-link"}));
 
-  // A link to a file not there yet makes that file.
+  // A link to a file not there yet makes no file elsewhere.
   fs::create_symlink("../elsewhere/later.dsk", Dir / "here" / "dangling");
-  ASSERT_TRUE(WriteFileReplacing(Dir / "here" / "dangling", "later").Ok);
-  EXPECT_EQ(Contents(Dir / "elsewhere" / "later.dsk"), "later");
+  const FileWriteResult dangling = WriteFileReplacing(Dir / "here" / "dangling", "later");
+  EXPECT_FALSE(dangling.Ok);
+  EXPECT_NE(dangling.Error.find("not there"), std::string::npos) << dangling.Error;
+  EXPECT_FALSE(fs::exists(Dir / "elsewhere" / "later.dsk"));
   EXPECT_TRUE(fs::is_symlink(Dir / "here" / "dangling"));
+}
+
+TEST_F(SafeFile, LinksAreFollowedOnlyToAFileOfTheirOwnOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can give a link or a file to another user";
+  constexpr uid_t kNobody = 65534;
+  const fs::path real = Dir / "real.dsk";
+  Write(real, "theirs");
+  fs::create_symlink("real.dsk", Dir / "mine");
+  fs::create_symlink("real.dsk", Dir / "planted");
+  ASSERT_EQ(::lchown((Dir / "planted").c_str(), kNobody, kNobody), 0);
+  fs::create_symlink("planted", Dir / "through-planted");
+  fs::create_symlink("nothing.dsk", Dir / "dangling");
+  fs::create_symlink("loop", Dir / "loop");
+  const struct {
+    const char* Name;
+    LinkState State;
+  } cases[] = {
+      {"real.dsk", LinkState::NotALink},  {"absent.dsk", LinkState::NotALink},        {"mine", LinkState::Followed},
+      {"planted", LinkState::OtherOwner}, {"through-planted", LinkState::OtherOwner}, {"dangling", LinkState::Dangling},
+      {"loop", LinkState::Broken},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExamineLinks(Dir / c.Name), c.State) << c.Name;
+
+  const FileWriteResult refused = WriteFileReplacing(Dir / "planted", "new");
+  EXPECT_FALSE(refused.Ok);
+  EXPECT_NE(refused.Error.find("different users"), std::string::npos) << refused.Error;
+  EXPECT_FALSE(WriteFileReplacing(Dir / "through-planted", "new").Ok);
+  EXPECT_EQ(Contents(real), "theirs");
+  // The file given to the link's owner: the link leads to its owner's file.
+  ASSERT_EQ(::chown(real.c_str(), kNobody, kNobody), 0);
+  EXPECT_EQ(ExamineLinks(Dir / "planted"), LinkState::Followed);
+  EXPECT_EQ(ExamineLinks(Dir / "mine"), LinkState::OtherOwner);
+  ASSERT_TRUE(WriteFileReplacing(Dir / "planted", "new").Ok);
+  EXPECT_EQ(Contents(real), "new");
 }
 
 TEST_F(SafeFile, LinksPlantedAtTheTemporaryNamesAreNeverFollowed) {

@@ -31,7 +31,7 @@ TEST_F(SnapshotFixture, IndicesAreColourNumbersAndPaletteTheColours) {
     const auto png = testing::ReadPalettePng(path);
     ASSERT_TRUE(png.Ok);
     EXPECT_EQ(png.ColourType, PNG_COLOR_TYPE_PALETTE);
-    EXPECT_EQ(png.BitDepth, 8);
+    EXPECT_EQ(png.BitDepth, 4);
     ASSERT_EQ(png.Width, frame.Width);
     ASSERT_EQ(png.Height, frame.Height);
     EXPECT_EQ(png.Palette, std::vector<Rgb>(frame.Palette.begin(), frame.Palette.end()));

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
-#include "support/scratch_directory.h"
 #include "ui/headless_app.h"
 
 namespace velk {
@@ -88,20 +92,121 @@ TEST(BuildScreenDump, RowsBelowTheScreenCountAsTheScreenBackground) {
   EXPECT_EQ(static_cast<unsigned char>(Columns(BuildScreenDump(screen, 7), last, 640)[0]), 0);
 }
 
-TEST(PrintScreen, WritesTheStreamOrSaysThePrinterIsMissing) {
-  App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
-  const testing::ScratchDirectory scratch("print");
-  const std::filesystem::path& dir = scratch.Path();
-  const std::filesystem::path file = dir / "dump.prn";
-  PrintScreen(app, file);
-  std::ifstream in(file, std::ios::binary);
-  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written, BuildScreenDump(app.Screen, app.Colours.ScreenBack));
+// A directory of its own for each test.
+struct PrintDirectory {
+  PrintDirectory()
+      : Path(std::filesystem::temp_directory_path() /
+             ("velk-print-" + std::to_string(::getpid()) + "-" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name())) {
+    std::filesystem::remove_all(Path);
+    std::filesystem::create_directories(Path);
+  }
+  ~PrintDirectory() { std::filesystem::remove_all(Path); }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(Path / name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::filesystem::path Path;
+};
 
-  // A destination that cannot be opened: a hint in the status panel.
-  const std::vector<std::uint8_t> before = app.Screen.Pixels;
-  PrintScreen(app, dir / "no" / "such" / "printer");
-  EXPECT_NE(app.Screen.Pixels, before);
+// Whether the status panel differs from `before`.
+bool HintShown(const App& app, const std::vector<std::uint8_t>& before) {
+  const IntRect& status = app.Layout.StatusView;
+  for (int y = status.Y1; y <= status.Y2; ++y) {
+    for (int x = status.X1; x <= status.X2; ++x) {
+      if (app.Screen.At(x, y) != before[static_cast<std::size_t>(y) * app.Screen.Width + x]) return true;
+    }
+  }
+  return false;
+}
+
+TEST(PrinterOfWord, ACommandAfterABarAnythingElseAPath) {
+  using Way = PrinterDestination::Way;
+  const struct {
+    const char* Word;
+    PrinterDestination Expected;
+  } cases[] = {
+      {"|lp -d office", {Way::Command, "lp -d office"}},
+      {"|cat > dump.prn", {Way::Command, "cat > dump.prn"}},
+      {"/dev/usb/lp1", {Way::Path, "/dev/usb/lp1"}},
+      {"dump.prn", {Way::Path, "dump.prn"}},
+      {"", {}},
+      {"|", {}},
+      {"|  ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PrinterOfWord(c.Word), c.Expected) << c.Word;
+}
+
+TEST(ChoosePrinter, TheCommandLineWinsThenTheEnvironmentThenADevice) {
+  using Way = PrinterDestination::Way;
+  // What is found without a word: a printer device only where this
+  // machine has one.
+  PrinterDestination device;
+  for (const char* path : kPrinterDevices) {
+    std::error_code error;
+    if (std::filesystem::is_character_file(path, error)) {
+      device = {Way::Path, path};
+      break;
+    }
+  }
+  EXPECT_EQ(ChoosePrinter(std::string("|lp"), "env.prn"), (PrinterDestination{Way::Command, "lp"}));
+  EXPECT_EQ(ChoosePrinter(std::nullopt, "env.prn"), (PrinterDestination{Way::Path, "env.prn"}));
+  EXPECT_EQ(ChoosePrinter(std::nullopt, "|lpr"), (PrinterDestination{Way::Command, "lpr"}));
+  EXPECT_EQ(ChoosePrinter(std::nullopt, ""), device);
+  EXPECT_EQ(ChoosePrinter(std::nullopt, nullptr), device);
+}
+
+// Each destination gets the stream, or the status panel says why not and
+// nothing is created: a missing device is never made, whoever runs us.
+TEST(PrintScreen, TheStreamReachesEachKindOfDestinationOrTheHintSaysWhy) {
+  using Way = PrinterDestination::Way;
+  PrintDirectory dir;
+  const std::string fifo = (dir.Path / "fifo").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directories(dir.Path / "folder");
+  const std::string noDevice = "/dev/velk-no-such-printer-" + std::to_string(::getpid());
+  const struct {
+    const char* Name;
+    PrinterDestination Printer;
+    bool Delivered;
+    const char* File;  // where the stream lands, in the directory
+  } cases[] = {
+      {"a new file", {Way::Path, (dir.Path / "new.prn").string()}, true, "new.prn"},
+      {"a command", {Way::Command, "cat > '" + (dir.Path / "piped.prn").string() + "'"}, true, "piped.prn"},
+      {"a character device", {Way::Path, "/dev/null"}, true, nullptr},
+      {"a command that fails", {Way::Command, "cat > /dev/null; exit 3"}, false, nullptr},
+      {"a command that cannot run", {Way::Command, "velk-no-such-command-here 2>/dev/null"}, false, nullptr},
+      {"a missing device", {Way::Path, noDevice}, false, nullptr},
+      {"a directory", {Way::Path, (dir.Path / "folder").string()}, false, nullptr},
+      {"a FIFO", {Way::Path, fifo}, false, nullptr},
+      {"a file in no directory", {Way::Path, (dir.Path / "no" / "dump.prn").string()}, false, nullptr},
+      {"no destination", {}, false, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    App app = testing::MakeHeadlessApp(GraphicsMode::Vga);
+    const std::vector<std::uint8_t> before = app.Screen.Pixels;
+    PrintScreen(app, c.Printer);
+    EXPECT_EQ(HintShown(app, before), !c.Delivered);
+    if (c.File != nullptr) EXPECT_EQ(dir.Read(c.File), BuildScreenDump(app.Screen, app.Colours.ScreenBack));
+    EXPECT_FALSE(std::filesystem::exists(noDevice));
+  }
+  // Nothing else came to be: the FIFO and the folder as they were.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.Path)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"fifo", "folder", "new.prn", "piped.prn"}));
+  EXPECT_TRUE(std::filesystem::is_empty(dir.Path / "folder"));
+}
+
+TEST(PrintScreen, AFileCollectsOneDumpAfterAnother) {
+  PrintDirectory dir;
+  App app = testing::MakeHeadlessApp(GraphicsMode::Ega);
+  const PrinterDestination printer{PrinterDestination::Way::Path, (dir.Path / "dumps.prn").string()};
+  PrintScreen(app, printer);
+  PrintScreen(app, printer);
+  const std::string one = BuildScreenDump(app.Screen, app.Colours.ScreenBack);
+  EXPECT_EQ(dir.Read("dumps.prn"), one + one);
 }
 
 }  // namespace

@@ -38,9 +38,19 @@ TEST(CommandLine, OtherWordsAreDirectoriesAndOurOptionsAreRecognised) {
   EXPECT_TRUE(ParseCommandLine({"--help"}).ShowUsage);
 }
 
+TEST(CommandLine, PrinterTakesTheNextWordAsItStands) {
+  EXPECT_FALSE(ParseCommandLine({"work"}).Printer.has_value());
+  EXPECT_EQ(ParseCommandLine({"--printer", "|lp -d room12", "ega"}).Printer, "|lp -d room12");
+  const StartOptions both = ParseCommandLine({"--printer", "a.prn", "--printer", "/dev/usb/lp0"});
+  EXPECT_EQ(both.Printer, "/dev/usb/lp0");
+  EXPECT_TRUE(both.Directories.empty());
+}
+
 TEST(CommandLine, BadOptionsAreReported) {
   EXPECT_THROW(ParseCommandLine({"--script"}), std::invalid_argument);
   EXPECT_THROW(ParseCommandLine({"--frobnicate"}), std::invalid_argument);
+  EXPECT_THROW(ParseCommandLine({"--printer"}), std::invalid_argument);
+  EXPECT_THROW(ParseCommandLine({"--printer", ""}), std::invalid_argument);
 }
 
 TEST(CommandLine, DrivesMapToPlacesOfALinuxUser) {

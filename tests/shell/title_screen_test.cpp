@@ -38,11 +38,11 @@ class ScratchDirectory {
   std::filesystem::path Previous;
 };
 
-void WritePicture(const std::filesystem::path& dir, int planes) {
+void WritePicture(const std::filesystem::path& dir, int planes, int width = 320, int height = 132) {
   PcxPicture picture;
-  picture.Width = 320;
-  picture.Height = 132;
-  picture.Pixels.assign(320 * 132, 10);
+  picture.Width = width;
+  picture.Height = height;
+  picture.Pixels.assign(static_cast<std::size_t>(width) * height, 10);
   std::string bytes = EncodePcx(picture);
   bytes[65] = static_cast<char>(planes);
   std::ofstream(dir / std::string(kTitlePictureName), std::ios::binary) << bytes;
@@ -76,6 +76,39 @@ TEST(ShowTitle, ThePictureOrTheTextTitle) {
   // A picture of one plane is refused: the text title instead.
   WritePicture(dir.Path, 1);
   EXPECT_EQ(TitleShown(dir.Path), text);
+}
+
+// A user's own V.PCX as large as the screen: it fills the window and stops
+// at its edges, and nothing of it is left on the main screen afterwards
+// (TitleShown checks the window's place; here the rest of the screen).
+TEST(ShowTitle, APictureLargerThanTheWindowIsClippedToIt) {
+  const ScratchDirectory dir;
+  WritePicture(dir.Path, 4, 640, 480);
+  ObservedApp test("Enter");
+  const Framebuffer& screen = test.TheApp.Screen;
+  const std::vector<std::uint8_t> before = screen.Pixels;
+  const IntRect inside{80, 9 * 14, 400, 12 * 14 + 132};
+  int outsideTheWindow = 0, insideTheWindow = 0;
+  test.OnWait = [&] {
+    for (int y = 0; y < screen.Height; ++y) {
+      for (int x = 0; x < screen.Width; ++x) {
+        if (inside.Contains(x, y)) insideTheWindow += screen.At(x, y) == 10;
+        else if (x > inside.X2 + 7 || y > inside.Y2 + 7) outsideTheWindow += screen.At(x, y) == 10 && before[static_cast<std::size_t>(y) * screen.Width + x] != 10;
+      }
+    }
+  };
+  ShowTitle(test.TheApp, dir.Path);
+  EXPECT_EQ(outsideTheWindow, 0);
+  // The picture shows in the window, under the two text lines.
+  EXPECT_GT(insideTheWindow, 300 * 120);
+  const IntRect status = test.TheApp.Layout.StatusWindow;
+  int left = 0;
+  for (int y = 0; y < screen.Height; ++y) {
+    for (int x = 0; x < screen.Width; ++x) {
+      if (!status.Contains(x, y)) left += screen.At(x, y) != before[static_cast<std::size_t>(y) * screen.Width + x];
+    }
+  }
+  EXPECT_EQ(left, 0);
 }
 
 TEST(ShowTitle, TwoColourScreensShowTheTextTitle) {

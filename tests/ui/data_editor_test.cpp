@@ -279,6 +279,24 @@ TEST_F(DataFiles, PlikSavesTheLinesElsewhereThenLeavesAsF2) {
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 0);
 }
 
+TEST_F(DataFiles, PlikOverAFileThereReplacesItOnlyOnT) {
+  const struct {
+    const char* Answer;
+    bool Replaced;
+  } cases[] = {{"T", true}, {"Esc Esc", false}, {"N Esc", false}};
+  for (const auto& c : cases) {
+    std::ofstream(Dir / "copy.txt") << "theirs";
+    UiContext app =
+        MakeHeadlessContext(GraphicsMode::Vga, "\"3\" F5 Enter \"copy.txt\" Enter " + std::string(c.Answer));
+    FileChooserPlace place = StartingPlace();
+    place.Directory = Dir;
+    DataLines lines;
+    EXPECT_EQ(EditLines(app, place, lines), kCharEnter);
+    EXPECT_EQ(Read(Dir / "copy.txt"), c.Replaced ? Padded("3") + "\r\n" : "theirs") << c.Answer;
+    EXPECT_TRUE(app.Windows.Empty());
+  }
+}
+
 TEST_F(DataFiles, SaveLinesAsWarnsWhenTheFileCannotBeWritten) {
   ObservedContext test("Enter \"no/such/dir/x.txt\" Enter Enter");
   UiContext& app = test.TheUi;

@@ -209,6 +209,27 @@ TEST_F(FileChooser, TheExtraEntryTakesANameAsTyped) {
   EXPECT_EQ(Choose("Enter \"typed\"" + Click({5, 5}) + "Enter"), Dir / "typed") << "other clicks do nothing";
 }
 
+TEST_F(FileChooser, TypedDrivesAndBackslashesAreReadAsTheListingWritesThem) {
+  const struct {
+    const char* Script;
+    fs::path Chosen;
+  } cases[] = {
+      {"Enter \"C:\\\\tmp\\\\x.dsk\" Enter", "/tmp/x.dsk"},
+      {"Enter \"H:x.dsk\" Enter", Home / "x.dsk"},
+      {"Enter \"\\\\..\\\\up.dsk\" Enter", Root / "up.dsk"},
+      {"Enter \"\\\\..\\\\home\\\\x.dsk\" Enter", Home / "x.dsk"},
+      // No drive Q: the field closes and the list is still there.
+      {"Enter \"Q:x.dsk\" Enter Enter \"named\" Enter", Dir / "named"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Choose(c.Script), c.Chosen) << c.Script;
+  // The list of the next choice is where the last one was, not where the
+  // typed name led.
+  UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Enter \"C:\\\\tmp\\\\x.dsk\" Enter");
+  FileChooserPlace place = PlaceIn();
+  EXPECT_EQ(ChooseFile(app, place, kExtraEntryNew), "/tmp/x.dsk");
+  EXPECT_EQ(place.Directory, Dir);
+}
+
 TEST_F(FileChooser, NamesAreOpenedAsTheyAreOnDisk) {
   // Each name alone in the directory with "\..", which it follows, or
   // precedes when its shown form begins with "?".

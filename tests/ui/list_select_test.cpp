@@ -239,9 +239,9 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{ClickMode::MainScreen, {200, 95}, kClickGraph},   // the edit line only in mode 2
         RegionCase{ClickMode::Expression, {415, 150}, kClickKeypad},
         RegionCase{ClickMode::List, {415, 150}, 0},                  // right of the graph
-        RegionCase{ClickMode::HelpOrFile, {400, 355}, kClickHelpNextPage},
-        RegionCase{ClickMode::HelpOrFile, {420, 355}, kClickHelpPreviousPage},
-        RegionCase{ClickMode::HelpOrFile, {90, 355}, kClickHelpClose},
+        RegionCase{ClickMode::HelpOrFile, {386, 355}, kClickHelpNextPage},
+        RegionCase{ClickMode::HelpOrFile, {406, 355}, kClickHelpPreviousPage},
+        RegionCase{ClickMode::HelpOrFile, {76, 355}, kClickHelpClose},
         RegionCase{ClickMode::MainScreen, {90, 355}, kClickGraph},
         RegionCase{ClickMode::HelpOrFile, {100, 185}, kClickFileDrive},
         RegionCase{ClickMode::HelpOrFile, {100, 250}, kClickFileList},

@@ -101,14 +101,17 @@ TEST(ScreenLayout, RectanglesFollowTheLineHeightAndTheScreenSize) {
 }
 
 TEST(ScreenLayout, HelpWindowButtonsSitOnItsBottomStrip) {
-  const ScreenLayout vga(639, 479);  // lh 14: window (80, 169)-(432, 365)
+  const ScreenLayout vga(639, 479);  // lh 14: window (66, 169)-(418, 365)
   const HelpWindowLayout& help = vga.HelpWindow;
-  EXPECT_EQ(help.Window, (IntRect{80, 169, 432, 365}));
-  EXPECT_EQ(help.Inside, (IntRect{80, 182, 432, 365}));
+  EXPECT_EQ(help.Window, (IntRect{66, 169, 418, 365}));
+  EXPECT_EQ(help.Inside, (IntRect{66, 182, 418, 365}));
   // Inside width 352, height 183: the strip is rows 168..182 of the inside.
-  EXPECT_EQ(help.CloseButton, (IntRect{81, 350, 99, 364}));
-  EXPECT_EQ(help.NextPageButton, (IntRect{393, 350, 411, 364}));
-  EXPECT_EQ(help.PreviousPageButton, (IntRect{413, 350, 431, 364}));
+  EXPECT_EQ(help.CloseButton, (IntRect{67, 350, 85, 364}));
+  EXPECT_EQ(help.NextPageButton, (IntRect{379, 350, 397, 364}));
+  EXPECT_EQ(help.PreviousPageButton, (IntRect{399, 350, 417, 364}));
+  // Its shadow, 7 pixels right of it, ends left of the "Status" window's
+  // frame, 2 pixels left of that window.
+  EXPECT_LT(help.Window.X2 + 7, vga.StatusWindow.X1 - 2);
 }
 
 TEST(ScreenLayout, EditorButtonsAreInTheTallTitleBar) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "analysis/screen_text.h"
 #include "platform/cp852.h"
 #include "ui/headless_context.h"
 
@@ -14,6 +15,8 @@ using testing::FillWithPattern;
 using testing::MakeHeadlessContext;
 using testing::PixelAt;
 using testing::Shown;
+using testing::ShowsText;
+using testing::TextMatch;
 
 class WindowsByMode : public ::testing::TestWithParam<GraphicsMode> {};
 
@@ -204,6 +207,39 @@ TEST(ShowHint, WritesTheTopLinesOfTheStatusPanelAndLeavesTheRest) {
   EXPECT_EQ(app.Graphics.ViewportSize().ViewW, 40);
 }
 
+// A six-line hint (the expression editor's) followed by a one-line one:
+// nothing of the first is left under the second, on EGA and Hercules too,
+// where the sixth line only shows its top pixels at the panel's foot.
+TEST(ShowHint, AShortHintLeavesNothingOfALongerOneBeforeIt) {
+  // Hercules' panel ends just above the sixth line.
+  const struct {
+    GraphicsMode Mode;
+    bool SixthLineShows;
+  } cases[] = {{GraphicsMode::Vga, true}, {GraphicsMode::Ega, true}, {GraphicsMode::Herc, false}};
+  for (const auto& [mode, sixthLineShows] : cases) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    UiContext app = MakeHeadlessContext(mode);
+    const IntRect status = app.Layout.StatusView;
+    const int lh = app.Layout.LineHeight;
+    const int ink = app.Graphics.PixelValueOf(app.Colours.BarInk);
+    const int back = app.Graphics.PixelValueOf(app.Colours.BarBack);
+    // Underscores put ink on the last pixel rows of each line's cell.
+    ShowHint(app, JoinLines({"__1__", "__2__", "__3__", "__4__", "__5__", "Esc - rezygnacja ___"}));
+    int sixthLine = 0;
+    for (int y = status.Y1 + 5 * lh; y <= status.Y2; ++y) {
+      for (int x = status.X1; x <= status.X2; ++x) sixthLine += PixelAt(app, x, y) == ink;
+    }
+    ASSERT_EQ(sixthLine > 0, sixthLineShows);
+    ShowHint(app, ToCp852("Enter"));
+    const int hintBottom = lh > 12 ? status.Y1 + 9 * lh - 1 : status.Y2;
+    int left = 0;
+    for (int y = status.Y1 + lh; y <= hintBottom; ++y) {
+      for (int x = status.X1; x <= status.X2; ++x) left += PixelAt(app, x, y) != back;
+    }
+    EXPECT_EQ(left, 0);
+  }
+}
+
 TEST(ShowHint, DoesNothingOnCga) {
   UiContext app = MakeHeadlessContext(GraphicsMode::Cga);
   FillWithPattern(app);
@@ -258,6 +294,47 @@ TEST(Warning, BoxInWarningBackWithCentredLinesClosedAfterAKey) {
   EXPECT_EQ(at(box.X2 + 1, insideY + 2 * lh), 13);  // the dark edge of background 4
   EXPECT_EQ(at(box.X2 + 4, insideY + 2 * lh), 15);  // shadow: inverted 0
   EXPECT_EQ(at(box.X2 + 9, insideY + 2 * lh), 0);
+}
+
+// The damaged-file box: as wide as its wider line, so the name the copy is
+// kept under reads whole; a box that would pass the screen's right edge
+// moves left, and one wider than the screen is cut there. Either way the
+// box closes without a trace.
+TEST(WideWarning, TheBoxFitsItsWidestLineWithinTheScreen) {
+  const int lh = 14;
+  const std::string first = ToCp852("     Błąd pliku!     ");
+  const struct {
+    int Length;  // of the second line
+    int X1, X2;  // of the box
+    bool ReadsWhole;
+  } cases[] = {
+      {8, 160, 160 + 16 + 8 * 21, true},       // the first line is the wider
+      {40, 160, 160 + 16 + 8 * 40, true},      // "kopia w objects-of-the-lesson.dat.bak1"
+      {60, 632 - 16 - 480, 632, true},         // moved left to fit
+      {90, 2, 632, false},                     // cut at the screen's width
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.Length);
+    std::string second = "kopia w ";
+    while (static_cast<int>(second.size()) < test.Length) second += static_cast<char>('a' + second.size() % 26);
+    std::vector<std::uint8_t> shown;
+    UiContext app = testing::MakeWatchedContext(GraphicsMode::Vga, {InputEvent::KeyPress(kKeyEsc)},
+                                      [&](const Framebuffer& screen, std::size_t) { shown = screen.Pixels; });
+    FillWithPattern(app);
+    const std::vector<std::uint8_t> before = app.Screen.Pixels;
+    WideWarning(app, first, second);
+    EXPECT_TRUE(SameOutside(app, before, app.Layout.StatusView));
+    ASSERT_FALSE(shown.empty());
+    Framebuffer screen(GraphicsMode::Vga);
+    screen.Pixels = shown;
+    // The frame's light edge just left of the inside, the dark edge of
+    // background 4 just right of it, on the row of the second line.
+    const int y = 12 * lh + 13 + 2 * lh;
+    EXPECT_EQ(screen.At(test.X1 - 1, y), 15);
+    EXPECT_EQ(screen.At(test.X2 + 1, y), 13);
+    const IntRect inside{test.X1, y - 8, test.X2, y};
+    EXPECT_EQ(ShowsText(screen, inside, second, 15, TextMatch::Part), test.ReadsWhole);
+  }
 }
 
 TEST(Warning, EndingTheProgramWhileItWaitsClosesTheBox) {
@@ -327,6 +404,38 @@ TEST(HelpWindow, BottomStripWithThreeButtons) {
   };
   EXPECT_GT(inkIn(layout.NextPageButton), 3);
   EXPECT_GT(inkIn(layout.PreviousPageButton), 3);
+}
+
+// The file chooser shows its keys in "Status" and then opens the paged
+// window beside it; neither the window's frame nor its shadow may touch
+// the hint, whose first column the user reads too.
+TEST(HelpWindow, TheStatusHintBesideItStaysReadable) {
+  const std::vector<std::string> lines = {"Wybierz potrzebny plik", "klawiszami ←, →, ↑,↓", "Enter - wybór",
+                                          "Esc - rezygnacja", "PgUp, PgDn - przegląd"};
+  for (GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Ega}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    UiContext app = MakeHeadlessContext(mode);
+    ShowHint(app, JoinLines({lines[0], lines[1], lines[2], lines[3], lines[4]}));
+    const std::vector<std::uint8_t> before = app.Screen.Pixels;
+    HelpWindow(app, ToCp852("Wybór pliku"));
+    const IntRect& status = app.Layout.StatusView;
+    const int lh = app.Layout.LineHeight;
+    const int ink = app.Graphics.PixelValueOf(app.Colours.BarInk);
+    for (int row = 0; row < 5 && lh * row + 2 + 7 <= status.Y2 - status.Y1; ++row) {
+      SCOPED_TRACE(lines[row]);
+      const IntPoint at{status.X1, status.Y1 + lh * row + 2};
+      EXPECT_TRUE(ShowsText(app.Screen, {at.X, at.Y, at.X, at.Y}, ToCp852(lines[row]), ink, TextMatch::Part));
+    }
+    // Nothing of the panel, its frame included, is touched.
+    const IntRect& window = app.Layout.StatusWindow;
+    int changed = 0;
+    for (int y = window.Y1 - 2; y <= window.Y2 + 2; ++y) {
+      for (int x = window.X1 - 2; x <= window.X2 + 2; ++x) {
+        changed += app.Screen.At(x, y) != before[static_cast<std::size_t>(y) * app.Screen.Width + x];
+      }
+    }
+    EXPECT_EQ(changed, 0);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "formula/format_real.h"
 #include "support/scratch_directory.h"
 #include "objects/table_fixtures.h"
+#include "platform/cp852.h"
 #include "stats/screen_checks.h"
 #include "ui/headless_app.h"
 #include "view/pointer_title.h"
@@ -73,6 +74,11 @@ TEST(SvgExport, TheCurvesPathRunsThroughThePlotsPixels) {
   char colour[8];
   std::snprintf(colour, sizeof colour, "#%02x%02x%02x", cyan.R, cyan.G, cyan.B);
   const IntRect& view = app.Layout.GraphView;
+  const int topWidth = 8 * static_cast<int>(ToCp852("◄◄MinX=-5  ↑MaxY=5").size()) + 2;
+  const int bottomWidth = 8 * static_cast<int>(ToCp852("MinY=-5↓  MaxX=5►►").size()) + 2;
+  const int viewW = view.X2 - view.X1, viewH = view.Y2 - view.Y1;
+  const IntRect topLabel{0, 0, topWidth, 10};
+  const IntRect bottomLabel{viewW - bottomWidth, viewH - 10, viewW, viewH};
   std::size_t points = 0;
   for (const SvgPath& path : StrokedPaths(svg)) {
     if (path.Stroke != colour) continue;
@@ -82,6 +88,9 @@ TEST(SvgExport, TheCurvesPathRunsThroughThePlotsPixels) {
       ASSERT_EQ(column + 0.5, x);
       ASSERT_EQ(row + 0.5, y);
       if (!view.Translated(-view.X1, -view.Y1).Contains(column, row)) continue;  // clipped away
+      // The corner labels are drawn over the curves, on the screen as in
+      // the picture.
+      if (topLabel.Contains(column, row) || bottomLabel.Contains(column, row)) continue;
       EXPECT_EQ(app.Screen.At(view.X1 + column, view.Y1 + row), 11) << column << "," << row;
       ++points;
     }

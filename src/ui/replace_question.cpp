@@ -1,0 +1,50 @@
+#include "ui/replace_question.h"
+
+#include <sys/stat.h>
+
+#include "platform/cp852.h"
+#include "platform/keys.h"
+#include "ui/file_chooser.h"
+#include "ui/windows.h"
+
+namespace velk {
+
+namespace {
+
+constexpr KeyCode kRightButton = 2;
+
+bool IsAnswer(std::uint8_t character, char letter) {
+  return character == static_cast<std::uint8_t>(letter) || character == static_cast<std::uint8_t>(letter - 'A' + 'a');
+}
+
+}  // namespace
+
+bool NameIsTaken(const std::filesystem::path& path) {
+  struct stat info;
+  return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+}
+
+bool AskReplace(UiContext& app) {
+  const MessageBox box(app, ToCp852("   Plik istnieje.   "), ToCp852("Zastąpić? T/N"));
+  ShowHint(app, JoinLines({"T - zastąpienie pliku", "N, Esc - powrót"}));
+  const ShownMouse pointer(app.Input);
+  for (;;) {
+    const WaitResult event = app.Input.WaitEvent();
+    if (event.FromMouse) {
+      if (event.Code & kRightButton) return false;
+      continue;
+    }
+    const std::uint8_t character = CharOf(event.Code);
+    if (IsAnswer(character, 'T')) return true;
+    if (IsAnswer(character, 'N') || character == kCharEsc) return false;
+  }
+}
+
+std::filesystem::path ChooseFileToWrite(UiContext& app, FileChooserPlace& place, std::string_view extraEntry) {
+  for (;;) {
+    const std::filesystem::path chosen = ChooseFile(app, place, extraEntry);
+    if (chosen.empty() || !NameIsTaken(chosen) || AskReplace(app)) return chosen;
+  }
+}
+
+}  // namespace velk
