@@ -188,7 +188,9 @@ TEST(PrintScreen, TheStreamReachesEachKindOfDestinationOrTheHintSaysWhy) {
     const std::vector<std::uint8_t> before = app.Screen.Pixels;
     PrintScreen(app, c.Printer);
     EXPECT_EQ(HintShown(app, before), !c.Delivered);
-    if (c.File != nullptr) EXPECT_EQ(dir.Read(c.File), BuildScreenDump(app.Screen, app.Colours.ScreenBack));
+    if (c.File != nullptr) {
+      EXPECT_EQ(dir.Read(c.File), BuildScreenDump(app.Screen, app.Colours.ScreenBack));
+    }
     EXPECT_FALSE(std::filesystem::exists(noDevice));
   }
   // Nothing else came to be: the FIFO and the folder as they were.
