@@ -46,7 +46,7 @@ void BM_ChooseFilePagingToTheEnd(benchmark::State& state) {
   for (auto _ : state) {
     App app(GraphicsMode::Vga, HeadlessPlatformFor(keys));
     app.FilePlace.Directory = dir;
-    benchmark::DoNotOptimize(ChooseFile(app, kExtraEntryName));
+    benchmark::DoNotOptimize(ChooseFile(app, app.FilePlace, kExtraEntryName));
   }
   state.counters["pages"] = kEntries / kFilesPerPage + 1;
 }

@@ -77,7 +77,7 @@ class RecordingScan final : public GridScanClient {
 
 std::vector<Point> PointsOf(const App& app, bool shading) {
   const GraphObject& curve = *app.Slots.Object(1);
-  const ScreenMapping mapping{app.PlotWindow, ViewSize{app.ViewW, app.ViewH}};
+  const ScreenMapping mapping = GraphMapping(app);
   const std::optional<ScanGrid> grid =
       MakeScanGrid({-2, 2, -2, 2}, mapping, app.Slots.NumberOfPoints);
   RecordingScan scan(curve.Definition, shading);

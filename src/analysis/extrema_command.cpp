@@ -7,6 +7,7 @@
 
 #include "analysis/derivative.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "model/graph_object.h"
 #include "platform/cp852.h"
@@ -46,13 +47,11 @@ enum class Shown { Next, Ended };
 // The circle on the graph and the window with the point; Esc ends.
 Shown ShowPoint(App& app, std::string_view title, const PointResult& point) {
   {
-    const GraphicsStateGuard guard(app.Graphics);
-    SetPanelViewport(app, app.Layout.GraphView);
-    const ViewSize view = ViewSizeOf(app.Layout.GraphView);
-    app.Graphics.SetColour(kMarkColour);
-    app.Graphics.SetWriteMode(WriteMode::Copy);
-    app.Graphics.Circle(WorldToScreenX(app.PlotWindow, view, point.X), WorldToScreenY(app.PlotWindow, view, point.Y),
-                        kMarkRadius);
+    const GraphView graphView(app);
+    const ScreenMapping& mapping = graphView.Mapping;
+    graphView.Graphics.SetColour(kMarkColour);
+    graphView.Graphics.SetWriteMode(WriteMode::Copy);
+    graphView.Graphics.Circle(mapping.X(point.X), mapping.Y(point.Y), kMarkRadius);
   }
   const int lh = app.Layout.LineHeight;
   ScopedWindow box(app, {400, 11 * lh, 580, 16 * lh}, app.Colours.ResultBack, ToCp852(title));

@@ -31,12 +31,9 @@ bool ProjectionPoint::IsPoint() const { return X < ResultLimit && Y < ResultLimi
 
 void DrawProjections(App& app, ProjectionPoint point, ProjectionPoint previous, ProjectionLabels labels,
                      ProjectionLabels previousLabels) {
-  Graphics& g = app.Graphics;
+  // The graph view puts the drawing state back afterwards.
   const GraphView graphView(app);
-  const int savedColour = g.Colour();
-  const WriteMode savedMode = g.GetWriteMode();
-  const LineSettings savedLine = g.GetLineSettings();
-  const TextSettings savedText = g.GetTextSettings();
+  Graphics& g = graphView.Graphics;
   g.SetColour(app.Colours.SlotFrame);
   g.SetWriteMode(WriteMode::Xor);
   g.SetLineStyle(LineStyle::Solid);
@@ -46,11 +43,6 @@ void DrawProjections(App& app, ProjectionPoint point, ProjectionPoint previous, 
   const ScreenMapping map = graphView.Mapping;
   if (previous.IsPoint()) DrawGuides(app, map, previous, previousLabels);
   DrawGuides(app, map, point, labels);
-
-  g.SetTextSettings(savedText);
-  g.SetLineStyle(savedLine.Style, savedLine.Pattern);
-  g.SetWriteMode(savedMode);
-  g.SetColour(savedColour);
 }
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include "analysis/projections.h"
 #include "analysis/tangent_lines.h"
 #include "app/app.h"
+#include "app/graph_view.h"
 #include "formula/format_real.h"
 #include "formula/formula.h"
 #include "model/graph_object.h"
@@ -63,7 +64,7 @@ class Explorer {
 
   void Run() {
     DrawProjections(Program, {X, Y0}, kNoProjectionPoint, {"X", "Y"}, SecondLabels());
-    SetPanelViewport(Program, Program.Layout.GraphView);
+    const GraphView graphView(Program);
     const ScopedValue<std::uint8_t> help(Program.HelpContext, kHelpContextTangent);
     for (;;) {
       switch (ChooseOption(Program)) {
@@ -115,9 +116,8 @@ class Explorer {
   // S(t) = y0 + q (t - x) over [lo, hi], as three lines meeting at the two
   // points.
   void DrawSecant(Real x1, Real q) {
-    Graphics& g = Program.Graphics;
-    const GraphicsStateGuard guard(g);
-    SetPanelViewport(Program, Program.Layout.GraphView);
+    const GraphView graphView(Program);
+    Graphics& g = graphView.Graphics;
     g.SetColour(kSecantColour);
     g.SetWriteMode(WriteMode::Copy);
     g.SetLineStyle(LineStyle::Solid);
@@ -136,9 +136,8 @@ class Explorer {
       return;
     }
     {
-      Graphics& g = Program.Graphics;
-      const GraphicsStateGuard guard(g);
-      SetPanelViewport(Program, Program.Layout.GraphView);
+      const GraphView graphView(Program);
+      Graphics& g = graphView.Graphics;
       g.SetColour(kTangentColour);
       g.SetWriteMode(WriteMode::Copy);
       g.SetLineStyle(LineStyle::Solid);

@@ -15,6 +15,7 @@
 #include "model/deleted_object.h"
 #include "model/object_slots.h"
 #include "model/plot_window.h"
+#include "ui/file_chooser.h"
 #include "ui/ui_context.h"
 
 namespace velk {
@@ -40,6 +41,8 @@ class App : public UiContext {
   // How the graph cursor reads out and draws its guide lines.
   velk::CoordinateType CoordinateType = velk::CoordinateType::Rectangular;
   velk::CursorLineMode CursorLineMode = velk::CursorLineMode::Plain;
+  // Where the file chooser browses, from one choice to the next.
+  FileChooserPlace FilePlace = StartingPlace();
   // The object file last opened or saved under a chosen name; empty at
   // start. The name as the status panel shows it (code page 852), and the
   // path on disk, byte for byte, that "Zapisz" writes to; SetCurrentFile

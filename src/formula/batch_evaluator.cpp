@@ -190,7 +190,29 @@ void BatchEvaluator::Evaluate(std::span<const Real> x, std::span<const Real> y, 
 
 void BatchEvaluator::Evaluate(std::span<const Real> x, std::span<Real> out) const { Run(x, nullptr, out); }
 
-void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real> out) const {
+void BatchEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> out) const {
+  if (FixedY) {
+    Run(x, nullptr, out);
+    return;
+  }
+  // As many copies of y as one block reads: the rows of a fine grid are
+  // often short.
+  std::array<Real, batch::kBlockSize> ys;
+  std::fill_n(ys.begin(), std::min(batch::kBlockSize, std::min(x.size(), out.size())), y);
+  if (Shape == batch::Shape::CopyY || Shape == batch::Shape::PerPoint) {
+    // These read y point by point; a row of them is rare (Y alone, or a
+    // code too large for the program).
+    const std::size_t n = std::min(x.size(), out.size());
+    for (std::size_t start = 0; start < n; start += batch::kBlockSize) {
+      const std::size_t count = std::min(batch::kBlockSize, n - start);
+      Run(x.subspan(start, count), ys.data(), out.subspan(start, count));
+    }
+    return;
+  }
+  Run(x, ys.data(), out, true);
+}
+
+void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats) const {
   const std::size_t n = std::min(x.size(), out.size());
   // Y without values of its own reads as 0, block by block.
   static constexpr std::array<Real, batch::kBlockSize> kZeros{};
@@ -212,7 +234,7 @@ void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real>
   }
   for (std::size_t start = 0; start < n; start += batch::kBlockSize) {
     const std::size_t count = std::min(batch::kBlockSize, n - start);
-    const Real* const yBlock = y != nullptr ? y + start : kZeros.data();
+    const Real* const yBlock = y == nullptr ? kZeros.data() : yRepeats ? y : y + start;
     if (Shape == batch::Shape::CopyY) {
       batch::CopyArgument(yBlock, out.data() + start, count, PlusZero);
     } else {

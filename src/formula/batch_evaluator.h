@@ -30,6 +30,13 @@ void EvaluateFormulaBatch(const Formula& formula, std::span<const Real> x, std::
 // Convenience: one y for all points (n is the smaller of the two sizes).
 void EvaluateFormulaBatch(const Formula& formula, std::span<const Real> x, Real y, std::span<Real> out);
 
+// classes[i] = SignClass(values[i]) for i below the smaller size, for a
+// row of values at once: from the encodings, without a comparison of 80-bit
+// values (and its mispredicted branches) per value, the same class for
+// every encoding, the invalid ones (unnormals, pseudo-infinities,
+// pseudo-NaNs) and NaNs giving 0 as their comparisons do.
+void SignClasses(std::span<const Real> values, std::span<std::int8_t> classes);
+
 namespace batch {
 
 // Where an operation of the program reads or writes a block of values.
@@ -103,6 +110,10 @@ class BatchEvaluator {
   // at every point, as callers of EvaluateFormula pass it for one-variable
   // formulas.
   void Evaluate(std::span<const Real> x, std::span<Real> out) const;
+  // out[i] = EvaluateFormula(x[i], y, formula): one y for the whole call
+  // (a row of a grid) without an array of it. For an evaluator compiled with
+  // a fixed y, y is not read.
+  void Evaluate(std::span<const Real> x, Real y, std::span<Real> out) const;
 
   // For tests and benchmarks: how the program reaches its results, and how
   // many block operations it runs.
@@ -111,8 +122,9 @@ class BatchEvaluator {
 
  private:
   void Compile(std::optional<Real> fixedY);
-  // y == nullptr: y is 0 at every point.
-  void Run(std::span<const Real> x, const Real* y, std::span<Real> out) const;
+  // y == nullptr: y is 0 at every point. With yRepeats, y holds one block
+  // that every block of points reads.
+  void Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats = false) const;
   void RunBlock(const Real* x, const Real* y, Real* out, std::size_t count) const;
 
   Formula Source;  // for the per-point shape

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
+#include "formula/elementary.h"
 #include "formula/evaluation_rules.h"
 
 namespace velk::batch {
@@ -147,10 +149,129 @@ struct Pattern<Fn<A, K>> {
   }
 };
 
+// True for shapes with a function node: those compute their functions a
+// block at a time (EvaluateElementary runs four arguments at once), the
+// other nodes point by point around them.
+template <class P>
+struct HasFunction : std::false_type {};
+template <class A, int K>
+struct HasFunction<Fn<A, K>> : std::true_type {};
+template <std::uint8_t Op, class A, class B>
+struct HasFunction<Bin<Op, A, B>> : std::bool_constant<HasFunction<A>::value || HasFunction<B>::value> {};
+
+// The elementary function of a function code, if it has one.
+bool ElementaryOf(std::uint8_t op, ElementaryFunction& f) {
+  switch (op) {
+    case OpSin: f = ElementaryFunction::Sin; return true;
+    case OpCos: f = ElementaryFunction::Cos; return true;
+    case OpTg: f = ElementaryFunction::Tan; return true;
+    case OpCtg: f = ElementaryFunction::Cot; return true;
+    case OpAsin: f = ElementaryFunction::Asin; return true;
+    case OpAcos: f = ElementaryFunction::Acos; return true;
+    case OpAtg: f = ElementaryFunction::Atan; return true;
+    case OpActg: f = ElementaryFunction::Acot; return true;
+    case OpExp: f = ElementaryFunction::Exp; return true;
+    case OpLg: f = ElementaryFunction::Lg; return true;
+    case OpLn: f = ElementaryFunction::Ln; return true;
+    default: return false;
+  }
+}
+
+// out[i] = evaluation::Function(op, in[i]) for i < count <= kBlockSize; out
+// may be in.
+void FunctionBlock(std::uint8_t op, const Real* in, Real* out, std::size_t count) {
+  ElementaryFunction f;
+  if (!ElementaryOf(op, f)) {
+    // One loop for each, the choice made once.
+    switch (op) {
+      case OpAbs:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(OpAbs, in[i]);
+        return;
+      case OpSqrt:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(OpSqrt, in[i]);
+        return;
+      case OpInt:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(OpInt, in[i]);
+        return;
+      default:
+        for (std::size_t i = 0; i < count; ++i) out[i] = evaluation::Function(op, in[i]);
+        return;
+    }
+  }
+  // ATG, ACTG and EXP of an infinity would be finite; the rules make them
+  // NaN.
+  const bool guarded = op == OpAtg || op == OpActg || op == OpExp;
+  std::uint64_t notFinite = 0;
+  static_assert(kBlockSize <= 64);
+  if (guarded)
+    for (std::size_t i = 0; i < count; ++i) notFinite |= std::uint64_t{!std::isfinite(in[i])} << i;
+  EvaluateElementary(f, in, out, count);
+  for (std::size_t i = 0; notFinite != 0; ++i, notFinite >>= 1)
+    if ((notFinite & 1) != 0) out[i] = kNoValue;
+}
+
+template <class P>
+void RunPointByPoint(const KernelArgs& args, Real* out);
+
+// Shapes with functions, a node at a time over the block, in the order in
+// which Pattern<P>::At computes them.
+template <class P>
+struct BlockShape {
+  static void Run(const KernelArgs& args, Real* out) { RunPointByPoint<P>(args, out); }
+};
+
+template <class A, int K>
+struct BlockShape<Fn<A, K>> {
+  static void Run(const KernelArgs& args, Real* out) {
+    BlockShape<A>::Run(args, out);
+    FunctionBlock(static_cast<std::uint8_t>(args.Integers[K]), out, out, args.Count);
+  }
+};
+
+// A function of an input reads the input itself.
+template <int I, int K>
+struct BlockShape<Fn<In<I>, K>> {
+  static void Run(const KernelArgs& args, Real* out) {
+    FunctionBlock(static_cast<std::uint8_t>(args.Integers[K]), args.In[I], out, args.Count);
+  }
+};
+
+template <std::uint8_t Op, class A, class B>
+struct BlockShape<Bin<Op, A, B>> {
+  static void Run(const KernelArgs& args, Real* out) {
+    if constexpr (!HasFunction<Bin<Op, A, B>>::value) {
+      RunPointByPoint<Bin<Op, A, B>>(args, out);
+    } else {
+      alignas(64) Real left[kBlockSize];
+      alignas(64) Real right[kBlockSize];
+      BlockShape<A>::Run(args, left);
+      BlockShape<B>::Run(args, right);
+      for (std::size_t i = 0; i < args.Count; ++i) {
+        const Real a = left[i];
+        const Real b = right[i];
+        if constexpr (Op == OpAdd) out[i] = a + b;
+        if constexpr (Op == OpSub) out[i] = a - b;
+        if constexpr (Op == OpMul) out[i] = a * b;
+        if constexpr (Op == OpDiv) out[i] = evaluation::Quotient(a, b);
+        if constexpr (Op == OpPow) out[i] = evaluation::Power(a, b);
+      }
+    }
+  }
+};
+
 // One loop over the points: the inputs of a point are read first, so the
 // result may overwrite one of them in place.
 template <class P>
 void Run(const KernelArgs& args) {
+  if constexpr (HasFunction<P>::value) {
+    BlockShape<P>::Run(args, args.Out);
+  } else {
+    RunPointByPoint<P>(args, args.Out);
+  }
+}
+
+template <class P>
+void RunPointByPoint(const KernelArgs& args, Real* const out) {
   constexpr int kInputs = Pattern<P>::kInputs;
   constexpr int kConstants = Pattern<P>::kConstants;
   static_assert(kInputs <= static_cast<int>(kMaxInputs) && kConstants <= static_cast<int>(kMaxConstants));
@@ -160,7 +281,6 @@ void Run(const KernelArgs& args) {
   const Real* in[kInputs > 0 ? kInputs : 1];
   for (int k = 0; k < kInputs; ++k) in[k] = args.In[k];
   const std::uint16_t* const integers = args.Integers;
-  Real* const out = args.Out;
   for (std::size_t i = 0; i < args.Count; ++i) {
     Real v[kInputs > 0 ? kInputs : 1];
     for (int k = 0; k < kInputs; ++k) v[k] = in[k][i];
@@ -338,3 +458,27 @@ void CopyArgument(const Real* x, Real* out, std::size_t count, bool plusZero) {
 }
 
 }  // namespace velk::batch
+
+namespace velk {
+
+void SignClasses(std::span<const Real> values, std::span<std::int8_t> classes) {
+  using batch::kExponentMask;
+  using batch::kIntegerBit;
+  const batch::LimitBits limit = batch::Limit();
+  const std::size_t n = std::min(values.size(), classes.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const batch::RealBits b = batch::ReadBits(values.data() + i);
+    const unsigned e = b.SignExponent & kExponentMask;
+    const bool negative = (b.SignExponent & batch::kSignBit) != 0;
+    const bool integerBit = (b.Significand & kIntegerBit) != 0;
+    // Unordered (compares false both ways): NaNs, and the encodings without
+    // the integer bit that are no zero or denormal.
+    const bool unordered = (e != 0 && !integerBit) || (e == kExponentMask && b.Significand != kIntegerBit);
+    const bool zero = e == 0 && b.Significand == 0;
+    const bool atLimit = e > limit.Exponent || (e == limit.Exponent && b.Significand >= limit.Significand);
+    const int sign = negative ? -1 : atLimit ? 2 : 1;
+    classes[i] = static_cast<std::int8_t>(unordered || zero ? 0 : sign);
+  }
+}
+
+}  // namespace velk

@@ -17,34 +17,15 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <numbers>
 
 #include "formula/formula.h"
-#include "formula/x87_math.h"
+#include "formula/elementary.h"
 
 namespace velk::evaluation {
 
-inline constexpr Real kHalfPi = std::numbers::pi_v<Real> / 2;
 inline constexpr Real kNoValue = std::numeric_limits<Real>::quiet_NaN();
 inline constexpr Real kLargestWholeExponent = 32767;
 inline constexpr Real kSmallestRootExponent = 0.001L;
-
-// ln 10 for LG, computed once.
-inline Real Ln10() {
-  static const Real value = RealLn(10.0L);
-  return value;
-}
-
-// Every LOG with a base evaluates LN of its base at each call; the bases 2
-// and 10 are by far the most common, and their logarithms are kept (the same
-// values RealLn gives). Inlined like Power below: a call passes its 80-bit
-// argument through memory, and reloading a just-stored 80-bit value stalls.
-[[gnu::always_inline]] inline Real NaturalLog(Real v) {
-  static const Real ln2 = RealLn(2.0L);
-  if (v == 2) return ln2;
-  if (v == 10) return Ln10();
-  return RealLn(v);
-}
 
 inline bool IsWhole(Real v) { return std::trunc(v) == v; }
 
@@ -77,9 +58,9 @@ inline bool IsSquaringExponent(Real b) { return b > 0 && b < kLargestWholeExpone
   if (a == 0) return 0;
   if (b == 0) return 1;
   if (IsSquaringExponent(b)) return RepeatedSquaring(a, static_cast<unsigned>(b));
-  const Real exponent = b * RealLn(std::fabs(a));
-  if (!std::isfinite(exponent)) return kNoValue;
-  const Real p = RealExp(exponent);
+  // e^(b ln|a|), a NaN where b ln|a| is not finite.
+  const Real p = RealPowerByLogarithm(std::fabs(a), b);
+  if (std::isnan(p)) return kNoValue;
   if (a > 0) return p;
   const Real magnitude = std::fabs(b);
   if (magnitude <= 1 && magnitude >= kSmallestRootExponent) {
@@ -91,13 +72,6 @@ inline bool IsSquaringExponent(Real b) { return b > 0 && b < kLargestWholeExpone
 
 // a / b; dividing by an infinity would hide it.
 [[gnu::always_inline]] inline Real Quotient(Real a, Real b) { return std::isfinite(b) ? a / b : kNoValue; }
-
-// arctan(v / sqrt(1 - v^2)), shared by ASIN and ACOS; NaN where the quotient
-// is not finite.
-[[gnu::always_inline]] inline Real ArcSine(Real v) {
-  const Real q = v / std::sqrt(1 - v * v);
-  return std::isfinite(q) ? RealAtan(q) : kNoValue;
-}
 
 // The binary operators OpAdd..OpPow on a (lower) and b (top).
 [[gnu::always_inline]] inline Real Binary(std::uint8_t op, Real a, Real b) {
@@ -121,24 +95,15 @@ constexpr bool IsFunction(std::uint8_t op) {
   switch (op) {
     case OpSin: return RealSin(v);
     case OpCos: return RealCos(v);
-    case OpTg: {
-      const RealSinCosPair p = RealSinCos(v);
-      return p.Sin / p.Cos;
-    }
-    case OpCtg: {
-      const RealSinCosPair p = RealSinCos(v);
-      return p.Cos / p.Sin;
-    }
-    case OpAsin: return ArcSine(v);
-    case OpAcos: {
-      const Real a = ArcSine(v);
-      return kHalfPi - a;
-    }
+    case OpTg: return RealTan(v);
+    case OpCtg: return RealCot(v);
+    case OpAsin: return RealAsin(v);
+    case OpAcos: return RealAcos(v);
     case OpAtg: return std::isfinite(v) ? RealAtan(v) : kNoValue;
-    case OpActg: return std::isfinite(v) ? kHalfPi - RealAtan(v) : kNoValue;
+    case OpActg: return std::isfinite(v) ? RealAcot(v) : kNoValue;
     case OpExp: return std::isfinite(v) ? RealExp(v) : kNoValue;
-    case OpLg: return NaturalLog(v) / Ln10();
-    case OpLn: return NaturalLog(v);
+    case OpLg: return RealLg(v);
+    case OpLn: return RealLn(v);
     case OpAbs: return std::fabs(v);
     case OpSqrt: return std::sqrt(v);
     default: return std::trunc(v);  // OpInt

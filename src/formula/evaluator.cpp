@@ -17,8 +17,6 @@ namespace velk {
 namespace {
 
 using evaluation::IsFunction;
-using evaluation::Ln10;
-using evaluation::NaturalLog;
 using evaluation::Power;
 
 // Every element pushes at most one value, and a code has at most 255
@@ -135,42 +133,30 @@ Real EvaluateFormula(Real x, Real y, const Formula& formula) {
         switch (op) {
           case OpSin: top = RealSin(top); break;
           case OpCos: top = RealCos(top); break;
-          case OpTg: {
-            const RealSinCosPair p = RealSinCos(top);
-            top = p.Sin / p.Cos;
+          case OpTg: top = RealTan(top); break;
+          case OpCtg: top = RealCot(top); break;
+          case OpAsin:
+            top = RealAsin(top);
+            if (std::isnan(top)) return UndefinedValue;
             break;
-          }
-          case OpCtg: {
-            const RealSinCosPair p = RealSinCos(top);
-            top = p.Cos / p.Sin;
+          case OpAcos:
+            top = RealAcos(top);
+            if (std::isnan(top)) return UndefinedValue;
             break;
-          }
-          case OpAsin: {
-            const Real q = top / std::sqrt(1 - top * top);
-            if (!std::isfinite(q)) return UndefinedValue;
-            top = RealAtan(q);
-            break;
-          }
-          case OpAcos: {
-            const Real q = top / std::sqrt(1 - top * top);
-            if (!std::isfinite(q)) return UndefinedValue;
-            top = evaluation::kHalfPi - RealAtan(q);
-            break;
-          }
           case OpAtg:
             if (!std::isfinite(top)) return UndefinedValue;
             top = RealAtan(top);
             break;
           case OpActg:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = evaluation::kHalfPi - RealAtan(top);
+            top = RealAcot(top);
             break;
           case OpExp:
             if (!std::isfinite(top)) return UndefinedValue;
             top = RealExp(top);
             break;
-          case OpLg: top = NaturalLog(top) / Ln10(); break;
-          case OpLn: top = NaturalLog(top); break;
+          case OpLg: top = RealLg(top); break;
+          case OpLn: top = RealLn(top); break;
           case OpAbs: top = std::fabs(top); break;
           case OpSqrt: top = std::sqrt(top); break;
           case OpInt: top = std::trunc(top); break;

@@ -34,12 +34,13 @@ void SetBoundValue(BoundFormula& bound, Real value) {
 std::optional<PickedPoint> PickPoint(App& app) {
   ShowHint(app, JoinLines({"Przesuń strzałkę do po-", "trzebnego punktu klawi-", "szami←, →, ↑, ↓",
                            "Enter - zaznaczenie", "Esc - rezygnacja"}));
-  const GraphView graphView(app);
+  // The graph viewport stays selected for the crosses the callers draw.
+  SelectGraphViewport(app);
   IntPoint cursor{5, 5};
   // F1 shows the topic of the command that asked for the point.
   const std::uint8_t key = GraphCursor(app, cursor, MakeKeySet({kCharEnter, kClickGraph, kCharEsc}), app.HelpContext);
   if (key == kCharEsc) return std::nullopt;
-  return PickedPoint{cursor, CursorToWorld(graphView.Mapping, cursor)};
+  return PickedPoint{cursor, CursorToWorld(GraphMapping(app), cursor)};
 }
 
 namespace {

@@ -97,7 +97,7 @@ ImplicitCurveScan::ImplicitCurveScan(const Formula& g, const ScanGrid& grid, Pix
 void ImplicitCurveScan::ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
   Values.resize(x.size());
   G.Evaluate(x, y, Values);
-  for (std::size_t i = 0; i < x.size(); ++i) classes[i] = static_cast<std::int8_t>(SignClass(Values[i]));
+  SignClasses(Values, classes);
 }
 
 bool ImplicitCurveScan::RefineCell(int c00, int c10, int c01, int c11) const {

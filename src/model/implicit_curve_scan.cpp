@@ -88,9 +88,6 @@ std::size_t GridScanner::PlaceFineGrid(const ScanGrid& grid, Real y, Real y2) {
   return fineRows;
 }
 
-void GridRowEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> out) {
-  Ys.assign(x.size(), y);
-  Batch.Evaluate(x, Ys, out);
-}
+void GridRowEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> out) { Batch.Evaluate(x, y, out); }
 
 }  // namespace velk

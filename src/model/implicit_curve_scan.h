@@ -191,7 +191,6 @@ class GridRowEvaluator {
 
  private:
   BatchEvaluator Batch;
-  std::vector<Real> Ys;  // y at every point of the row
 };
 
 }  // namespace velk

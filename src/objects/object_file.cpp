@@ -77,7 +77,7 @@ void SetCurrentFile(App& app, const fs::path& path) {
 }
 
 void OpenObjects(App& app) {
-  const fs::path path = ChooseFile(app, kExtraEntryName);
+  const fs::path path = ChooseFile(app, app.FilePlace, kExtraEntryName);
   if (path.empty()) return;
   const SlotObjects before = ObjectsOf(app.Slots);
   const OpenedFile opened = ReadChosenFile(app.Slots, path);
@@ -101,7 +101,7 @@ void SaveObjects(App& app, SaveName name) {
   // The command leaves its pull-down on the screen until here.
   if (app.Menus.OpenMenu) CloseWindow(app);
   if (name == SaveName::Ask || app.CurrentFilePath.empty()) {
-    const fs::path chosen = ChooseFileToWrite(app, kExtraEntryNew);
+    const fs::path chosen = ChooseFileToWrite(app, app.FilePlace, kExtraEntryNew);
     if (chosen.empty()) return;
     SetCurrentFile(app, chosen);
   }

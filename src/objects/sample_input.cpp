@@ -100,7 +100,7 @@ namespace {
 // The editor on the lines, and the text they make: written to the sample's
 // temporary file, or kept in memory only where that file cannot be made.
 std::optional<std::string> EditKeyboardLines(App& app, SampleObject& sample, DataLines& lines) {
-  return EditDataText(app, sample.ClaimTempFile() ? &sample.TempFilePath() : nullptr, lines);
+  return EditDataText(app, app.FilePlace, sample.ClaimTempFile() ? &sample.TempFilePath() : nullptr, lines);
 }
 
 // The data came from the keyboard. The name is taken only now, so that an
@@ -239,7 +239,7 @@ bool EditSampleDefinition(App& app, SampleObject& sample) {
       if (ok) sample.ClassCount = sample.VariantCount;
       break;
     case SourceChoice::File: {
-      const std::filesystem::path file = ChooseFile(app, kExtraEntryName);
+      const std::filesystem::path file = ChooseFile(app, app.FilePlace, kExtraEntryName);
       if (file.empty()) return false;
       ShowChoiceHint(app);
       MenuList kinds = MakeMenuList({"Warianty z pliku", "Częstości z pliku", "Częstości wzgl. z pliku"}, 240);

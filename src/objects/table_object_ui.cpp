@@ -62,13 +62,13 @@ bool EnterTableFromKeyboard(App& app, TableObject& table) {
   table.SourceFileName = table.TempFileName;
   // The text just written is the file's: read from it, so the check does
   // not depend on reading the file back.
-  const std::optional<std::string> text = EditDataText(app, inFile ? &table.TempFilePath() : nullptr, lines);
+  const std::optional<std::string> text = EditDataText(app, app.FilePlace, inFile ? &table.TempFilePath() : nullptr, lines);
   return text && ReadSourceText(app, table, *text);
 }
 
 // "Tablica z pliku": a data file picked with the file chooser.
 bool EnterTableFromFile(App& app, TableObject& table) {
-  const std::filesystem::path chosen = ChooseFile(app, kExtraEntryName);
+  const std::filesystem::path chosen = ChooseFile(app, app.FilePlace, kExtraEntryName);
   if (chosen.empty()) return false;
   table.SourceFileName = StoredFileName(chosen.string());
   if (IsRegularFileLongerThan(chosen, kMaxDataFileBytes)) app.PendingHint = DataFileTooLongNotice(kMaxDataFileBytes);

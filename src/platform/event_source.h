@@ -73,6 +73,11 @@ class EventSource {
   // returns Quit, again and again); otherwise an event that is already
   // there, or nothing.
   virtual std::optional<InputEvent> NextEvent(EventRequest request) = 0;
+  // True when abort polls would find nothing until the program next asks
+  // with a wait or a poll, so that the input need not ask them: a script
+  // whose next steps are not for abort polls. A source that learns of
+  // events by itself (a window) says false.
+  virtual bool AbortPollsStayIdle() const { return false; }
   // Whether a mouse is there.
   virtual bool HasMouse() const { return true; }
   // The pointer is shown over the screen or not.

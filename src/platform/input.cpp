@@ -67,6 +67,7 @@ void Input::ForgetQuit() {
 }
 
 void Input::Drain(EventRequest request) {
+  AbortPollsIdle = false;
   while (auto event = Source.NextEvent(request)) Process(*event);
   NoteStopSignals();
 }
@@ -105,6 +106,7 @@ KeyCode Input::ReadKey() {
     NoteStopSignals();
     if (Quit) ThrowQuit();
     if (TakeKey(key)) return key;
+    AbortPollsIdle = false;
     if (auto event = Source.NextEvent(EventRequest::Wait)) Process(*event);
   }
 }
@@ -171,14 +173,28 @@ WaitResult Input::WaitEvent() {
         return {static_cast<KeyCode>(ButtonBit(button)), true, presses.LastPosition};
       }
     }
+    AbortPollsIdle = false;
     if (auto event = Source.NextEvent(EventRequest::Wait)) Process(*event);
   }
 }
 
 std::uint8_t Input::PollAbort() {
+  // The usual case, nothing to report, without asking the source: what the
+  // full poll below would do when the source has nothing and no signal,
+  // key or press came.
+  if (AbortPollsIdle && StopSignalCount() == StopSignalsSeen && !Quit && TypeAhead.empty() &&
+      Presses[1].Count == 0) {
+    PresentIfDue();
+    return 0;
+  }
   // One event a poll: a script's ! steps go to one poll each, and the
   // sources hand out what they have gathered one by one anyway.
-  if (auto event = Source.NextEvent(EventRequest::AbortPoll)) Process(*event);
+  if (auto event = Source.NextEvent(EventRequest::AbortPoll)) {
+    AbortPollsIdle = false;
+    Process(*event);
+  } else {
+    AbortPollsIdle = Source.AbortPollsStayIdle();
+  }
   NoteStopSignals();
   if (Quit) return kCharEsc;
   KeyCode key = 0;

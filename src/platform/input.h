@@ -159,6 +159,9 @@ class Input {
   std::deque<InputEvent> TypeAhead;  // key events only
   bool LastKeyShift = false;
   bool Quit = false;
+  // The source said that abort polls find nothing until the next wait or
+  // poll asks it (EventSource::AbortPollsStayIdle).
+  bool AbortPollsIdle = false;
   int StopSignalsSeen;
 
   bool HasMouse;

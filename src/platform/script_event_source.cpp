@@ -82,6 +82,12 @@ std::optional<InputEvent> ScriptEventSource::NextEvent(EventRequest request) {
   return std::nullopt;
 }
 
+bool ScriptEventSource::AbortPollsStayIdle() const {
+  // Only NextEvent moves these on.
+  return Live == nullptr && !PendingRelease && HeldForAbort.empty() &&
+         !(Next < Steps.size() && Steps[Next].ForAbortPoll);
+}
+
 std::optional<InputEvent> ScriptEventSource::NextForAbortPoll() {
   if (!HeldForAbort.empty()) {
     HeldStep& held = HeldForAbort.front();

@@ -44,6 +44,7 @@ class ScriptEventSource final : public EventSource {
   // script runs out while it waits anywhere else (once: the waits after
   // that get Quit).
   std::optional<InputEvent> NextEvent(EventRequest request) override;
+  bool AbortPollsStayIdle() const override;
   void SetPointerVisible(bool visible) override;
   void SetWaitingInMenuBar(bool waiting) override { InMenuBar = waiting; }
 

@@ -80,7 +80,7 @@ void FrequencyTableCommand(App& app) {
   DataLines lines = FrequencyTableLines(sample, choice == 1);
   // The table is for reading: its lines are dropped however the editor is
   // left ("Plik" still lets the user keep them in a file).
-  EditLines(app, lines);
+  EditLines(app, app.FilePlace, lines);
 }
 
 }  // namespace velk

@@ -84,7 +84,7 @@ void DrawRows(UiContext& app, const DataLinesEditor& editor) {
 
 }  // namespace
 
-std::uint8_t EditLines(UiContext& app, DataLines& lines, std::string_view note) {
+std::uint8_t EditLines(UiContext& app, FileChooserPlace& place, DataLines& lines, std::string_view note) {
   const GraphicsStateGuard keep(app.Graphics);
   const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::List);
   const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextDataEditor);
@@ -108,7 +108,7 @@ std::uint8_t EditLines(UiContext& app, DataLines& lines, std::string_view note) 
     switch (editor.Apply(event.Key, event.Scan, cursor)) {
       case DataEditOutcome::Cancel: return kCharEsc;
       case DataEditOutcome::Leave: return kCharEnter;
-      case DataEditOutcome::SaveAs: SaveLinesAs(app, lines); return kCharEnter;
+      case DataEditOutcome::SaveAs: SaveLinesAs(app, place, lines); return kCharEnter;
       case DataEditOutcome::Continue:
         DrawRows(app, editor);
         DrawState(app, editor, cursor);
@@ -121,26 +121,28 @@ bool WriteDataLines(const std::filesystem::path& file, const DataLines& lines) {
   return WriteFileReplacing(file, DataFileText(lines)).Ok;
 }
 
-bool EditDataFile(UiContext& app, const std::filesystem::path& file, DataLines& lines) {
+bool EditDataFile(UiContext& app, FileChooserPlace& place, const std::filesystem::path& file, DataLines& lines) {
   for (;;) {
-    if (EditLines(app, lines) == kCharEsc) return false;
+    if (EditLines(app, place, lines) == kCharEsc) return false;
     if (WriteDataLines(file, lines)) return true;
     Warning(app, ToCp852("     Błąd pliku!     "), "");
   }
 }
 
-std::optional<std::string> EditDataText(UiContext& app, const std::filesystem::path* file, DataLines& lines) {
+std::optional<std::string> EditDataText(UiContext& app, FileChooserPlace& place, const std::filesystem::path* file,
+                                        DataLines& lines) {
   if (file != nullptr) {
-    if (!EditDataFile(app, *file, lines)) return std::nullopt;
-  } else if (EditLines(app, lines, JoinLines({"Dane nie będą zapisane", "w pliku (tylko pamięć)"})) == kCharEsc) {
+    if (!EditDataFile(app, place, *file, lines)) return std::nullopt;
+  } else if (EditLines(app, place, lines, JoinLines({"Dane nie będą zapisane", "w pliku (tylko pamięć)"})) ==
+             kCharEsc) {
     return std::nullopt;
   }
   return DataFileText(lines);
 }
 
-bool SaveLinesAs(UiContext& app, const DataLines& lines) {
+bool SaveLinesAs(UiContext& app, FileChooserPlace& place, const DataLines& lines) {
   CloseWindow(app);
-  const std::filesystem::path file = ChooseFileToWrite(app, kExtraEntryNew);
+  const std::filesystem::path file = ChooseFileToWrite(app, place, kExtraEntryNew);
   if (file.empty()) return false;
   if (WriteDataLines(file, lines)) return true;
   Warning(app, ToCp852("     Błąd pliku!     "), "");

@@ -167,8 +167,15 @@ FileChooserLayout FileChooserLayoutFor(int lineHeight) {
   return layout;
 }
 
-fs::path ChooseFile(UiContext& app, std::string_view extraEntry) {
-  FileChooserPlace& place = app.FilePlace;
+FileChooserPlace StartingPlace() {
+  FileChooserPlace place;
+  place.Drives = SystemDrives();
+  place.CurrentDrive = 'W';
+  place.Directory = DriveOfLetter(place.Drives, 'W').value_or(Drive{'C', "/"}).Place;
+  return place;
+}
+
+fs::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view extraEntry) {
   const DriveList drives = ExistingDrives(place.Drives);
   place.CurrentDrive = DriveOfDirectory(drives, place.Directory, place.CurrentDrive);
   ShowHint(app, ChooserHint());

@@ -5,14 +5,15 @@
 // drives, picks a file, or picks the extra entry and types a new name.
 //
 // Browsing never changes the program's current directory: the chooser
-// keeps its own place (UiContext::FilePlace), so the next choice starts
-// where the last one ended, while the workspace and the temporary files
-// stay where the program started.
+// keeps its own place (a FileChooserPlace its caller holds: the program's
+// App has one), so the next choice starts where the last one ended, while
+// the workspace and the temporary files stay where the program started.
 
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
 
+#include "platform/drive_map.h"
 #include "ui/ui_context.h"
 
 namespace velk {
@@ -27,6 +28,17 @@ inline constexpr int kFileColumns = 3;
 inline constexpr int kFileRows = 10;
 inline constexpr int kFilesPerPage = kFileColumns * kFileRows;
 inline constexpr int kDriveCellWidth = 16;
+
+// Where the file chooser browses, kept from one choice to the next: its
+// drives, the one shown as current and the directory it lists.
+struct FileChooserPlace {
+  DriveList Drives;
+  char CurrentDrive = 'W';
+  std::filesystem::path Directory;  // absolute, lexically normal
+};
+
+// The system's drives, on W:, the working directory of the start.
+FileChooserPlace StartingPlace();
 
 // The chooser's places inside its window (the viewport below the title
 // bar), for a line height: the drive line's first cell, the list panel as
@@ -46,7 +58,8 @@ FileChooserLayout FileChooserLayoutFor(int lineHeight);
 // as the listing writes places (TypedPath: a drive letter, backslashes,
 // "\.."), relative to the directory shown; a name with neither is taken as
 // typed, a "/" in it or a ".." leading where it leads. A drive letter the
-// machine lacks leaves the user in the list.
-std::filesystem::path ChooseFile(UiContext& app, std::string_view extraEntry);
+// machine lacks leaves the user in the list. The place moves with the
+// user's browsing.
+std::filesystem::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view extraEntry);
 
 }  // namespace velk

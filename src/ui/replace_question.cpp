@@ -40,9 +40,9 @@ bool AskReplace(UiContext& app) {
   }
 }
 
-std::filesystem::path ChooseFileToWrite(UiContext& app, std::string_view extraEntry) {
+std::filesystem::path ChooseFileToWrite(UiContext& app, FileChooserPlace& place, std::string_view extraEntry) {
   for (;;) {
-    const std::filesystem::path chosen = ChooseFile(app, extraEntry);
+    const std::filesystem::path chosen = ChooseFile(app, place, extraEntry);
     if (chosen.empty() || !NameIsTaken(chosen) || AskReplace(app)) return chosen;
   }
 }

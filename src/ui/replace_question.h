@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "ui/file_chooser.h"
 #include "ui/ui_context.h"
 
 namespace velk {
@@ -26,6 +27,6 @@ bool AskReplace(UiContext& app);
 
 // ChooseFile, and for a taken name AskReplace, until the user names a free
 // file, agrees to replace one, or gives up (an empty path).
-std::filesystem::path ChooseFileToWrite(UiContext& app, std::string_view extraEntry);
+std::filesystem::path ChooseFileToWrite(UiContext& app, FileChooserPlace& place, std::string_view extraEntry);
 
 }  // namespace velk

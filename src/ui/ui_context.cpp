@@ -49,9 +49,6 @@ UiContext::UiContext(GraphicsMode mode, const PlatformFactory& makePlatform)
   } else {
     Colours = ColourRoles::TwoColour();
   }
-  FilePlace.Drives = SystemDrives();
-  FilePlace.CurrentDrive = 'W';
-  FilePlace.Directory = DriveOfLetter(FilePlace.Drives, 'W').value_or(Drive{'C', "/"}).Place;
 }
 
 }  // namespace velk

@@ -15,7 +15,6 @@
 
 #include "platform/clock.h"
 #include "platform/display.h"
-#include "platform/drive_map.h"
 #include "platform/event_source.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
@@ -55,16 +54,6 @@ struct FileChooserRegions {
   IntRect DriveLine;  // kClickFileDrive
   IntRect List;       // kClickFileList
   IntRect OkButton;   // kClickFileOk
-};
-
-// Where the file chooser browses, kept from one choice to the next: its
-// drives, the one shown as current and the directory it lists. Browsing
-// never changes the program's own current directory, where the workspace
-// and the temporary files stay.
-struct FileChooserPlace {
-  DriveList Drives;
-  char CurrentDrive = 'W';
-  std::filesystem::path Directory;  // absolute, lexically normal
 };
 
 // What the program reads its input from and shows its screen on. The parts
@@ -113,8 +102,6 @@ class UiContext {
   std::uint8_t PageStepX = 8;
   std::uint8_t PageStepY = 9;
   FileChooserRegions FileChooser;
-  // Starts on W:, the working directory of the start.
-  FileChooserPlace FilePlace;
 
   // What F1 and Ctrl-F1 show in a list; the help viewer fills them. F1 gets
   // the list's row + 1, which the help context turns into a topic. Empty

@@ -38,7 +38,8 @@ void DrawCornerLabels(App& app, const WorldRect& window);
 // unit marks into the current viewport, which the caller has set to the
 // graph viewport of size `view`. Leaves the drawing state as it found it.
 void DrawAxes(Graphics& graphics, const WorldRect& window, ViewSize view, const ColourRoles& roles);
-// The same with the App's kernel, ViewW, ViewH and colour roles.
+// The same with the App's kernel, the graph viewport's size and the colour
+// roles.
 void DrawAxes(App& app, const WorldRect& window);
 
 }  // namespace velk

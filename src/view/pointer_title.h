@@ -27,7 +27,7 @@ class PointerTitleReadout {
   PointerTitleReadout& operator=(const PointerTitleReadout&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   Input::PointerObserver Previous;
   std::string Shown;
 };

@@ -25,8 +25,8 @@ std::string ShortenedFileName(std::string_view name, int width);
 
 // Redraws both lines, "Skala=Auto" or "Skala=Użytkownika" and the shortened
 // file name (code page 852), only on the tall screens (LineHeight above
-// 12), where the panel has room for them below the hints. The viewport, the
-// drawing state and ViewW, ViewH are left as they were.
+// 12), where the panel has room for them below the hints. The drawing
+// state, the viewport included, is left as it was.
 void DrawScaleStatus(App& app, const PlotWindow& window, std::string_view currentFileName);
 
 }  // namespace velk

@@ -62,26 +62,26 @@ std::string Escaped(std::string_view cp852) {
 class OffScreenDrawing {
  public:
   OffScreenDrawing(App& app, DrawingRecorder& recorder)
-      : Owner(app), SavedPixels(app.Screen.Pixels), SavedWindow(app.PlotWindow), Guard(app.Graphics) {
+      : Program(app), SavedPixels(app.Screen.Pixels), SavedWindow(app.PlotWindow), Guard(app.Graphics) {
     for (int slot = 1; slot <= kSlotCount; ++slot) {
       const GraphObject* object = app.Slots.Object(slot);
       SavedPlotted[slot - 1] = object != nullptr && object->Plotted;
     }
-    Owner.Graphics.SetRecorder(&recorder);
+    Program.Graphics.SetRecorder(&recorder);
   }
   ~OffScreenDrawing() {
-    Owner.Graphics.SetRecorder(nullptr);
-    Owner.Screen.Pixels = SavedPixels;
-    static_cast<PlotWindow&>(Owner.PlotWindow) = SavedWindow;
+    Program.Graphics.SetRecorder(nullptr);
+    Program.Screen.Pixels = SavedPixels;
+    static_cast<PlotWindow&>(Program.PlotWindow) = SavedWindow;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-      if (GraphObject* object = Owner.Slots.Object(slot)) object->Plotted = SavedPlotted[slot - 1];
+      if (GraphObject* object = Program.Slots.Object(slot)) object->Plotted = SavedPlotted[slot - 1];
     }
   }
   OffScreenDrawing(const OffScreenDrawing&) = delete;
   OffScreenDrawing& operator=(const OffScreenDrawing&) = delete;
 
  private:
-  App& Owner;
+  App& Program;
   std::vector<std::uint8_t> SavedPixels;
   PlotWindow SavedWindow;
   GraphicsStateGuard Guard;

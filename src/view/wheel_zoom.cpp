@@ -86,29 +86,29 @@ void ShowUserWindow(App& app, const WorldRect& window) {
   DrawScaleStatus(app, app.PlotWindow, app.CurrentFileName.View());
 }
 
-GraphPointerControl::GraphPointerControl(App& app) : Owner(app), WindowDepth(app.Windows.Count()) {
-  Previous = Owner.Input.SetPointerObserver([this](const InputEvent& event) { Observe(event); });
+GraphPointerControl::GraphPointerControl(App& app) : Program(app), WindowDepth(app.Windows.Count()) {
+  Previous = Program.Input.SetPointerObserver([this](const InputEvent& event) { Observe(event); });
 }
 
-GraphPointerControl::~GraphPointerControl() { Owner.Input.SetPointerObserver(std::move(Previous)); }
+GraphPointerControl::~GraphPointerControl() { Program.Input.SetPointerObserver(std::move(Previous)); }
 
 void GraphPointerControl::Observe(const InputEvent& event) {
   if (Previous) Previous(event);
   // A plot started here polls for an abort and so takes in events too;
   // those wait for the plot to end. So do all while a window is open.
-  if (Busy || Owner.Windows.Count() != WindowDepth) {
+  if (Busy || Program.Windows.Count() != WindowDepth) {
     DragStart.reset();
     return;
   }
-  const IntRect& area = Owner.Layout.GraphView;
+  const IntRect& area = Program.Layout.GraphView;
   const ViewSize view = ViewSizeOf(area);
   const IntPoint pixel{event.Position.X - area.X1, event.Position.Y - area.Y1};
   std::optional<WorldRect> next;
   switch (event.Kind) {
     case EventKind::Wheel:
       if (!IsInside(area, event.Position)) return;
-      next = event.Shift ? ShiftWheelWindow(Owner.PlotWindow, event.Steps, view)
-                         : WheelZoomedWindow(Owner.PlotWindow, view, pixel, event.Steps);
+      next = event.Shift ? ShiftWheelWindow(Program.PlotWindow, event.Steps, view)
+                         : WheelZoomedWindow(Program.PlotWindow, view, pixel, event.Steps);
       break;
     case EventKind::MouseDown:
       if (event.Button != MouseButton::Right) return;
@@ -120,7 +120,7 @@ void GraphPointerControl::Observe(const InputEvent& event) {
       const IntPoint from{DragStart->X - area.X1, DragStart->Y - area.Y1};
       DragStart.reset();
       if (from.X == pixel.X && from.Y == pixel.Y) return;
-      next = DraggedWindow(Owner.PlotWindow, view, from, pixel);
+      next = DraggedWindow(Program.PlotWindow, view, from, pixel);
       break;
     }
     default:
@@ -129,7 +129,7 @@ void GraphPointerControl::Observe(const InputEvent& event) {
   if (!next) return;
   Busy = true;
   try {
-    ShowUserWindow(Owner, *next);
+    ShowUserWindow(Program, *next);
   } catch (...) {
     Busy = false;
     throw;

@@ -59,7 +59,7 @@ class GraphPointerControl {
  private:
   void Observe(const InputEvent& event);
 
-  App& Owner;
+  App& Program;
   std::size_t WindowDepth;
   Input::PointerObserver Previous;
   std::optional<IntPoint> DragStart;  // screen pixels of the right button's press

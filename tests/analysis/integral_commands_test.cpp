@@ -15,7 +15,7 @@
 #include "analysis/screen_text.h"
 #include "formula/format_real.h"
 #include "objects/object_fixtures.h"
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "platform/cp852.h"
 #include "shell/program.h"
 #include "ui/headless_app.h"

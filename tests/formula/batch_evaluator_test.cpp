@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <numbers>
@@ -110,6 +111,18 @@ void ExpectAgreement(const Formula& f, const std::string& name) {
       ASSERT_TRUE(SameBits(fixed[i], single)) << name << " with the fixed y=" << Describe(yv)
                                               << " at x=" << Describe(kXs[i]) << ": batch " << Describe(fixed[i])
                                               << ", single " << Describe(single);
+    }
+    // One y for a whole row, given to an evaluator compiled without it; the
+    // row is longer than a block.
+    std::vector<Real> xs;
+    for (int copy = 0; copy < 3; ++copy) xs.insert(xs.end(), kXs.begin(), kXs.end());
+    std::vector<Real> row(xs.size(), 7);
+    BatchEvaluator(f).Evaluate(xs, yv, row);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+      const Real single = EvaluateFormula(xs[i], yv, f);
+      ASSERT_TRUE(SameBits(row[i], single)) << name << " with the row's y=" << Describe(yv) << " at x="
+                                            << Describe(xs[i]) << ": batch " << Describe(row[i]) << ", single "
+                                            << Describe(single);
     }
   }
 }
@@ -261,6 +274,18 @@ TEST(BatchEvaluator, FusesTheCommonShapes) {
   Formula chain;
   for (std::uint8_t b : LongChainCode()) chain.Code.Push(b);
   EXPECT_EQ(BatchEvaluator(chain).ProgramShape(), batch::Shape::PerPoint);
+}
+
+TEST(SignClasses, GiveSignClassForEveryEncoding) {
+  std::vector<Real> values = kXs;
+  for (Real v : {ResultLimit, -ResultLimit, std::nextafter(ResultLimit, 0.0L), std::nextafter(ResultLimit, 2e100L),
+                 UndefinedValue, -UndefinedValue, -Limits::denorm_min(), -kPseudoDenormal, -kUnnormal,
+                 -kPseudoInfinity, -Limits::quiet_NaN(), 1e-4940L, -1e-4940L})
+    values.push_back(v);
+  std::vector<std::int8_t> classes(values.size(), 7);
+  SignClasses(values, classes);
+  for (std::size_t i = 0; i < values.size(); ++i)
+    EXPECT_EQ(classes[i], SignClass(values[i])) << Describe(values[i]);
 }
 
 }  // namespace

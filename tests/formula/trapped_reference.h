@@ -3,8 +3,8 @@
 // exception flags after every element, as the evaluator's contract reads. It
 // is slow, and serves only to check that the fast evaluator is equivalent.
 // It shares the evaluator's elementary functions, so that the two can be
-// compared value for value; those are checked against glibc's, exception
-// flags included, in x87_math_test.cpp.
+// compared value for value; those are checked against 113-bit references and
+// glibc's exception flags in elementary_test.cpp.
 
 #include <cfenv>
 #include <cmath>
@@ -12,14 +12,12 @@
 #include <vector>
 
 #include "formula/formula.h"
-#include "formula/x87_math.h"
+#include "formula/elementary.h"
 
 namespace velk::testing {
 
 inline Real TrappedEvaluate(Real x, Real y, const Formula& f) {
   constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-  const Real halfPi = std::numbers::pi_v<Real> / 2;
-  const Real ln10 = RealLn(10.0L);
   std::vector<Real> stack;
   std::feclearexcept(FE_ALL_EXCEPT);
   for (std::size_t i = 1; i <= f.Code.size(); ++i) {
@@ -55,7 +53,7 @@ inline Real TrappedEvaluate(Real x, Real y, const Formula& f) {
             }
             a = r;
           } else {
-            const Real p = RealExp(b * RealLn(std::fabs(base)));
+            const Real p = RealPowerByLogarithm(std::fabs(base), b);
             if (base > 0) {
               a = p;
             } else {
@@ -74,14 +72,14 @@ inline Real TrappedEvaluate(Real x, Real y, const Formula& f) {
       switch (op) {
         case OpSin: t = RealSin(t); break;
         case OpCos: t = RealCos(t); break;
-        case OpTg: t = RealSin(t) / RealCos(t); break;
-        case OpCtg: t = RealCos(t) / RealSin(t); break;
-        case OpAsin: t = RealAtan(t / std::sqrt(1 - t * t)); break;
-        case OpAcos: t = halfPi - RealAtan(t / std::sqrt(1 - t * t)); break;
+        case OpTg: t = RealTan(t); break;
+        case OpCtg: t = RealCot(t); break;
+        case OpAsin: t = RealAsin(t); break;
+        case OpAcos: t = RealAcos(t); break;
         case OpAtg: t = RealAtan(t); break;
-        case OpActg: t = halfPi - RealAtan(t); break;
+        case OpActg: t = RealAcot(t); break;
         case OpExp: t = RealExp(t); break;
-        case OpLg: t = RealLn(t) / ln10; break;
+        case OpLg: t = RealLg(t); break;
         case OpLn: t = RealLn(t); break;
         case OpAbs: t = std::fabs(t); break;
         case OpSqrt: t = std::sqrt(t); break;

@@ -150,6 +150,25 @@ TEST(ConstructCircle, BothPointsPickedAreMarkedWithCrossesThatStay) {
   }
 }
 
+// The command may start with any viewport in force (the menu bar's, after a
+// pull-down); the picks select the graph's, so the crosses land there.
+TEST(ConstructCircle, TheCrossesLandInTheGraphWhateverViewportWasInForce) {
+  const App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  const IntPoint centre{180, 200};
+  const IntPoint point{240, 200};
+  App app = MakeHeadlessApp(GraphicsMode::Vga, Method(0) + Click(probe, centre) + Click(probe, point));
+  ClearGraphView(app, {-5, 5, -5, 5});
+  SetPanelViewport(app, app.Layout.MenuBarView);
+  const Framebuffer before = app.Screen;
+  ConstructCircle(app);
+  ASSERT_NE(CurveIn(app, 1), nullptr);
+  const IntRect& view = app.Layout.GraphView;
+  for (const IntPoint& at : {centre, point}) {
+    EXPECT_NE(app.Screen.At(view.X1 + at.X + 3, view.Y1 + at.Y), before.At(view.X1 + at.X + 3, view.Y1 + at.Y))
+        << at.X << "," << at.Y;
+  }
+}
+
 TEST(ConstructCircle, EscAtAnyPromptLeavesNoObjectAndTheScreenAsItWas) {
   const App probe = MakeHeadlessApp(GraphicsMode::Vga);
   const std::string cases[] = {

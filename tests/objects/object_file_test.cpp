@@ -16,11 +16,14 @@
 #include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "platform/cp852.h"
+#include "support/scratch_directory.h"
 #include "ui/headless_app.h"
 #include "view/scale_status.h"
 
 namespace velk {
 namespace {
+
+using testing::ScratchDirectory;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -32,14 +35,6 @@ std::string TextOf(const App& app, int slot) { return app.Slots.Object(slot)->De
 
 class ObjectFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("velk-objects-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
 
   // An App whose chooser shows the test's directory, reporting each
   // warning box it waits in.
@@ -84,7 +79,8 @@ class ObjectFiles : public ::testing::Test {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()));
   }
 
-  fs::path Dir;
+  ScratchDirectory Scratch{"objects"};
+  fs::path Dir = Scratch.Path();
 };
 
 TEST_F(ObjectFiles, SaveAsksForANameWhenThereIsNoneAndWritesTheSlots) {

@@ -13,7 +13,7 @@
 #include "app/app.h"
 #include "model/polyline_object.h"
 #include "model/table_object.h"
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "ui/windows.h"
 
 namespace velk::testing {

@@ -312,11 +312,14 @@ TEST(TableRecord, RecordsNoTableCanHoldAreRefused) {
     std::size_t Offset;
     std::uint8_t Value;
     std::uint8_t Next;
-  } damage[] = {{2478, 0xE9, 3}, {2480, 8, 0}};  // 1001 points; degree 8
+  } damage[] = {
+      {TableObject::Record::kPointCount, 0xE9, 3},  // 1001 points
+      {TableObject::Record::kDegree, 8, 0},         // degree 8
+  };
   for (const auto& d : damage) {
     std::string bytes = good + std::string(20000, '\0');
     bytes[d.Offset] = static_cast<char>(d.Value);
-    if (d.Offset == 2478) bytes[2479] = static_cast<char>(d.Next);
+    if (d.Offset == TableObject::Record::kPointCount) bytes[d.Offset + 1] = static_cast<char>(d.Next);
     std::istringstream in(bytes);
     TableObject loaded(in);
     EXPECT_FALSE(in) << d.Offset;

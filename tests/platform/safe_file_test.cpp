@@ -1,4 +1,5 @@
 #include "platform/safe_file.h"
+#include "support/scratch_directory.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -21,6 +22,8 @@
 
 namespace velk {
 namespace {
+
+using testing::ScratchDirectory;
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -53,14 +56,6 @@ std::vector<fs::path> TemporaryNames(const fs::path& file) {
 
 class SafeFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("velk-safe-file-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "-" + std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
 
   // Every entry of the directory, to see that nothing was left behind.
   std::vector<std::string> Entries(const fs::path& directory) const {
@@ -70,7 +65,8 @@ class SafeFile : public ::testing::Test {
     return names;
   }
 
-  fs::path Dir;
+  ScratchDirectory Scratch{"safe-file"};
+  fs::path Dir = Scratch.Path();
 };
 
 TEST_F(SafeFile, WritesANewFileWithTheUsersModeAndLeavesNothingElse) {

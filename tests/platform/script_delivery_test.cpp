@@ -65,6 +65,16 @@ TEST(ScriptDelivery, MarkedEventsGoToTheNextAbortPoll) {
   }
 }
 
+TEST(ScriptDelivery, PollsThatFoundNothingStillSeeTheMarkedEventsAfterTheNextWait) {
+  ScriptRun run("F5 F6 !Esc F7");
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyF5);
+  // Nothing for these: the script's next step is for a wait.
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(run.In.PollAbort(), 0);
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyF6);
+  EXPECT_EQ(run.In.PollAbort(), 27);
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyF7);
+}
+
 TEST(ScriptDelivery, ClicksAndShiftedKeys) {
   ScriptRun run("click:100,50 rclick:3,4 Shift-Down Down");
   EXPECT_EQ(run.In.WaitEvent(), (WaitResult{1, true, {100, 50}}));

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "png_reader.h"
+#include "support/scratch_directory.h"
 
 namespace velk {
 namespace {
@@ -12,9 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SnapshotFixture : ::testing::Test {
-  fs::path Dir = fs::temp_directory_path() / ("velk_snapshot_" + std::to_string(::getpid()));
-  void SetUp() override { fs::create_directories(Dir); }
-  void TearDown() override { fs::remove_all(Dir); }
+  testing::ScratchDirectory Scratch{"snapshot"};
+  fs::path Dir = Scratch.Path();
 };
 
 TEST_F(SnapshotFixture, IndicesAreColourNumbersAndPaletteTheColours) {

@@ -52,6 +52,16 @@ TEST(StopSignals, AfterForgetQuitTheWaitsGoOnUntilTheNextSignal) {
   EXPECT_THROW(input.In.WaitEvent(), QuitRequested);
 }
 
+TEST(StopSignals, ASignalDuringQuietAbortPollsStopsTheComputation) {
+  const StopSignalHandlers handlers;
+  ScriptedInput input("Enter F4");
+  EXPECT_EQ(input.In.WaitEvent().Code, kKeyEnter);
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(input.In.PollAbort(), 0);
+  ASSERT_EQ(::raise(SIGINT), 0);
+  EXPECT_EQ(input.In.PollAbort(), kCharEsc);
+  EXPECT_THROW(input.In.WaitEvent(), QuitRequested);
+}
+
 TEST(StopSignals, TheEarlierHandlersComeBack) {
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;

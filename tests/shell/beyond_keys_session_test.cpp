@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "model/table_object.h"
 #include "platform/cp852.h"
 #include "platform/key_script.h"

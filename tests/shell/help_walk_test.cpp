@@ -11,7 +11,7 @@
 #include <variant>
 #include <vector>
 
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "platform/cp852.h"
 #include "platform/key_script.h"
 #include "shell/dispatch.h"

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "ui/headless_app.h"
 #include "shell/menus.h"
 #include "platform/key_script.h"

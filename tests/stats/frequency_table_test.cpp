@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "stats/sample_commands.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 
 namespace velk::testing {
 namespace {

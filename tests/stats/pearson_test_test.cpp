@@ -14,7 +14,7 @@
 #include "formula/chi_square_table.h"
 #include "model/yx_function.h"
 #include "platform/cp852.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 #include "stats/screen_checks.h"
 #include "ui/headless_app.h"
 

@@ -11,7 +11,7 @@
 #include "objects/object_commands.h"
 #include "objects/object_ui.h"
 #include "platform/cp852.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 #include "stats/screen_checks.h"
 #include "ui/data_lines.h"
 #include "ui/headless_app.h"

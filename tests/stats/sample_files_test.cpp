@@ -10,7 +10,7 @@
 
 #include "objects/sample_object_ui.h"
 #include "platform/cp852.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 #include "stats/screen_checks.h"
 #include "ui/headless_app.h"
 

@@ -11,7 +11,7 @@
 #include "objects/object_panel.h"
 #include "platform/cp852.h"
 #include "stats/sample_commands.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 #include "stats/screen_checks.h"
 #include "ui/headless_app.h"
 #include "view/view_commands.h"

@@ -11,11 +11,14 @@
 #include <iterator>
 #include <string>
 
+#include "support/scratch_directory.h"
 #include "ui/headless_context.h"
 #include "ui/windows.h"
 
 namespace velk {
 namespace {
+
+using testing::ScratchDirectory;
 
 namespace fs = std::filesystem;
 using testing::CountColourIn;
@@ -34,7 +37,8 @@ DataLines PaddedLines(const std::vector<std::string>& texts) {
 // returns the editor's key.
 std::uint8_t Edit(const std::string& script, DataLines& lines) {
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
-  return EditLines(app, lines);
+  FileChooserPlace place = StartingPlace();
+  return EditLines(app, place, lines);
 }
 
 IntPoint CentreOf(const IntRect& rect) { return {(rect.X1 + rect.X2) / 2, (rect.Y1 + rect.Y2) / 2}; }
@@ -149,9 +153,10 @@ TEST(DataEditor, TheTitleBarButtonsAct) {
 
 TEST(DataEditor, EscLeavesWithItsKeyAndThePlaceAsItWas) {
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"5\" Esc");
+  FileChooserPlace place = StartingPlace();
   const std::vector<std::uint8_t> before = app.Screen.Pixels;
   DataLines lines;
-  EXPECT_EQ(EditLines(app, lines), kCharEsc);
+  EXPECT_EQ(EditLines(app, place, lines), kCharEsc);
   EXPECT_EQ(lines, PaddedLines({"5"})) << "the lines are edited in place; the caller drops them";
   EXPECT_EQ(app.ClickMode, ClickMode::MainScreen);
   EXPECT_EQ(app.HelpContext, 1);
@@ -167,6 +172,7 @@ TEST(DataEditor, EscLeavesWithItsKeyAndThePlaceAsItWas) {
 TEST(DataEditor, ShowsThePositionAndTheInsertMode) {
   ObservedContext test("Ins Down Right F2");
   UiContext& app = test.TheUi;
+  FileChooserPlace place = StartingPlace();
   const EditorButtonsLayout& b = app.Layout.EditorWindow;
   std::vector<int> insertInk, positionInk;
   std::vector<std::vector<std::uint8_t>> positions;
@@ -178,7 +184,7 @@ TEST(DataEditor, ShowsThePositionAndTheInsertMode) {
     positions.push_back(position);
   };
   DataLines lines = PaddedLines({"1", "2"});
-  EditLines(app, lines);
+  EditLines(app, place, lines);
   ASSERT_EQ(insertInk.size(), 4u);
   EXPECT_GT(insertInk[0], 0) << "\"Ins\" at the start";
   EXPECT_EQ(insertInk[1], 0) << "three blanks after Ins";
@@ -205,26 +211,20 @@ TEST(DataLines, FileTextAndLinesOfAText) {
 
 class DataFiles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("velk-data-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
   static std::string Read(const fs::path& path) {
     std::ifstream file(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(file), {});
   }
-  fs::path Dir;
+  ScratchDirectory Scratch{"data"};
+  fs::path Dir = Scratch.Path();
 };
 
 TEST_F(DataFiles, EditDataFileWritesThirtyOneCharactersAndCrLfALine) {
   std::ofstream(Dir / "sample.sta") << "old";
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"1.5\" Enter \"2\" F2");
+  FileChooserPlace place = StartingPlace();
   DataLines lines;
-  EXPECT_TRUE(EditDataFile(app, Dir / "sample.sta", lines));
+  EXPECT_TRUE(EditDataFile(app, place, Dir / "sample.sta", lines));
   EXPECT_EQ(Read(Dir / "sample.sta"), Padded("1.5") + "\r\n" + Padded("2") + "\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 1) << "no temporary file is left";
 }
@@ -232,8 +232,9 @@ TEST_F(DataFiles, EditDataFileWritesThirtyOneCharactersAndCrLfALine) {
 TEST_F(DataFiles, EscWritesNothing) {
   std::ofstream(Dir / "sample.sta") << "old";
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "\"1.5\" Esc");
+  FileChooserPlace place = StartingPlace();
   DataLines lines;
-  EXPECT_FALSE(EditDataFile(app, Dir / "sample.sta", lines));
+  EXPECT_FALSE(EditDataFile(app, place, Dir / "sample.sta", lines));
   EXPECT_EQ(Read(Dir / "sample.sta"), "old");
 }
 
@@ -242,6 +243,7 @@ TEST_F(DataFiles, AFailedWriteWarnsAndEditsAgainLeavingTheOldFileWhole) {
   fs::create_directories(Dir / "sample.sta" / "inside");
   ObservedContext test("\"1.5\" F2 Enter \"7\" Esc");
   UiContext& app = test.TheUi;
+  FileChooserPlace place = StartingPlace();
   int warnings = 0;
   int editorsOpen = 0;
   test.OnWait = [&] {
@@ -249,7 +251,7 @@ TEST_F(DataFiles, AFailedWriteWarnsAndEditsAgainLeavingTheOldFileWhole) {
     if (app.Windows.Count() == 1 && app.Windows.Top().Corner.X == app.Layout.EditorWindow.Window.X1) ++editorsOpen;
   };
   DataLines lines;
-  EXPECT_FALSE(EditDataFile(app, Dir / "sample.sta", lines));
+  EXPECT_FALSE(EditDataFile(app, place, Dir / "sample.sta", lines));
   EXPECT_EQ(warnings, 1);
   EXPECT_GE(editorsOpen, 2);
   EXPECT_EQ(lines, PaddedLines({"71.5"})) << "the editor came back on the same text";
@@ -263,18 +265,20 @@ TEST_F(DataFiles, PlikSavesTheLinesElsewhereThenLeavesAsF2) {
   for (const std::string& how : {script, std::string("\"3\" F5 Enter \"copy.txt\" Enter")}) {
     fs::remove(Dir / "copy.txt");
     UiContext app = MakeHeadlessContext(GraphicsMode::Vga, how);
-    app.FilePlace.Directory = Dir;
+    FileChooserPlace place = StartingPlace();
+    place.Directory = Dir;
     DataLines lines;
-    EXPECT_EQ(EditLines(app, lines), kCharEnter);
+    EXPECT_EQ(EditLines(app, place, lines), kCharEnter);
     EXPECT_EQ(Read(Dir / "copy.txt"), Padded("3") + "\r\n") << how;
     EXPECT_TRUE(app.Windows.Empty());
   }
   // Given up in the chooser, the editor is left all the same, nothing written.
   fs::remove(Dir / "copy.txt");
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "F5 Esc");
-  app.FilePlace.Directory = Dir;
+  FileChooserPlace place = StartingPlace();
+  place.Directory = Dir;
   DataLines lines;
-  EXPECT_EQ(EditLines(app, lines), kCharEnter);
+  EXPECT_EQ(EditLines(app, place, lines), kCharEnter);
   EXPECT_EQ(std::distance(fs::directory_iterator(Dir), fs::directory_iterator()), 0);
 }
 
@@ -287,9 +291,10 @@ TEST_F(DataFiles, PlikOverAFileThereReplacesItOnlyOnT) {
     std::ofstream(Dir / "copy.txt") << "theirs";
     UiContext app =
         MakeHeadlessContext(GraphicsMode::Vga, "\"3\" F5 Enter \"copy.txt\" Enter " + std::string(c.Answer));
-    app.FilePlace.Directory = Dir;
+    FileChooserPlace place = StartingPlace();
+    place.Directory = Dir;
     DataLines lines;
-    EXPECT_EQ(EditLines(app, lines), kCharEnter);
+    EXPECT_EQ(EditLines(app, place, lines), kCharEnter);
     EXPECT_EQ(Read(Dir / "copy.txt"), c.Replaced ? Padded("3") + "\r\n" : "theirs") << c.Answer;
     EXPECT_TRUE(app.Windows.Empty());
   }
@@ -298,10 +303,11 @@ TEST_F(DataFiles, PlikOverAFileThereReplacesItOnlyOnT) {
 TEST_F(DataFiles, SaveLinesAsWarnsWhenTheFileCannotBeWritten) {
   ObservedContext test("Enter \"no/such/dir/x.txt\" Enter Enter");
   UiContext& app = test.TheUi;
-  app.FilePlace.Directory = Dir;
+  FileChooserPlace place = StartingPlace();
+  place.Directory = Dir;
   bool warned = false;
   test.OnWait = [&] { warned = warned || (!app.Windows.Empty() && app.Windows.Top().Corner.X == 160); };
-  EXPECT_FALSE(SaveLinesAs(app, PaddedLines({"1"})));
+  EXPECT_FALSE(SaveLinesAs(app, place, PaddedLines({"1"})));
   EXPECT_TRUE(warned);
 }
 

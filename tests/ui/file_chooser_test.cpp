@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_directory.h"
 #include "ui/headless_context.h"
 #include "ui/windows.h"
 
@@ -16,37 +17,33 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::CountColourIn;
+using testing::ScratchDirectory;
 using testing::MakeHeadlessContext;
 using testing::ObservedContext;
 
 class FileChooser : public ::testing::Test {
  protected:
   void SetUp() override {
-    Root = fs::temp_directory_path() /
-           ("velk-chooser-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-            std::to_string(::getpid()));
-    fs::remove_all(Root);
-    Dir = Root / "work";
-    Home = Root / "home";
     fs::create_directories(Dir);
     fs::create_directories(Home);
   }
-  void TearDown() override { fs::remove_all(Root); }
 
   void Touch(const fs::path& name) const { std::ofstream(Dir / name) << "x"; }
 
   // The chooser starts in `start` below the test's working directory,
   // which is W:; H: is the home beside it.
-  void PlaceIn(UiContext& app, const fs::path& start = {}) const {
-    app.FilePlace.Drives = MakeDriveList(Home, Dir);
-    app.FilePlace.CurrentDrive = 'W';
-    app.FilePlace.Directory = start.empty() ? Dir : Dir / start;
+  FileChooserPlace PlaceIn(const fs::path& start = {}) const {
+    FileChooserPlace place;
+    place.Drives = MakeDriveList(Home, Dir);
+    place.CurrentDrive = 'W';
+    place.Directory = start.empty() ? Dir : Dir / start;
+    return place;
   }
 
   fs::path Choose(std::string_view script, const fs::path& start = {}) const {
     UiContext app = MakeHeadlessContext(GraphicsMode::Vga, script);
-    PlaceIn(app, start);
-    return ChooseFile(app, kExtraEntryName);
+    FileChooserPlace place = PlaceIn(start);
+    return ChooseFile(app, place, kExtraEntryName);
   }
 
   // A directory of 45 entries: "\.." and the files f00 to f43.
@@ -58,7 +55,10 @@ class FileChooser : public ::testing::Test {
     }
   }
 
-  fs::path Root, Dir, Home;
+  ScratchDirectory Scratch{"chooser"};
+  fs::path Root = Scratch.Path();
+  fs::path Dir = Root / "work";
+  fs::path Home = Root / "home";
 };
 
 // The screen point of a cell of the list, and of the chooser's other parts.
@@ -133,10 +133,10 @@ TEST_F(FileChooser, DirectoriesLeadDownAndTheParentEntryUp) {
   EXPECT_EQ(Choose("Right Right Enter Right Right Enter Right Right Enter"), Dir / "sub" / "deeper" / "inside.dat");
 
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Esc");
-  PlaceIn(app, "sub");
+  FileChooserPlace place = PlaceIn("sub");
   const fs::path before = fs::current_path();
-  EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
-  EXPECT_EQ(app.FilePlace.Directory, Dir) << "the next choice starts where this one ended";
+  EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path());
+  EXPECT_EQ(place.Directory, Dir) << "the next choice starts where this one ended";
   EXPECT_EQ(fs::current_path(), before) << "browsing never changes the program's directory";
 }
 
@@ -159,10 +159,10 @@ TEST_F(FileChooser, DriveLettersInEitherCaseAndClicksOnTheDriveLine) {
   fs::create_directory(Dir / "sub");
   for (const auto& c : cases) {
     UiContext app = MakeHeadlessContext(GraphicsMode::Vga, c.Script);
-    PlaceIn(app, "sub");
-    EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path()) << c.Script;
-    EXPECT_EQ(app.FilePlace.Directory, c.Directory) << c.Script;
-    EXPECT_EQ(app.FilePlace.CurrentDrive, c.Drive) << c.Script;
+    FileChooserPlace place = PlaceIn("sub");
+    EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path()) << c.Script;
+    EXPECT_EQ(place.Directory, c.Directory) << c.Script;
+    EXPECT_EQ(place.CurrentDrive, c.Drive) << c.Script;
   }
 }
 
@@ -171,16 +171,16 @@ TEST_F(FileChooser, LeavingADriveShowsTheDriveThatHoldsTheDirectory) {
   // holds every directory; into H:'s place beside it, it is on H:. The
   // directory above holds "\..", "\home" and "\work".
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Right Right Enter Esc");
-  PlaceIn(app);
-  ChooseFile(app, kExtraEntryName);
-  EXPECT_EQ(app.FilePlace.Directory, Home);
-  EXPECT_EQ(app.FilePlace.CurrentDrive, 'H');
+  FileChooserPlace place = PlaceIn();
+  ChooseFile(app, place, kExtraEntryName);
+  EXPECT_EQ(place.Directory, Home);
+  EXPECT_EQ(place.CurrentDrive, 'H');
 
   UiContext up = MakeHeadlessContext(GraphicsMode::Vga, "Right Enter Esc");
-  PlaceIn(up);
-  ChooseFile(up, kExtraEntryName);
-  EXPECT_EQ(up.FilePlace.Directory, Root);
-  EXPECT_EQ(up.FilePlace.CurrentDrive, 'C');
+  FileChooserPlace upPlace = PlaceIn();
+  ChooseFile(up, upPlace, kExtraEntryName);
+  EXPECT_EQ(upPlace.Directory, Root);
+  EXPECT_EQ(upPlace.CurrentDrive, 'C');
 }
 
 TEST_F(FileChooser, TheExtraEntryTakesANameAsTyped) {
@@ -225,9 +225,9 @@ TEST_F(FileChooser, TypedDrivesAndBackslashesAreReadAsTheListingWritesThem) {
   // The list of the next choice is where the last one was, not where the
   // typed name led.
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga, "Enter \"C:\\\\tmp\\\\x.dsk\" Enter");
-  PlaceIn(app);
-  EXPECT_EQ(ChooseFile(app, kExtraEntryNew), "/tmp/x.dsk");
-  EXPECT_EQ(app.FilePlace.Directory, Dir);
+  FileChooserPlace place = PlaceIn();
+  EXPECT_EQ(ChooseFile(app, place, kExtraEntryNew), "/tmp/x.dsk");
+  EXPECT_EQ(place.Directory, Dir);
 }
 
 TEST_F(FileChooser, NamesAreOpenedAsTheyAreOnDisk) {
@@ -254,7 +254,7 @@ TEST_F(FileChooser, NamesAreOpenedAsTheyAreOnDisk) {
 TEST_F(FileChooser, AnUnreadableDirectoryListsOnlyTheExtraEntry) {
   ObservedContext test("Right Enter Down Enter Esc");
   UiContext& app = test.TheUi;
-  PlaceIn(app, "gone");
+  FileChooserPlace place = PlaceIn("gone");
   const FileChooserLayout layout = FileChooserLayoutFor(app.Layout.LineHeight);
   const IntRect list = layout.ListPanel.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
   int inkOutsideFirstCell = -1;
@@ -264,7 +264,7 @@ TEST_F(FileChooser, AnUnreadableDirectoryListsOnlyTheExtraEntry) {
                             CountColourIn(app.Screen, {list.X1, list.Y1 + app.Layout.LineHeight + 1, list.X2, list.Y2}, 0);
     }
   };
-  EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
+  EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path());
   EXPECT_EQ(inkOutsideFirstCell, 0);
 }
 
@@ -273,7 +273,7 @@ TEST_F(FileChooser, TheHighlightStartsOnTheExtraEntryWhichStaysInItsCell) {
   for (GraphicsMode mode : {GraphicsMode::Vga, GraphicsMode::Ega, GraphicsMode::Cga}) {
     ObservedContext test("Esc", mode);
     UiContext& app = test.TheUi;
-    PlaceIn(app);
+    FileChooserPlace place = PlaceIn();
     const int lh = app.Layout.LineHeight;
     const FileChooserLayout layout = FileChooserLayoutFor(lh);
     const IntRect list = layout.ListPanel.Translated(app.Layout.HelpWindow.Inside.X1, app.Layout.HelpWindow.Inside.Y1);
@@ -290,7 +290,7 @@ TEST_F(FileChooser, TheHighlightStartsOnTheExtraEntryWhichStaysInItsCell) {
       const IntRect gap{list.X1 + 2 + 8 * 12, list.Y1, list.X1 + kFileCellWidth, list.Y1 + lh - 1};
       EXPECT_EQ(CountColourIn(app.Screen, gap, back), 0);
     };
-    EXPECT_EQ(ChooseFile(app, kExtraEntryName), fs::path());
+    EXPECT_EQ(ChooseFile(app, place, kExtraEntryName), fs::path());
     // The window is gone; only the hint stays in the status panel.
     const IntRect status = app.Layout.StatusView;
     for (int y = 0; y < app.Screen.Height; ++y) {

@@ -10,9 +10,12 @@
 #include <vector>
 
 #include "platform/cp852.h"
+#include "support/scratch_directory.h"
 
 namespace velk {
 namespace {
+
+using testing::ScratchDirectory;
 
 namespace fs = std::filesystem;
 
@@ -35,20 +38,13 @@ TEST(ShownFileName, LowerCasesFilesMarksDirectoriesAndCutsAtTwelve) {
 
 class DirectoryEntries : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("velk-list-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-           std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override {
-    fs::permissions(Dir, fs::perms::owner_all);
-    fs::remove_all(Dir);
-  }
+  // Unreadable directories of a test are made readable again for the
+  // scratch directory's removal.
+  void TearDown() override { fs::permissions(Dir, fs::perms::owner_all); }
   void Touch(const std::string& name) const { std::ofstream(Dir / name) << "x"; }
 
-  fs::path Dir;
+  ScratchDirectory Scratch{"list"};
+  fs::path Dir = Scratch.Path();
 };
 
 std::vector<std::string> ShownOf(const std::vector<FileEntry>& entries) {

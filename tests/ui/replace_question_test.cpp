@@ -38,7 +38,8 @@ class ReplaceQuestion : public ::testing::Test {
   Outcome Run(const std::string& script) const {
     ObservedContext test(script);
     UiContext& app = test.TheUi;
-    app.FilePlace.Directory = Dir;
+    FileChooserPlace place = StartingPlace();
+    place.Directory = Dir;
     Outcome outcome;
     WindowId last = 0;
     test.OnWait = [&] {
@@ -49,7 +50,7 @@ class ReplaceQuestion : public ::testing::Test {
         ++outcome.Questions;
       }
     };
-    outcome.Chosen = ChooseFileToWrite(app, kExtraEntryNew);
+    outcome.Chosen = ChooseFileToWrite(app, place, kExtraEntryNew);
     EXPECT_TRUE(app.Windows.Empty()) << script;
     return outcome;
   }

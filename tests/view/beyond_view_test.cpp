@@ -14,7 +14,7 @@
 
 #include "analysis/kernel_fixtures.h"
 #include "formula/format_real.h"
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 #include "objects/table_fixtures.h"
 #include "platform/cp852.h"
 #include "stats/screen_checks.h"
@@ -44,21 +44,20 @@ struct SvgPath {
   std::vector<std::pair<double, double>> Points;
 };
 
-// The stroked paths of "M x y L x y ..." of a document. (Found by hand:
-// std::regex draws a false -Wmaybe-uninitialized from GCC 12 in the
-// sanitizer build.)
+// The stroked paths of "M x y L x y ..." of a document.
 std::vector<SvgPath> StrokedPaths(const std::string& svg) {
   std::vector<SvgPath> paths;
-  const std::string open = "<path d=\"M ";
-  const std::string between = "\" fill=\"none\" stroke=\"#";
-  for (std::size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
-    const std::size_t start = at + open.size() - 2;  // at the "M"
-    const std::size_t end = svg.find('"', start);
-    if (end == std::string::npos || svg.compare(end, between.size(), between) != 0) continue;
-    const std::string colour = svg.substr(end + between.size() - 1, 7);
-    if (colour.size() != 7 || colour.find_first_not_of("#0123456789abcdef") != std::string::npos) continue;
-    SvgPath path{colour, {}};
-    std::istringstream d(svg.substr(start, end - start));
+  const std::string opening = "<path d=\"M ";
+  const std::string strokeOnly = "\" fill=\"none\" stroke=\"";
+  for (std::size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1)) {
+    const std::size_t dStart = at + opening.size() - 2;
+    const std::size_t dEnd = svg.find('"', dStart);
+    if (dEnd == std::string::npos || svg.compare(dEnd, strokeOnly.size(), strokeOnly) != 0) continue;
+    const std::size_t colourStart = dEnd + strokeOnly.size();
+    const std::size_t colourEnd = svg.find('"', colourStart);
+    if (colourEnd == std::string::npos || colourEnd - colourStart != 7) continue;
+    SvgPath path{svg.substr(colourStart, 7), {}};
+    std::istringstream d(svg.substr(dStart, dEnd - dStart));
     std::string command;
     double x = 0, y = 0;
     while (d >> command >> x >> y) path.Points.push_back({x, y});

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/yx_function.h"
-#include "objects/object_fixtures.h"
+#include "model/model_fixtures.h"
 
 namespace velk {
 namespace {

@@ -13,7 +13,7 @@
 #include "formula/formula.h"
 #include "model/sample_object.h"
 #include "model/sample_readers.h"
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace velk::testing {
 

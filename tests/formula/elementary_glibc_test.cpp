@@ -1,4 +1,4 @@
-#include "formula/x87_math.h"
+#include "formula/elementary.h"
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,10 @@ TEST(RealSinCos, StaysCloseToGlibcNearZeroAndDenormals) {
 TEST(RealSinCos, StaysCloseToGlibcNearMultiplesOfHalfPi) {
   std::vector<Real> points;
   auto addMultiple = [&points](Real k) {
-    const Real nearest = k * x87_detail::kHalfPi1 + k * x87_detail::kHalfPi2;
+    // pi/2 in two parts, the first of 32 bits: k times it is exact.
+    constexpr Real kHalfPiHigh = 0x1.921fb54400000000p0L;
+    constexpr Real kHalfPiLow = 0x1.0b4611a600000000p-34L;
+    const Real nearest = k * kHalfPiHigh + k * kHalfPiLow;
     AddNeighbours(points, nearest, 3);
     AddNeighbours(points, -nearest, 1);
   };
@@ -200,8 +203,8 @@ TEST(RealLn, StaysCloseToGlibc) {
   }
   ExpectClose(kLn, binades, "every binade");
   ExpectClose(kLn, Uniform(0, 8, 200000, 7), "(0, 8)");
-  // Near 1, where ln x has digits below those of x, and the switch between
-  // fyl2xp1 and fyl2x at |x - 1| = 0.29.
+  // Near 1, where ln x has digits below those of x, and around 0.71 and
+  // 1.29.
   std::vector<Real> nearOne;
   AddNeighbours(nearOne, 1, 3000);
   for (int e = -64; e <= -1; ++e)

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/sample_object.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 
 namespace velk::testing {
 namespace {

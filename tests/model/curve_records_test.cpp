@@ -16,7 +16,7 @@
 #include "model/param_function.h"
 #include "model/polar_function.h"
 #include "model/workspace_file.h"
-#include "objects/object_fixtures.h"
+#include "model/model_fixtures.h"
 
 namespace velk {
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
-// Directories of the test's own for the files its objects write.
+// Directories of the test's own for the files it writes, shared by the
+// test folders.
 
 #include <unistd.h>
 
@@ -12,12 +13,14 @@
 
 namespace velk::testing {
 
-// A directory that exists for the life of the test and is removed after.
+// An empty directory, velk-NAME-TEST-PID in the system's temporary
+// directory, that exists for the life of the test and is removed after.
 class ScratchDirectory {
  public:
   explicit ScratchDirectory(const std::string& name)
       : Dir(std::filesystem::temp_directory_path() /
-            ("velk-stats-" + name + "-" + std::to_string(::getpid()))) {
+            ("velk-" + name + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+             std::to_string(::getpid()))) {
     std::filesystem::remove_all(Dir);
     std::filesystem::create_directories(Dir);
   }

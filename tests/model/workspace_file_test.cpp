@@ -16,10 +16,13 @@
 #include <vector>
 
 #include "model/yx_function.h"
-#include "objects/object_fixtures.h"
+#include "model/model_fixtures.h"
+#include "support/scratch_directory.h"
 
 namespace velk {
 namespace {
+
+using testing::ScratchDirectory;
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
@@ -54,17 +57,10 @@ void WriteAll(const fs::path& path, const Bytes& bytes) {
 
 class WorkspaceFile : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Dir = fs::temp_directory_path() /
-          ("velk-workspace-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
-           "-" + std::to_string(::getpid()));
-    fs::remove_all(Dir);
-    fs::create_directories(Dir);
-  }
-  void TearDown() override { fs::remove_all(Dir); }
   std::string PathOf(const char* name) const { return (Dir / name).string(); }
 
-  fs::path Dir;
+  ScratchDirectory Scratch{"workspace"};
+  fs::path Dir = Scratch.Path();
 };
 
 TEST_F(WorkspaceFile, OneFunctionInSlotOneGivesHeaderAndOneBlock) {

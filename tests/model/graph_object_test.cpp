@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/yx_function.h"
-#include "objects/object_fixtures.h"
+#include "model/model_fixtures.h"
 
 namespace velk {
 namespace {

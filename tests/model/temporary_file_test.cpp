@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "objects/scratch_directory.h"
+#include "support/scratch_directory.h"
 
 namespace velk::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "model/sample_object.h"
 #include "model/workspace_file.h"
 #include "platform/cp852.h"
-#include "stats/sample_fixtures.h"
+#include "model/sample_fixtures.h"
 
 namespace velk::testing {
 namespace {

@@ -1,0 +1,15 @@
+# The tables of the elementary functions are kept as a source file written
+# by tools/elementary_table_gen.cpp from 113-bit arithmetic; a test checks
+# that the kept tables are the ones it computes. tools/elementary_accuracy.cpp
+# counts the distance from the correctly rounded values over millions of
+# arguments (run it by hand; it takes about a minute).
+add_executable(elementary_table_gen ${CMAKE_SOURCE_DIR}/tools/elementary_table_gen.cpp)
+target_include_directories(elementary_table_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(elementary_table_gen PRIVATE quadmath)
+add_executable(elementary_accuracy ${CMAKE_SOURCE_DIR}/tools/elementary_accuracy.cpp)
+target_link_libraries(elementary_accuracy PRIVATE velk_formula quadmath)
+if(VELK_TESTS)
+  enable_testing()
+  add_test(NAME ElementaryTables.KeptTablesAreTheComputedOnes
+           COMMAND elementary_table_gen --check ${CMAKE_SOURCE_DIR}/src/formula/elementary_tables.cpp)
+endif()
