@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   const AccountWarning account = AccountWarningFor(::geteuid());
   if (!account.Message.empty()) std::cerr << account.Message << "\n";
   options.AccountHint = account.Hint;
-  const DirectoryOutcome directories = EnterDirectories(options.Directories);
+  const DirectoryOutcome directories = EnterDirectories(options.Directories, options.MakeDirectories ? MissingDirectory::Make : MissingDirectory::Skip);
   for (const auto& [word, reason] : directories.NotEntered) {
     std::cerr << "velk: cannot work in " << word << ": " << reason << "; working in "
               << std::filesystem::current_path().string() << "\n";

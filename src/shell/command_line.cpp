@@ -52,6 +52,8 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
       options.Fresh = true;
     } else if (word == "--lenient") {
       options.LenientScript = true;
+    } else if (word == "--make-directory") {
+      options.MakeDirectories = true;
     } else if (word == "--help" || word == "-h") {
       options.ShowUsage = true;
     } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
@@ -67,7 +69,7 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
 
 std::string UsageText() {
   return "usage: velk [EGA|CGA|VGA|HERC] [DIRECTORY] [--headless] [--script FILE] [--fresh] [--title]\n"
-         "            [--lenient] [--printer DEST]\n"
+         "            [--lenient] [--make-directory] [--printer DEST]\n"
          "  EGA, CGA, VGA, HERC  screen mode (640x350, 640x200, 640x480, 720x348);\n"
          "                       the last one given wins, VGA by default\n"
          "  DIRECTORY            work in this directory (C: is /, H: the home directory)\n"
@@ -78,6 +80,7 @@ std::string UsageText() {
          "  --title              show the title screen of a first start in a script run too\n"
          "  --lenient            a script's text may reach the menu bar, and it may end in\n"
          "                       a dialog, without an error\n"
+         "  --make-directory     make DIRECTORY first when it does not exist\n"
          "  --printer DEST       PrtSc prints to DEST: a device, a file, or |command run\n"
          "                       by the shell (before VELK_PRINTER; else /dev/lp0)\n"
          "  --help               this text\n";
@@ -98,13 +101,15 @@ std::string DirectoryOfWord(const std::string& word, const std::string& home) {
   return word;
 }
 
-DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories) {
+DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories, MissingDirectory missing) {
   const char* homeVar = std::getenv("HOME");
   const std::string home = homeVar ? homeVar : "";
   DirectoryOutcome outcome;
   for (const auto& word : directories) {
+    const std::filesystem::path directory = DirectoryOfWord(word, home);
     std::error_code error;
-    std::filesystem::current_path(DirectoryOfWord(word, home), error);
+    if (missing == MissingDirectory::Make) std::filesystem::create_directories(directory, error);
+    if (!error) std::filesystem::current_path(directory, error);
     if (error) outcome.NotEntered.emplace_back(word, error.message());
   }
   outcome.ReadOnly = ::access(".", W_OK) != 0;

@@ -29,6 +29,10 @@ struct StartOptions {
   // for; a text that reaches the menu bar and an end in a dialog are no
   // errors (for random walks that try what a child at the keyboard would).
   bool LenientScript = false;
+  // --make-directory: a directory word that names no directory yet is
+  // made first (with its parents), so the desktop entry can start the
+  // program in ~/velk on a fresh account.
+  bool MakeDirectories = false;
   // --printer DEST: where the print-screen key sends its dump (a device, a
   // file, or "|command"); it wins over VELK_PRINTER.
   std::optional<std::string> Printer;
@@ -43,8 +47,8 @@ struct StartOptions {
 };
 
 // "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
-// winning; --headless, --script FILE, --fresh, --lenient, --printer DEST
-// and --help are ours; any other word is a directory; --title shows the title screen
+// winning; --headless, --script FILE, --fresh, --lenient, --make-directory,
+// --printer DEST and --help are ours; any other word is a directory; --title shows the title screen
 // in a script run too. Throws std::invalid_argument for an option that
 // lacks its value or that we do not know.
 StartOptions ParseCommandLine(const std::vector<std::string>& words);
@@ -67,8 +71,11 @@ struct DirectoryOutcome {
 };
 
 // Makes each directory current in turn; those that cannot be are skipped
-// and named in the outcome.
-DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories);
+// and named in the outcome. With `makeMissing` a missing directory is
+// made first; one that cannot be made is named like any other.
+enum class MissingDirectory { Skip, Make };
+DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories,
+                                  MissingDirectory missing = MissingDirectory::Skip);
 
 // The status panel's lines about the outcome (code page 852), empty when
 // all went well.

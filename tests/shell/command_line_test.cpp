@@ -1,8 +1,11 @@
 #include "shell/command_line.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "platform/cp852.h"
@@ -88,6 +91,31 @@ TEST(CommandLine, ADirectoryThatCannotBeEnteredIsPassedOver) {
   EXPECT_EQ(outcome.NotEntered[0].first, "/no/such/directory/anywhere");
   EXPECT_EQ(outcome.NotEntered[1].first, "/no/such/either");
   EXPECT_FALSE(outcome.NotEntered[0].second.empty());
+}
+
+TEST(CommandLine, AMissingDirectoryIsMadeOnlyWhenAsked) {
+  EXPECT_TRUE(ParseCommandLine({"--make-directory", "H:velk"}).MakeDirectories);
+  EXPECT_FALSE(ParseCommandLine({"H:velk"}).MakeDirectories);
+
+  const auto start = std::filesystem::current_path();
+  const auto base = std::filesystem::temp_directory_path() / ("velk-make-dir-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(base);
+  std::filesystem::create_directories(base);
+  const auto wanted = base / "home" / "velk";
+  EXPECT_EQ(EnterDirectories({wanted.string()}).NotEntered.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(wanted)) << "nothing is made unless asked";
+
+  const DirectoryOutcome made = EnterDirectories({wanted.string()}, MissingDirectory::Make);
+  EXPECT_TRUE(made.NotEntered.empty());
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(wanted));
+
+  // A file in the way is no directory: named, and the program stays where it was.
+  std::ofstream(base / "plain") << "x";
+  const DirectoryOutcome blocked = EnterDirectories({(base / "plain").string()}, MissingDirectory::Make);
+  ASSERT_EQ(blocked.NotEntered.size(), 1u);
+  EXPECT_EQ(std::filesystem::current_path(), std::filesystem::canonical(wanted));
+  std::filesystem::current_path(start);
+  std::filesystem::remove_all(base);
 }
 
 TEST(DirectoryHint, NamesEachDirectoryNotEnteredAndAReadOnlyOne) {
