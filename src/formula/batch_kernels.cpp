@@ -472,12 +472,18 @@ void SignClasses(std::span<const Real> values, std::span<std::int8_t> classes) {
     const bool negative = (b.SignExponent & batch::kSignBit) != 0;
     const bool integerBit = (b.Significand & kIntegerBit) != 0;
     // Unordered (compares false both ways): NaNs, and the encodings without
-    // the integer bit that are no zero or denormal.
-    const bool unordered = (e != 0 && !integerBit) || (e == kExponentMask && b.Significand != kIntegerBit);
-    const bool zero = e == 0 && b.Significand == 0;
-    const bool atLimit = e > limit.Exponent || (e == limit.Exponent && b.Significand >= limit.Significand);
-    const int sign = negative ? -1 : atLimit ? 2 : 1;
-    classes[i] = static_cast<std::int8_t>(unordered || zero ? 0 : sign);
+    // the integer bit that are no zero or denormal. The tests are combined
+    // with & and | and the class picked by arithmetic, not by branches: the
+    // signs along a row change where the curve is, and mispredicted branches
+    // cost more than the whole test.
+    const bool unordered = ((e != 0) & !integerBit) | ((e == kExponentMask) & (b.Significand != kIntegerBit));
+    const bool zero = (e == 0) & (b.Significand == 0);
+    const bool atLimit = (e > limit.Exponent) | ((e == limit.Exponent) & (b.Significand >= limit.Significand));
+    // 1 or 2 for a positive value, -1 for a negative one, then 0 for the
+    // zeros and the unordered values.
+    const int positive = 1 + static_cast<int>(atLimit);
+    const int sign = positive - static_cast<int>(negative) * (positive + 1);
+    classes[i] = static_cast<std::int8_t>(sign * static_cast<int>(!(unordered | zero)));
   }
 }
 
