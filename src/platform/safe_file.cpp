@@ -331,7 +331,7 @@ NumberedFileResult WriteNumberedFile(const fs::path& directory, std::string_view
   if (::fsync(fd.Get()) != 0) return fail("cannot write in " + place.string());
   if (fd.Close() != 0) return fail("cannot write in " + place.string());
   for (int number = 1; number <= kNumberedNames; ++number) {
-    char digits[8];
+    char digits[16];
     std::snprintf(digits, sizeof digits, "%03d", number);
     const fs::path name = prefix + digits + std::string(extension);
     // link() never replaces what is there, so a name that is taken fails

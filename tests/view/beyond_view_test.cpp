@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,10 +47,17 @@ struct SvgPath {
 // The stroked paths of "M x y L x y ..." of a document.
 std::vector<SvgPath> StrokedPaths(const std::string& svg) {
   std::vector<SvgPath> paths;
-  const std::regex element("<path d=\"(M [^\"]*)\" fill=\"none\" stroke=\"(#[0-9a-f]{6})\"");
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element); it != std::sregex_iterator(); ++it) {
-    SvgPath path{(*it)[2], {}};
-    std::istringstream d((*it)[1]);
+  const std::string opening = "<path d=\"M ";
+  const std::string strokeOnly = "\" fill=\"none\" stroke=\"";
+  for (std::size_t at = svg.find(opening); at != std::string::npos; at = svg.find(opening, at + 1)) {
+    const std::size_t dStart = at + opening.size() - 2;
+    const std::size_t dEnd = svg.find('"', dStart);
+    if (dEnd == std::string::npos || svg.compare(dEnd, strokeOnly.size(), strokeOnly) != 0) continue;
+    const std::size_t colourStart = dEnd + strokeOnly.size();
+    const std::size_t colourEnd = svg.find('"', colourStart);
+    if (colourEnd == std::string::npos || colourEnd - colourStart != 7) continue;
+    SvgPath path{svg.substr(colourStart, 7), {}};
+    std::istringstream d(svg.substr(dStart, dEnd - dStart));
     std::string command;
     double x = 0, y = 0;
     while (d >> command >> x >> y) path.Points.push_back({x, y});
