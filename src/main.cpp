@@ -1,10 +1,13 @@
 // velk: formulas, graphs and their analysis for teaching.
 
+#include <unistd.h>
+
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "shell/command_line.h"
@@ -25,6 +28,11 @@ int main(int argc, char** argv) {
     std::cout << UsageText();
     return 0;
   }
+  std::error_code noDirectory;
+  options.CallerDirectory = std::filesystem::current_path(noDirectory).string();
+  const AccountWarning account = AccountWarningFor(::geteuid());
+  if (!account.Message.empty()) std::cerr << account.Message << "\n";
+  options.AccountHint = account.Hint;
   const DirectoryOutcome directories = EnterDirectories(options.Directories);
   for (const auto& [word, reason] : directories.NotEntered) {
     std::cerr << "velk: cannot work in " << word << ": " << reason << "; working in "
@@ -38,7 +46,10 @@ int main(int argc, char** argv) {
   try {
     return RunProgram(options);
   } catch (const DisplayError& error) {
-    std::cerr << "velk: cannot open the program's window: " << error.what() << "\n";
+    std::cerr << "velk: cannot open the program's window: " << error.what() << "\n"
+              << "  Start it from a desktop session, or play a key script without a window:\n"
+              << "    velk --headless --script FILE\n"
+              << "  or give it a virtual display: xvfb-run velk\n";
   } catch (const ScriptError& error) {
     std::cerr << "velk: key script " << EscapedForMessage(options.ScriptPath.value_or("")) << ", "
               << error.what() << "\n";

@@ -43,7 +43,8 @@ std::string Pair(Quad v) {
   double hi;
   double lo;
   Split(v, hi, lo);
-  return "{" + Hex(hi) + ", " + Hex(lo) + "}";
+  // Appended: GCC 12 warns falsely of "literal" + std::string.
+  return std::string(1, '{').append(Hex(hi)).append(", ").append(Hex(lo)).append(1, '}');
 }
 
 // v rounded to a double with at most `bits` significant bits.

@@ -221,8 +221,11 @@ int main(int argc, char** argv) {
     const int left = glyphs[c]->Left, right = glyphs[c]->Right;
     for (const Path& p : glyphs[c]->Paths) {
       for (std::size_t i = 0; i < p.size(); ++i) {
-        points.push_back("{" + std::to_string(p[i].X) + ", " + std::to_string(p[i].Y) + ", " +
-                         (i == 0 ? "true" : "false") + "}");
+        // Appended: GCC 12 warns falsely of "literal" + std::string.
+        std::string point(1, '{');
+        point.append(std::to_string(p[i].X)).append(", ").append(std::to_string(p[i].Y)).append(", ");
+        point.append(i == 0 ? "true" : "false").append(1, '}');
+        points.push_back(std::move(point));
       }
     }
     out << "    {" << left << ", " << right << ", " << first << ", " << points.size() - first

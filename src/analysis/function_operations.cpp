@@ -57,8 +57,9 @@ void CombineFunctions(App& app, char op) {
     return;
   }
 
-  std::string text = "(" + std::string(f->Definition.Text.View()) + ")" + op + "(" +
-                     std::string(g->Definition.Text.View()) + ")";
+  std::string text(1, '(');
+  text.append(f->Definition.Text.View()).append(1, ')').append(1, op).append(1, '(');
+  text.append(g->Definition.Text.View()).append(1, ')');
   if (text.size() > kMaxFormulaText) text.resize(kMaxFormulaText);
   Formula combined;
   combined.Text.Assign(text);

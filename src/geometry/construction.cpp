@@ -80,8 +80,9 @@ void ToggleCrossBeside(App& app, IntPoint pixel, IntPoint kept) {
 }
 
 std::string DifferenceText(Real v) {
-  if (v >= 0) return "-" + FormatReal(v);
-  return "+" + FormatReal(std::fabs(v));
+  // Appended: GCC 12 warns falsely of "literal" + std::string.
+  if (v >= 0) return std::string(1, '-').append(FormatReal(v));
+  return std::string(1, '+').append(FormatReal(std::fabs(v)));
 }
 
 int TakeConstructionSlot(App& app) {

@@ -38,10 +38,11 @@ SampleReadResult RefusedWith(std::string_view line1, std::string line2 = {}) {
 SampleReadResult NotAdmissible() { return RefusedWith("Próba niedopuszczalna"); }
 SampleReadResult UnequalMidpoints() { return RefusedWith("Nierównoodległe środki przedziałów!"); }
 
-SampleReadResult Accepted(SampleData data) {
+SampleReadResult Accepted(SampleData data, bool cut) {
   SampleReadResult result;
   result.Verdict = ReadVerdict::Accepted;
   result.Data = std::move(data);
+  result.Cut = cut;
   return result;
 }
 
@@ -56,17 +57,29 @@ bool EquallySpaced(const std::vector<VariantEntry>& variants, Real tolerance) {
   return true;
 }
 
+// Whether the rest of the text holds `count` more numbers that would be
+// accepted, read until the last of them is found.
+bool MoreNumbersFollow(std::istream& text, int count) {
+  int found = 0;
+  while (found < count && !AtEnd(text)) {
+    if (IsDefined(NextNumber(text))) ++found;
+  }
+  return found == count;
+}
+
 // A sample is stored with the variants 0 .. n + 1 beside its observations
 // 0 .. n + 1; more variants than n + 1 (lines with the count 0) would not
 // be kept whole.
 bool TooManyVariants(const SampleData& data) { return data.Variants.size() > data.Observations.size() + 1; }
 
 // The pairs of a frequency file. countOf turns the second number of a pair
-// into its count; sum adds up the second numbers of the accepted pairs.
+// into its count; sum adds up the second numbers of the accepted pairs;
+// cut tells whether the cap left observations out.
 template <typename CountOf>
-SampleData ReadPairs(std::istream& text, CountOf countOf, Real& sum) {
+SampleData ReadPairs(std::istream& text, CountOf countOf, Real& sum, bool& cut) {
   SampleData data;
   sum = 0;
+  cut = false;
   while (!AtEnd(text) && static_cast<int>(data.Observations.size()) < kMaxObservations &&
          static_cast<int>(data.Variants.size()) < kMaxObservations) {
     const Real value = NextNumber(text);
@@ -76,9 +89,12 @@ SampleData ReadPairs(std::istream& text, CountOf countOf, Real& sum) {
     const long long wanted = countOf(second);
     const long long room = kMaxObservations - static_cast<long long>(data.Observations.size());
     const long long count = std::min(wanted, room);
+    cut = cut || count < wanted;
     data.Observations.insert(data.Observations.end(), static_cast<std::size_t>(count), value);
     data.Variants.push_back({value, static_cast<Real>(count)});
   }
+  // A pair after the cap would have added at least a variant.
+  if (!cut && !AtEnd(text)) cut = MoreNumbersFollow(text, 2);
   return data;
 }
 
@@ -97,6 +113,7 @@ SampleReadResult ReadObservations(std::istream& text) {
     const Real value = NextNumber(text);
     if (IsDefined(value)) data.Observations.push_back(value);
   }
+  const bool cut = !AtEnd(text) && MoreNumbersFollow(text, 1);
   if (static_cast<int>(data.Observations.size()) < kMinRawObservations) return Refused();
   SortReals(data.Observations);
   for (const Real value : data.Observations) {
@@ -107,24 +124,26 @@ SampleReadResult ReadObservations(std::istream& text) {
     }
   }
   if (data.Observations.front() == data.Observations.back()) return NotAdmissible();
-  return Accepted(std::move(data));
+  return Accepted(std::move(data), cut);
 }
 
 SampleReadResult ReadFrequencies(std::istream& text, bool continuous) {
   Real sum = 0;
-  SampleData data = ReadPairs(text, AbsRounded, sum);
+  bool cut = false;
+  SampleData data = ReadPairs(text, AbsRounded, sum, cut);
   if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
   SortReals(data.Observations);
   SortVariants(data.Variants);
   if (data.Observations.front() == data.Observations.back() || TooManyVariants(data)) return NotAdmissible();
   if (continuous && !EquallySpaced(data.Variants, kSpacingTolerance)) return UnequalMidpoints();
-  return Accepted(std::move(data));
+  return Accepted(std::move(data), cut);
 }
 
 SampleReadResult ReadRelativeFrequencies(std::istream& text, int sampleSize, bool continuous) {
   Real sum = 0;
   const Real size = sampleSize;
-  SampleData data = ReadPairs(text, [size](Real ratio) { return AbsRounded(size * ratio); }, sum);
+  bool cut = false;
+  SampleData data = ReadPairs(text, [size](Real ratio) { return AbsRounded(size * ratio); }, sum, cut);
   if (std::fabs(sum - 1) > kRelativeSumTolerance) {
     return RefusedWith("Suma częstości względnych <>1", "(=" + FormatReal(sum) + ")");
   }
@@ -133,7 +152,7 @@ SampleReadResult ReadRelativeFrequencies(std::istream& text, int sampleSize, boo
   SortVariants(data.Variants);
   if (data.Observations.front() == data.Observations.back() || TooManyVariants(data)) return NotAdmissible();
   if (continuous && !EquallySpaced(data.Variants, 0)) return UnequalMidpoints();
-  return Accepted(std::move(data));
+  return Accepted(std::move(data), cut);
 }
 
 }  // namespace velk

@@ -36,6 +36,9 @@ struct SampleReadResult {
   std::string Message2;
   // The accepted data; empty unless Verdict is Accepted.
   SampleData Data;
+  // The 1000-observation cap left values of the text out (observations
+  // after the 1000th, or a frequency counted only up to it).
+  bool Cut = false;
 };
 
 // At most 1000 values; fewer than five are refused without a message, and a

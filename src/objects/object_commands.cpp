@@ -6,6 +6,7 @@
 #include "model/object_slots.h"
 #include "objects/object_panel.h"
 #include "objects/object_ui.h"
+#include "ui/windows.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -55,7 +56,10 @@ void NewObject(App& app) {
   const int previousSlot = slots.CurrentSlot;
   if (slots.IsOccupied(slots.CurrentSlot)) {
     const int empty = FirstEmptySlot(slots);
-    if (empty == 0) return;
+    if (empty == 0) {
+      app.PendingHint = JoinLines({"Brak wolnego miejsca:", "F8 usuwa bieżący obiekt"});
+      return;
+    }
     slots.CurrentSlot = empty;
   }
   RedrawPanels(app);

@@ -33,10 +33,25 @@ std::string ReadDataFileText(const std::filesystem::path& path) {
   return ReadRegularFile(path, kMaxDataFileBytes).value_or(std::string{});
 }
 
-// Shows the refusal's message, or puts the accepted data into the sample.
+// A file too long to be read is refused as an empty one is, and says why.
+std::string ReadDataFileTextOrSay(App& app, const std::filesystem::path& path) {
+  if (IsRegularFileLongerThan(path, kMaxDataFileBytes)) {
+    app.PendingHint = DataFileTooLongNotice(kMaxDataFileBytes);
+    return {};
+  }
+  return ReadDataFileText(path);
+}
+
+// Shows the refusal's message, or puts the accepted data into the sample
+// (and says when the file held more than the sample takes).
 bool Apply(App& app, SampleObject& sample, const SampleReadResult& result, SampleSource source) {
   switch (result.Verdict) {
-    case ReadVerdict::Accepted: sample.AcceptData(result.Data, source); return true;
+    case ReadVerdict::Accepted:
+      sample.AcceptData(result.Data, source);
+      if (result.Cut) {
+        app.PendingHint = JoinLines({"Próba obcięta do " + std::to_string(kMaxObservations), "obserwacji"});
+      }
+      return true;
     case ReadVerdict::RefusedWithMessage: Warning(app, result.Message1, result.Message2); return false;
     case ReadVerdict::Refused: return false;
   }
@@ -130,15 +145,15 @@ DataLines VariantLines(const SampleObject& s, bool relative) {
 }  // namespace
 
 bool ReadObservationsFile(App& app, SampleObject& sample, const std::filesystem::path& path) {
-  return ReadObservationsText(app, sample, ReadDataFileText(path));
+  return ReadObservationsText(app, sample, ReadDataFileTextOrSay(app, path));
 }
 
 bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
-  return ReadFrequenciesText(app, sample, ReadDataFileText(path), continuous);
+  return ReadFrequenciesText(app, sample, ReadDataFileTextOrSay(app, path), continuous);
 }
 
 bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
-  return ReadRelativeFrequenciesText(app, sample, ReadDataFileText(path), continuous);
+  return ReadRelativeFrequenciesText(app, sample, ReadDataFileTextOrSay(app, path), continuous);
 }
 
 // The keyboard inputs.

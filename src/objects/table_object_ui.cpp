@@ -17,6 +17,7 @@
 #include "objects/table_object_ui.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
+#include "platform/safe_file.h"
 #include "ui/data_editor.h"
 #include "ui/data_lines.h"
 #include "ui/file_chooser.h"
@@ -70,6 +71,7 @@ bool EnterTableFromFile(App& app, TableObject& table) {
   const std::filesystem::path chosen = ChooseFile(app, app.FilePlace, kExtraEntryName);
   if (chosen.empty()) return false;
   table.SourceFileName = StoredFileName(chosen.string());
+  if (IsRegularFileLongerThan(chosen, kMaxDataFileBytes)) app.PendingHint = DataFileTooLongNotice(kMaxDataFileBytes);
   const std::optional<std::string> text = ReadDataText(chosen.string());
   return ReadSourceText(app, table, text ? std::string_view(*text) : std::string_view());
 }

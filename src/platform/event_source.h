@@ -82,6 +82,9 @@ class EventSource {
   virtual bool HasMouse() const { return true; }
   // The pointer is shown over the screen or not.
   virtual void SetPointerVisible(bool /*visible*/) {}
+  // The program waits in its menu bar for a command (no dialog or menu is
+  // open), or no longer does.
+  virtual void SetWaitingInMenuBar(bool /*waiting*/) {}
 };
 
 }  // namespace velk

@@ -120,6 +120,9 @@ class Input {
   // Called whenever the print-screen key is pressed, while the program
   // reads input in any way.
   void SetPrintScreenHandler(std::function<void(ScreenCopy)> handler) { PrintScreen = std::move(handler); }
+  // Tells the event source that the program waits in its menu bar for a
+  // command, or no longer does (a key script's checks need to know).
+  void SetWaitingInMenuBar(bool waiting) { Source.SetWaitingInMenuBar(waiting); }
   // Called with every pointer event (a move, a press or release of a
   // button, a turn of the wheel) as it is taken in, after the mouse state
   // has followed it; the wheel reaches the program only this way. One

@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "platform/keys.h"
@@ -85,6 +87,11 @@ class Parser {
       ParseLine(line);
       lineStart = lineEnd + 1;
     }
+    // The vectors' spare room would be a third of what the steps take.
+    Steps.shrink_to_fit();
+    for (ScriptStep& step : Steps) {
+      if (auto* keys = std::get_if<ScriptKeys>(&step.Action)) keys->Events.shrink_to_fit();
+    }
     return std::move(Steps);
   }
 
@@ -140,10 +147,10 @@ class Parser {
     while (at < text.size()) {
       const auto character = DecodeUtf8Char(text, at);
       if (!character) Fail("the text is not valid UTF-8");
-      const auto typed = TypedKeyOf(*character);
-      if (!typed) Fail("the text holds a character that cannot be typed");
-      Add(InputEvent::KeyPress(typed->Key, typed->Shift), forAbort);
+      if (!TypedKeyOf(*character)) Fail("the text holds a character that cannot be typed");
     }
+    // An empty text types nothing and is no step.
+    if (!text.empty()) Add(ScriptText{std::move(text)}, forAbort);
     return pos;
   }
 
@@ -242,8 +249,27 @@ class Parser {
     Add(InputEvent::KeyPress(*key, modifiers.Shift), forAbort);
   }
 
-  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap> action, bool forAbort) {
+  void Add(std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText, ScriptKeys> action, bool forAbort) {
+    if (const auto* event = std::get_if<InputEvent>(&action); event != nullptr && JoinsKeys(*event, forAbort)) {
+      ScriptStep& last = Steps.back();
+      if (const auto* first = std::get_if<InputEvent>(&last.Action)) last.Action = ScriptKeys{{*first}, last.Line};
+      auto& keys = std::get<ScriptKeys>(last.Action);
+      keys.Events.push_back(*event);
+      keys.LastLine = LineNumber;
+      return;
+    }
     Steps.push_back({std::move(action), forAbort, LineNumber});
+  }
+
+  // A key (or PrtSc) after a key or keys of the same kind, both marked !
+  // or neither. Clicks stay steps of their own: a click outside the screen
+  // is an error at its own line.
+  bool JoinsKeys(const InputEvent& event, bool forAbort) const {
+    const auto isKey = [](const InputEvent& e) { return e.Kind == EventKind::Key || e.Kind == EventKind::PrintScreen; };
+    if (Steps.empty() || !isKey(event) || Steps.back().ForAbortPoll != forAbort) return false;
+    const auto& last = Steps.back().Action;
+    if (const auto* single = std::get_if<InputEvent>(&last)) return isKey(*single);
+    return std::holds_alternative<ScriptKeys>(last);
   }
 
   std::string_view Text;
@@ -279,15 +305,22 @@ std::string QuotedForMessage(std::string_view token) {
     if (!DecodeUtf8Char(token, at)) ++at;
     ++characters;
   }
-  std::string text = "\"" + EscapedForMessage(token.substr(0, at)) + "\"";
+  // Appended piece by piece: GCC 12 warns falsely of overlapping copies
+  // in "literal" + std::string (-Wrestrict).
+  std::string text(1, '"');
+  text += EscapedForMessage(token.substr(0, at));
+  text += '"';
   if (at < token.size()) text += "... (" + std::to_string(token.size()) + " bytes)";
   return text;
 }
 
 KeyScript ParseKeyScript(std::string_view text) { return Parser(text).Run(); }
 
-KeyScript LoadKeyScript(const std::string& path) {
-  const std::string named = "the key script " + EscapedForMessage(path);
+KeyScript LoadKeyScript(const std::string& typedPath, const std::string& base) {
+  const std::string named = "the key script " + EscapedForMessage(typedPath);
+  std::filesystem::path where(typedPath);
+  if (where.is_relative() && !base.empty()) where = std::filesystem::path(base) / where;
+  const std::string path = where.string();
   struct stat info;
   if (::stat(path.c_str(), &info) != 0) throw std::runtime_error("cannot read " + named + ": " + std::strerror(errno));
   if (!S_ISREG(info.st_mode)) throw std::runtime_error("cannot read " + named + ": it is not a regular file");
@@ -298,6 +331,64 @@ KeyScript LoadKeyScript(const std::string& path) {
   const auto text = ReadRegularFile(path, kMaxKeyScriptBytes);
   if (!text) throw std::runtime_error("cannot read " + named + ": " + std::strerror(errno));
   return ParseKeyScript(*text);
+}
+
+std::vector<InputEvent> TypedKeyPresses(const ScriptText& text) {
+  std::vector<InputEvent> presses;
+  std::size_t at = 0;
+  while (at < text.Utf8.size()) {
+    const auto character = DecodeUtf8Char(text.Utf8, at);
+    if (!character) continue;
+    if (const auto typed = TypedKeyOf(*character)) presses.push_back(InputEvent::KeyPress(typed->Key, typed->Shift));
+  }
+  return presses;
+}
+
+std::vector<InputEvent> ScriptInputEvents(const KeyScript& script) {
+  std::vector<InputEvent> events;
+  for (const ScriptStep& step : script) {
+    if (const auto* event = std::get_if<InputEvent>(&step.Action)) {
+      events.push_back(*event);
+    } else if (const auto* keys = std::get_if<ScriptKeys>(&step.Action)) {
+      events.insert(events.end(), keys->Events.begin(), keys->Events.end());
+    } else if (const auto* text = std::get_if<ScriptText>(&step.Action)) {
+      const std::vector<InputEvent> presses = TypedKeyPresses(*text);
+      events.insert(events.end(), presses.begin(), presses.end());
+    }
+  }
+  return events;
+}
+
+std::size_t KeyScriptMemoryBytes(const KeyScript& script) {
+  // A string's bytes live outside it only past its short-string room.
+  const auto heapBytes = [](const std::string& text) {
+    return text.capacity() > std::string().capacity() ? text.capacity() + 1 : 0;
+  };
+  std::size_t bytes = script.capacity() * sizeof(ScriptStep);
+  for (const ScriptStep& step : script) {
+    if (const auto* text = std::get_if<ScriptText>(&step.Action)) bytes += heapBytes(text->Utf8);
+    if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) bytes += heapBytes(snap->Path);
+    if (const auto* keys = std::get_if<ScriptKeys>(&step.Action)) bytes += keys->Events.capacity() * sizeof(InputEvent);
+  }
+  return bytes;
+}
+
+void AnchorSnapshotPaths(KeyScript& script, const std::string& base) {
+  namespace fs = std::filesystem;
+  for (ScriptStep& step : script) {
+    auto* snap = std::get_if<ScriptSnap>(&step.Action);
+    if (snap == nullptr) continue;
+    fs::path path(snap->Path);
+    if (path.is_relative() && !base.empty()) path = fs::path(base) / path;
+    const fs::path directory = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code error;
+    if (!fs::is_directory(directory, error)) {
+      throw ScriptError(step.Line, "the snapshot " + QuotedForMessage(snap->Path) + " cannot be written: " +
+                                       "the directory " + EscapedForMessage(directory.string()) +
+                                       " does not exist");
+    }
+    snap->Path = path.string();
+  }
 }
 
 }  // namespace velk

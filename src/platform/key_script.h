@@ -11,7 +11,8 @@
 // End, PgUp, PgDn, Up, Down, Left, Right, PrtSc (Shift-PrtSc writes a picture
 // of the screen), a single letter or digit,
 // with any of the prefixes Alt-, Ctrl-, Shift-. "text" types each character
-// (UTF-8; \" and \\ stand for " and \). click:X,Y and rclick:X,Y press the
+// (UTF-8; \" and \\ stand for " and \); it is kept as its bytes, one step,
+// and handed out one character a wait. click:X,Y and rclick:X,Y press the
 // left or right button at a screen pixel. wheel:X,Y,N turns the wheel N
 // notches (up positive) over a pixel, Shift-wheel:X,Y,N with Shift held;
 // move:X,Y moves the pointer; rdrag:X1,Y1,X2,Y2 drags with the right
@@ -39,10 +40,27 @@ struct ScriptSnap {
   friend bool operator==(const ScriptSnap&, const ScriptSnap&) = default;
 };
 
+// A typed text: its characters in UTF-8, each of them one that can be
+// typed (the parser checks), handed out one key press at a time.
+struct ScriptText {
+  std::string Utf8;
+  friend bool operator==(const ScriptText&, const ScriptText&) = default;
+};
+
+// Keys (and PrtSc) that follow one another, on one line or more, kept as
+// one step: a step of their own each would take three times the room.
+// They are handed out one at a time; the step's Line is that of the first,
+// LastLine that of the last.
+struct ScriptKeys {
+  std::vector<InputEvent> Events;
+  int LastLine = 0;
+  friend bool operator==(const ScriptKeys&, const ScriptKeys&) = default;
+};
+
 struct ScriptStep {
   // An input event (a key; a click is its button press, released again
-  // right after), a pause, or a snapshot.
-  std::variant<InputEvent, ScriptWait, ScriptSnap> Action;
+  // right after), keys in a row, a typed text, a pause, or a snapshot.
+  std::variant<InputEvent, ScriptWait, ScriptSnap, ScriptText, ScriptKeys> Action;
   // Marked with !: for the next abort poll.
   bool ForAbortPoll = false;
   int Line = 0;
@@ -66,15 +84,35 @@ class ScriptError : public std::runtime_error {
 
 // How much of a token an error message quotes, in characters.
 inline constexpr std::size_t kQuotedTokenLength = 40;
-// No script a person writes comes near it.
-inline constexpr std::size_t kMaxKeyScriptBytes = 16 << 20;
+// No script a person writes comes near it (a lesson's script is a few
+// kilobytes); with it a script's steps take at most 20 times as much, 80
+// megabytes, however it is made.
+inline constexpr std::size_t kMaxKeyScriptBytes = 4 << 20;
 
 // Throws ScriptError at the first token that does not parse.
 KeyScript ParseKeyScript(std::string_view text);
-// Reads and parses a script file; a file that cannot be read, or is no
-// regular file (a directory, a FIFO, a device), is a std::runtime_error
-// naming it.
-KeyScript LoadKeyScript(const std::string& path);
+// Reads and parses a script file, a relative path taken from `base` when
+// one is given; a file that cannot be read, or is no regular file (a
+// directory, a FIFO, a device), is a std::runtime_error naming it as
+// given.
+KeyScript LoadKeyScript(const std::string& path, const std::string& base = {});
+
+// The key presses of a typed text, in order.
+std::vector<InputEvent> TypedKeyPresses(const ScriptText& text);
+// The input events of a script in the order the program gets them at its
+// waits (a text's characters one by one), without its pauses and
+// snapshots.
+std::vector<InputEvent> ScriptInputEvents(const KeyScript& script);
+
+// The bytes a script's steps hold in memory, their texts and paths
+// included.
+std::size_t KeyScriptMemoryBytes(const KeyScript& script);
+
+// Makes every relative snapshot path relative to `base` (the directory the
+// user typed the command in) and checks that each snapshot's directory
+// exists, so that a script that could not write one fails at its line
+// before anything runs.
+void AnchorSnapshotPaths(KeyScript& script, const std::string& base);
 
 // Text from a script or the command line as a message may show it:
 // control characters (a NUL, the escape that starts a terminal's control

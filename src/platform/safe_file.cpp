@@ -271,6 +271,12 @@ std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t max
   return contents;
 }
 
+bool IsRegularFileLongerThan(const fs::path& path, std::size_t maxBytes) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) &&
+         static_cast<std::uintmax_t>(info.st_size) > maxBytes;
+}
+
 std::optional<fs::path> KeepDamagedCopy(const fs::path& path) {
   struct stat info;
   FileDescriptor source(OpenRegularForReading(path, info));

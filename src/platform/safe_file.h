@@ -47,6 +47,9 @@ FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::str
 // `maxBytes`. Never blocks on a FIFO or a device, and never opens one
 // for longer than it takes to see what it is.
 std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, std::size_t maxBytes);
+// Whether `path` names a regular file longer than `maxBytes`, so that a
+// reader that refuses it can say why.
+bool IsRegularFileLongerThan(const std::filesystem::path& path, std::size_t maxBytes);
 
 // Copies the regular file `path` byte for byte, with its mode, to the first
 // free name of "<path>.bak", "<path>.bak1", "<path>.bak2", ... up to

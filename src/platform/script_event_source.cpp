@@ -4,12 +4,17 @@
 
 #include "platform/snapshot.h"
 #include "platform/stop_signals.h"
+#include "platform/utf8.h"
 
 namespace velk {
 
 ScriptEventSource::ScriptEventSource(KeyScript script, const Framebuffer& screen, Clock& clock,
-                                     EventSource* live)
-    : Steps(std::move(script)), Screen(screen), Time(clock), Live(live) {}
+                                     EventSource* live, ScriptChecks checks)
+    : ScriptEventSource(std::make_shared<const KeyScript>(std::move(script)), screen, clock, live, checks) {}
+
+ScriptEventSource::ScriptEventSource(std::shared_ptr<const KeyScript> script, const Framebuffer& screen,
+                                     Clock& clock, EventSource* live, ScriptChecks checks)
+    : Script(std::move(script)), Steps(*Script), Checks(checks), Screen(screen), Time(clock), Live(live) {}
 
 void ScriptEventSource::SetPointerVisible(bool visible) {
   if (Live != nullptr) Live->SetPointerVisible(visible);
@@ -39,6 +44,27 @@ InputEvent ScriptEventSource::Checked(const ScriptStep& step) const {
   return event;
 }
 
+InputEvent ScriptEventSource::EventOf(std::size_t index, std::size_t& at, bool& done) const {
+  const ScriptStep& step = Steps[index];
+  if (const auto* keys = std::get_if<ScriptKeys>(&step.Action)) {
+    const InputEvent event = keys->Events[at++];
+    done = at >= keys->Events.size();
+    if (done) at = 0;
+    return event;
+  }
+  const auto* text = std::get_if<ScriptText>(&step.Action);
+  if (text == nullptr) {
+    done = true;
+    return Checked(step);
+  }
+  // The parser let only characters through that can be typed.
+  const std::optional<char32_t> character = DecodeUtf8Char(text->Utf8, at);
+  const std::optional<TypedKey> typed = character ? TypedKeyOf(*character) : std::nullopt;
+  done = at >= text->Utf8.size();
+  if (done) at = 0;
+  return typed ? InputEvent::KeyPress(typed->Key, typed->Shift) : InputEvent::KeyPress(0);
+}
+
 std::optional<InputEvent> ScriptEventSource::NextEvent(EventRequest request) {
   if (PendingRelease) {
     const InputEvent release = *PendingRelease;
@@ -64,12 +90,17 @@ bool ScriptEventSource::AbortPollsStayIdle() const {
 
 std::optional<InputEvent> ScriptEventSource::NextForAbortPoll() {
   if (!HeldForAbort.empty()) {
-    const InputEvent event = HeldForAbort.front();
-    HeldForAbort.erase(HeldForAbort.begin());
+    HeldStep& held = HeldForAbort.front();
+    bool done = false;
+    const InputEvent event = EventOf(held.Index, held.At, done);
+    if (done) HeldForAbort.pop_front();
     return Released(event);
   }
   if (Next < Steps.size() && Steps[Next].ForAbortPoll) {
-    return Released(Checked(Steps[Next++]));
+    bool done = false;
+    const InputEvent event = EventOf(Next, NextAt, done);
+    if (done) ++Next;
+    return Released(event);
   }
   return LiveQuit(EventRequest::AbortPoll);
 }
@@ -96,19 +127,34 @@ void ScriptEventSource::Pause(int ms) {
   }
 }
 
+InputEvent ScriptEventSource::RanOut() {
+  const bool first = !RanOutBefore;
+  RanOutBefore = true;
+  if (first && Checks == ScriptChecks::WholeSession && !InMenuBar && !Steps.empty()) {
+    const ScriptStep& last = Steps.back();
+    const auto* keys = std::get_if<ScriptKeys>(&last.Action);
+    throw ScriptError(keys != nullptr ? keys->LastLine : last.Line,
+                      "the script ended while a menu or dialog was still open (end it with Esc "
+                      "until the program waits in the menu bar)");
+  }
+  return InputEvent::Of(EventKind::Quit);
+}
+
 std::optional<InputEvent> ScriptEventSource::NextForWait() {
   if (LiveQuitSeen || LiveQuit(EventRequest::Wait)) {
     LiveQuitSeen = true;
     return InputEvent::Of(EventKind::Quit);
   }
   while (Next < Steps.size()) {
-    const ScriptStep& step = Steps[Next++];
+    const ScriptStep& step = Steps[Next];
     if (const auto* wait = std::get_if<ScriptWait>(&step.Action)) {
+      ++Next;
       Pause(wait->Ms);
       if (LiveQuitSeen) return InputEvent::Of(EventKind::Quit);
       continue;
     }
     if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) {
+      ++Next;
       try {
         SaveSnapshotPng(Screen, snap->Path);
       } catch (const SnapshotError& error) {
@@ -116,14 +162,27 @@ std::optional<InputEvent> ScriptEventSource::NextForWait() {
       }
       continue;
     }
-    const InputEvent event = Checked(step);
     if (step.ForAbortPoll) {
-      HeldForAbort.push_back(event);
+      HeldForAbort.push_back({Next++, NextAt});
+      NextAt = 0;
       continue;
     }
+    if (const auto* text = std::get_if<ScriptText>(&step.Action);
+        text != nullptr && InMenuBar && Checks == ScriptChecks::WholeSession) {
+      // The rest of the script is not played: the waits of the shutdown
+      // that follows get Quit.
+      const int line = step.Line;
+      const std::string quoted = QuotedForMessage(text->Utf8);
+      Next = Steps.size();
+      RanOutBefore = true;
+      throw ScriptError(line, "the text " + quoted + " reached no field: the program waits in the menu bar");
+    }
+    bool done = false;
+    const InputEvent event = EventOf(Next, NextAt, done);
+    if (done) ++Next;
     return step.HoldsButton ? event : Released(event);
   }
-  return InputEvent::Of(EventKind::Quit);
+  return RanOut();
 }
 
 }  // namespace velk

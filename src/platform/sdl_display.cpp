@@ -26,10 +26,24 @@ void InitialWindowSize(const SdlLibrary& sdl, int& width, int& height) {
   }
 }
 
+// With neither an X nor a Wayland display SDL can only fall back on
+// drivers that draw nowhere, and some of them print noise of their own
+// first; a driver asked for by name still gets its try.
+const SdlLibrary& SdlWhereADisplayIs() {
+  const auto set = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  if (!set("SDL_VIDEODRIVER") && !set("DISPLAY") && !set("WAYLAND_DISPLAY")) {
+    throw DisplayError("no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
+  return Sdl();
+}
+
 }  // namespace
 
 SdlDisplay::SdlDisplay(GraphicsMode mode, const std::string& title)
-    : Library(Sdl()), ScreenWidth(GeometryOf(mode).Width), ScreenHeight(GeometryOf(mode).Height) {
+    : Library(SdlWhereADisplayIs()), ScreenWidth(GeometryOf(mode).Width), ScreenHeight(GeometryOf(mode).Height) {
   const SdlLibrary& sdl = Library;
   // The program counts SIGINT and SIGTERM itself (with SIGHUP), and its
   // waits end the program on them; SDL's own handlers are not wanted.

@@ -50,7 +50,10 @@ bool WriteAll(int fd, const std::string& bytes) {
 // same for standard error.
 void Tell(UiContext& app, std::initializer_list<std::string> lines, const std::string& forStandardError) {
   std::string hint;
-  for (const std::string& line : lines) hint += (hint.empty() ? "" : "\r") + ToCp852(line);
+  for (const std::string& line : lines) {
+    if (!hint.empty()) hint += '\r';
+    hint += ToCp852(line);
+  }
   ShowHint(app, hint);
   std::cerr << "velk: " << forStandardError << "\n";
 }

@@ -48,6 +48,10 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
       options.Printer = words[++i];
     } else if (word == "--title") {
       options.TitleWithScript = true;
+    } else if (word == "--fresh") {
+      options.Fresh = true;
+    } else if (word == "--lenient") {
+      options.LenientScript = true;
     } else if (word == "--help" || word == "-h") {
       options.ShowUsage = true;
     } else if (word.size() > 1 && word[0] == '-' && word[1] == '-') {
@@ -62,14 +66,18 @@ StartOptions ParseCommandLine(const std::vector<std::string>& words) {
 }
 
 std::string UsageText() {
-  return "usage: velk [EGA|CGA|VGA|HERC] [DIRECTORY] [--headless] [--script FILE] [--title]\n"
-         "            [--printer DEST]\n"
+  return "usage: velk [EGA|CGA|VGA|HERC] [DIRECTORY] [--headless] [--script FILE] [--fresh] [--title]\n"
+         "            [--lenient] [--printer DEST]\n"
          "  EGA, CGA, VGA, HERC  screen mode (640x350, 640x200, 640x480, 720x348);\n"
          "                       the last one given wins, VGA by default\n"
          "  DIRECTORY            work in this directory (C: is /, H: the home directory)\n"
          "  --headless           no window; needs --script to be useful\n"
-         "  --script FILE        read keys, clicks and snapshots from FILE\n"
+         "  --script FILE        read keys, clicks and snapshots from FILE (FILE and the\n"
+         "                       snapshots' paths are taken from where the command is typed)\n"
+         "  --fresh              start with empty slots; read and store no VELK1.DSK\n"
          "  --title              show the title screen of a first start in a script run too\n"
+         "  --lenient            a script's text may reach the menu bar, and it may end in\n"
+         "                       a dialog, without an error\n"
          "  --printer DEST       PrtSc prints to DEST: a device, a file, or |command run\n"
          "                       by the shell (before VELK_PRINTER; else /dev/lp0)\n"
          "  --help               this text\n";
@@ -114,6 +122,12 @@ std::string DirectoryHint(const DirectoryOutcome& outcome) {
   std::string hint;
   for (const std::string& line : lines) hint += (hint.empty() ? "" : "\r") + line;
   return hint;
+}
+
+AccountWarning AccountWarningFor(unsigned effectiveUserId) {
+  if (effectiveUserId != 0) return {};
+  return {ToCp852("Uruchomiono jako root!\rLepiej jako użytkownik"),
+          "velk: running as root: every file on the machine can be saved over; start it as yourself"};
 }
 
 }  // namespace velk

@@ -21,18 +21,32 @@ struct StartOptions {
   // The title screen greets a first start in a directory; a key script
   // replays a session and goes without it unless asked with --title.
   bool TitleWithScript = false;
+  // --fresh: start with empty slots and neither read nor store the
+  // workspace (no title screen either), so that a batch run does not
+  // depend on the runs before it.
+  bool Fresh = false;
+  // --lenient: the script's steps are played whatever the program waits
+  // for; a text that reaches the menu bar and an end in a dialog are no
+  // errors (for random walks that try what a child at the keyboard would).
+  bool LenientScript = false;
   // --printer DEST: where the print-screen key sends its dump (a device, a
   // file, or "|command"); it wins over VELK_PRINTER.
   std::optional<std::string> Printer;
   bool ShowUsage = false;
   // Filled at start by EnterDirectories, shown in the status panel.
   std::string DirectoryHint;
+  // The directory the command was typed in, before any directory word was
+  // entered: a relative --script path and snapshot paths start there.
+  std::string CallerDirectory;
+  // Filled at start: the status panel's word about running as root.
+  std::string AccountHint;
 };
 
 // "EGA", "CGA", "VGA" and "HERC" in any case choose the mode, the last one
-// winning; --headless, --script FILE, --printer DEST and --help are ours; any other word is
-// a directory; --title shows the title screen in a script run too. Throws std::invalid_argument for an option that lacks its
-// value or that we do not know.
+// winning; --headless, --script FILE, --fresh, --lenient, --printer DEST
+// and --help are ours; any other word is a directory; --title shows the title screen
+// in a script run too. Throws std::invalid_argument for an option that
+// lacks its value or that we do not know.
 StartOptions ParseCommandLine(const std::vector<std::string>& words);
 
 std::string UsageText();
@@ -59,5 +73,14 @@ DirectoryOutcome EnterDirectories(const std::vector<std::string>& directories);
 // The status panel's lines about the outcome (code page 852), empty when
 // all went well.
 std::string DirectoryHint(const DirectoryOutcome& outcome);
+
+// Said once at start when the program runs as root, which it never needs:
+// the status panel's lines (code page 852) and the line for standard
+// error. Both empty for any other user.
+struct AccountWarning {
+  std::string Hint;
+  std::string Message;
+};
+AccountWarning AccountWarningFor(unsigned effectiveUserId);
 
 }  // namespace velk

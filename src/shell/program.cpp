@@ -39,15 +39,16 @@ namespace {
 // own source to stay alive beside it.
 class ScriptOverWindow final : public EventSource {
  public:
-  ScriptOverWindow(std::unique_ptr<EventSource> live, KeyScript script, const Framebuffer& screen,
-                   Clock& clock)
-      : Live(std::move(live)), Script(std::move(script), screen, clock, Live.get()) {}
+  ScriptOverWindow(std::unique_ptr<EventSource> live, std::shared_ptr<const KeyScript> script,
+                   const Framebuffer& screen, Clock& clock, ScriptChecks checks)
+      : Live(std::move(live)), Script(std::move(script), screen, clock, Live.get(), checks) {}
 
   std::optional<InputEvent> NextEvent(EventRequest request) override {
     return Script.NextEvent(request);
   }
   bool HasMouse() const override { return Live->HasMouse(); }
   void SetPointerVisible(bool visible) override { Script.SetPointerVisible(visible); }
+  void SetWaitingInMenuBar(bool waiting) override { Script.SetWaitingInMenuBar(waiting); }
 
  private:
   std::unique_ptr<EventSource> Live;
@@ -55,6 +56,18 @@ class ScriptOverWindow final : public EventSource {
 };
 
 const char* const kWindowTitle = "Velk";
+
+// The menu bar's wait, as the event source learns of it.
+class MenuBarWait {
+ public:
+  explicit MenuBarWait(Input& input) : In(input) { In.SetWaitingInMenuBar(true); }
+  ~MenuBarWait() { In.SetWaitingInMenuBar(false); }
+  MenuBarWait(const MenuBarWait&) = delete;
+  MenuBarWait& operator=(const MenuBarWait&) = delete;
+
+ private:
+  Input& In;
+};
 
 void HighlightTitle(App& app, int title) {
   const ScreenImage& image = app.MenuTitles.Images[title];
@@ -137,18 +150,20 @@ bool KeepObjects(App& app, WorkspaceClaim& claim) {
 
 }  // namespace
 
-PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script) {
-  if (options.Headless) return HeadlessPlatformFor(script);
+PlatformFactory PlatformFor(const StartOptions& options, KeyScript script) {
+  const ScriptChecks checks = options.LenientScript ? ScriptChecks::StepsOnly : ScriptChecks::WholeSession;
+  if (options.Headless) return HeadlessPlatformFor(std::move(script), checks);
   const bool scripted = options.ScriptPath.has_value();
   const GraphicsMode mode = options.Mode;
-  return [scripted, script, mode](const Framebuffer& screen) {
+  return [scripted, script = std::make_shared<const KeyScript>(std::move(script)), mode,
+          checks](const Framebuffer& screen) {
     PlatformParts parts;
     parts.Time = std::make_unique<RealClock>();
     auto display = std::make_unique<SdlDisplay>(mode, kWindowTitle);
     auto live = std::make_unique<SdlEventSource>(*display, *parts.Time);
     parts.Shown = std::move(display);
     if (scripted) {
-      parts.Events = std::make_unique<ScriptOverWindow>(std::move(live), script, screen, *parts.Time);
+      parts.Events = std::make_unique<ScriptOverWindow>(std::move(live), script, screen, *parts.Time, checks);
     } else {
       parts.Events = std::move(live);
     }
@@ -205,6 +220,7 @@ void RunMainLoop(App& app, std::string_view firstHint) {
       app.ClickMode = ClickMode::MainScreen;
       app.HelpContext = 1;
       app.Graphics.SetColour(app.Colours.BarInk);
+      const MenuBarWait waiting(app.Input);
       const GraphPointerControl wheel(app);
       SelectCell(app, kMenuTitleWidth, kMenuTitleCount - 1, 0, barKeys, hotkeys, cursor, event,
                  Highlight::Keep);
@@ -234,8 +250,9 @@ void RunMainLoop(App& app, std::string_view firstHint) {
 
 bool ShutDown(App& app, const std::optional<ObjectFileLoad>& workspace, WorkspaceClaim* claim) {
   app.Input.EmptyTypeAhead();
-  // Start-up ended before the workspace was read: there is nothing to
-  // store, and a file there may not have been looked at.
+  // Start-up ended before the workspace was read, or the run was asked
+  // to leave it alone (--fresh): there is nothing to store, and a file
+  // there may not have been looked at.
   if (!workspace) return true;
   if (claim != nullptr && claim->Use() != WorkspaceUse::Own) return KeepObjects(app, *claim);
   std::string failure;
@@ -256,14 +273,19 @@ int RunProgram(const StartOptions& options) {
   const StopSignalHandlers stopSignals;
   const FileSizeLimitAsError fileSizeLimit;
   KeyScript script;
-  if (options.ScriptPath) script = LoadKeyScript(*options.ScriptPath);
+  if (options.ScriptPath) {
+    // The script and its snapshots are where the user typed the command,
+    // wherever the directory word took the program.
+    script = LoadKeyScript(*options.ScriptPath, options.CallerDirectory);
+    AnchorSnapshotPaths(script, options.CallerDirectory);
+  }
   std::error_code noDirectory;
   const std::filesystem::path workingDirectory = std::filesystem::current_path(noDirectory);
   const std::filesystem::path programDirectory = ProgramDirectory();
   const std::optional<std::filesystem::path> helpPath =
       FindProgramFile(kHelpFileName, workingDirectory, programDirectory);
   HelpViewer help(helpPath ? OpenHelp(*helpPath) : std::nullopt);
-  App app(options.Mode, PlatformFor(options, script), AttachedMainMenus());
+  App app(options.Mode, PlatformFor(options, std::move(script)), AttachedMainMenus());
   InstallHelp(app, help);
   const PointerTitleReadout pointerTitle(app);
   // The print-screen key dumps the screen whenever input is read, between
@@ -278,19 +300,32 @@ int RunProgram(const StartOptions& options) {
         }
       });
   std::optional<ObjectFileLoad> workspace;
-  WorkspaceClaim claim;
-  if (const std::string report = claim.StartReport(); !report.empty()) std::cerr << "velk: " << report << "\n";
+  // A --fresh run leaves the workspace alone: it claims no lock and reads
+  // and stores nothing.
+  std::optional<WorkspaceClaim> claim;
+  if (!options.Fresh) claim.emplace();
+  if (claim) {
+    if (const std::string report = claim->StartReport(); !report.empty()) std::cerr << "velk: " << report << "\n";
+  }
+  WorkspaceClaim* const claimed = claim ? &*claim : nullptr;
   try {
     const std::optional<std::filesystem::path> picture =
         FindProgramFile(kTitlePictureName, workingDirectory, programDirectory);
     const bool greet = !options.ScriptPath || options.TitleWithScript;
-    workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
-                        picture ? picture->parent_path() : std::filesystem::path(), claim.Use());
-    claim.NoteLoadedObjects(app.Slots);
-    ReportWorkspaceAtStart(*workspace);
     std::string firstHint = options.DirectoryHint;
-    for (const std::string& said : {WorkspaceHint(*workspace), claim.StartHint()}) {
-      if (!said.empty()) firstHint += (firstHint.empty() ? "" : "\r") + said;
+    if (!options.AccountHint.empty()) firstHint += (firstHint.empty() ? "" : "\r") + options.AccountHint;
+    if (options.Fresh) {
+      // Empty slots, no title, and no workspace read or stored: a batch
+      // run draws the same whatever ran before it in the directory.
+      DrawMainScreen(app);
+    } else {
+      workspace = StartUp(app, greet ? TitleScreen::OnFirstStart : TitleScreen::Skip,
+                          picture ? picture->parent_path() : std::filesystem::path(), claim->Use());
+      claim->NoteLoadedObjects(app.Slots);
+      ReportWorkspaceAtStart(*workspace);
+      for (const std::string& said : {WorkspaceHint(*workspace), claim->StartHint()}) {
+        if (!said.empty()) firstHint += (firstHint.empty() ? "" : "\r") + said;
+      }
     }
     RunMainLoop(app, firstHint);
   } catch (const QuitRequested&) {
@@ -300,10 +335,10 @@ int RunProgram(const StartOptions& options) {
   } catch (...) {
     // A script step that failed: the error ends the run, but the objects
     // are stored first.
-    ShutDown(app, workspace, &claim);
+    ShutDown(app, workspace, claimed);
     throw;
   }
-  return ShutDown(app, workspace, &claim) ? 0 : 1;
+  return ShutDown(app, workspace, claimed) ? 0 : 1;
 }
 
 }  // namespace velk

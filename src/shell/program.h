@@ -16,7 +16,7 @@ namespace velk {
 
 // The window (or, with --headless, none) and the input: the window's own
 // events, a key script, or a script over the window.
-PlatformFactory PlatformFor(const StartOptions& options, const KeyScript& script);
+PlatformFactory PlatformFor(const StartOptions& options, KeyScript script);
 
 // Whether the title screen greets a start in a directory without a
 // workspace file.

@@ -23,7 +23,7 @@ inline constexpr std::uint8_t kHelpContextDataEditor = 16;
 // characters afterwards; an empty list has one blank line. A `note` (code
 // page 852 lines) is shown in the status panel above the editor's hint.
 // "Plik" opens the file chooser at `place`.
-std::uint8_t EditLines(UiContext& app, FileChooserPlace& place, DataLines& lines, std::string_view note = {});
+std::uint8_t EditLines(UiContext& ui, FileChooserPlace& place, DataLines& lines, std::string_view note = {});
 
 // Writes the lines to the file as EditDataFile does: 31 characters and CR
 // LF a line, through a new file renamed over the old one, so that a failed
@@ -34,14 +34,14 @@ bool WriteDataLines(const std::filesystem::path& file, const DataLines& lines);
 // user leaves with Esc (false, the file untouched). A write that fails
 // shows "     Błąd pliku!     " and opens the editor again on the same
 // text, so the user may retry or leave.
-bool EditDataFile(UiContext& app, FileChooserPlace& place, const std::filesystem::path& file, DataLines& lines);
+bool EditDataFile(UiContext& ui, FileChooserPlace& place, const std::filesystem::path& file, DataLines& lines);
 
 // For lines that a caller keeps in a temporary file when it can: with a
 // `file`, EditDataFile on it; without one (a directory where no file can be
 // made), the lines are edited in memory only and the status panel says
 // that the data will not be kept in a file. Returns the text of the lines,
 // as written to the file, or nothing when the user left with Esc.
-std::optional<std::string> EditDataText(UiContext& app, FileChooserPlace& place, const std::filesystem::path* file,
+std::optional<std::string> EditDataText(UiContext& ui, FileChooserPlace& place, const std::filesystem::path* file,
                                         DataLines& lines);
 
 // Closes the top window (the editor's, when the editor calls it), lets the
@@ -49,6 +49,6 @@ std::optional<std::string> EditDataText(UiContext& app, FileChooserPlace& place,
 // there is replaced only when the user says so) and writes the lines
 // there; a write that fails shows "     Błąd pliku!     ". True when the
 // lines were written.
-bool SaveLinesAs(UiContext& app, FileChooserPlace& place, const DataLines& lines);
+bool SaveLinesAs(UiContext& ui, FileChooserPlace& place, const DataLines& lines);
 
 }  // namespace velk

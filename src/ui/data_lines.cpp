@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/cp852.h"
 #include "platform/keys.h"
 
 namespace velk {
@@ -40,6 +41,11 @@ std::string DataFileText(const DataLines& lines) {
     text += "\r\n";
   }
   return text;
+}
+
+std::string DataFileTooLongNotice(std::size_t maxBytes) {
+  const std::size_t megabytes = maxBytes >> 20;
+  return ToCp852("Nie wczytano pliku:") + "\r" + ToCp852("ma ponad " + std::to_string(megabytes) + " MB");
 }
 
 DataLines DataLinesOfText(std::string_view text) {

@@ -29,6 +29,10 @@ std::string DataLine(std::string_view text);
 // The bytes of the file: every line as 31 characters and CR LF.
 std::string DataFileText(const DataLines& lines);
 
+// The "Status" panel's word (code page 852 lines) for a data file that is
+// not read because it is longer than `maxBytes`.
+std::string DataFileTooLongNotice(std::size_t maxBytes);
+
 // The lines of a text file, as the editor takes them back: one a line (LF
 // ends it, a CR before the LF is dropped; a last line without LF counts),
 // each padded or cut to 31 characters, at most 1000.

@@ -27,11 +27,11 @@ std::string TitleOrDefault(std::string_view title) {
 
 bool IsEditingKey(std::string_view label) { return label == "Del" || label == "Bs" || label == "Wpr."; }
 
-void DrawKeypad(UiContext& app, const Keypad& keys) {
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  const int lh = app.Layout.LineHeight;
-  SetPanelViewport(app, app.Layout.KeypadView);
+void DrawKeypad(UiContext& ui, const Keypad& keys) {
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  const int lh = ui.Layout.LineHeight;
+  SetPanelViewport(ui, ui.Layout.KeypadView);
   // Labels sit 3 pixels into their key; on the 9-pixel lines of 640x200 that
   // would run them into the key below, so there they sit 1 pixel in.
   const int labelDown = std::min(3, lh - 8);
@@ -46,7 +46,7 @@ void DrawKeypad(UiContext& app, const Keypad& keys) {
       g.SetColour(15);
       g.Line(x, y, right, y);
       g.Line(x, y, x, bottom);
-      g.SetColour(app.Colours.KeypadInk);
+      g.SetColour(ui.Colours.KeypadInk);
       g.Line(x, bottom, right, bottom);
       g.Line(right, y, right, bottom);
       const std::string_view label = keys.Label(row, column);
@@ -59,20 +59,20 @@ void DrawKeypad(UiContext& app, const Keypad& keys) {
 // The edit line from the editor's state: the visible part of the text on
 // EditBack, the untouched initial text on its selection bar, and the
 // cursor "_" drawn in XOR under the edit position.
-void DrawEditLine(UiContext& app, const ExpressionEditor& editor) {
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  SetPanelViewport(app, app.Layout.EditLineView);
-  g.SetFillStyle(FillStyle::Solid, app.Colours.EditBack);
-  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
+void DrawEditLine(UiContext& ui, const ExpressionEditor& editor) {
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  SetPanelViewport(ui, ui.Layout.EditLineView);
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.EditBack);
+  g.Bar(0, 0, ui.Graphics.ViewportSize().ViewW, ui.Graphics.ViewportSize().ViewH);
   const std::string_view visible = editor.VisiblePart();
   if (editor.Untouched() && !visible.empty()) {
-    g.SetFillStyle(FillStyle::Solid, app.Colours.EditSelBack);
-    g.Bar(0, 0, 8 * static_cast<int>(visible.size()) - 1, app.Graphics.ViewportSize().ViewH);
+    g.SetFillStyle(FillStyle::Solid, ui.Colours.EditSelBack);
+    g.Bar(0, 0, 8 * static_cast<int>(visible.size()) - 1, ui.Graphics.ViewportSize().ViewH);
   }
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  g.SetColour(app.Colours.EditInk);
+  g.SetColour(ui.Colours.EditInk);
   g.SetWriteMode(WriteMode::Copy);
   g.DrawText(0, 0, visible);
   g.SetWriteMode(WriteMode::Xor);
@@ -83,38 +83,38 @@ void DrawEditLine(UiContext& app, const ExpressionEditor& editor) {
 
 IntRect ExpressionWindowRect(int lineHeight) { return {120, 6 * lineHeight - 15, 425, 15 * lineHeight - 2}; }
 
-ExpressionWindow::ExpressionWindow(UiContext& app, char letter, std::string_view title, const Keypad& labels)
-    : Ui(app),
+ExpressionWindow::ExpressionWindow(UiContext& ui, char letter, std::string_view title, const Keypad& labels)
+    : Ui(ui),
       Labels(labels),
-      Window(app, ExpressionWindowRect(app.Layout.LineHeight), app.Colours.DialogBack, TitleOrDefault(title)) {
-  ShowHint(app, EditorHint());
+      Window(ui, ExpressionWindowRect(ui.Layout.LineHeight), ui.Colours.DialogBack, TitleOrDefault(title)) {
+  ShowHint(ui, EditorHint());
   Labels.SetVariableLetter(letter);
   // OpenWindow leaves the viewport on the window's inside, where the frame
   // of the edit line is drawn; the keypad puts it back there.
-  Graphics& g = app.Graphics;
+  Graphics& g = ui.Graphics;
   {
     GraphicsStateGuard settings(g);
     g.SetWriteMode(WriteMode::Copy);
     g.SetLineStyle(LineStyle::Solid);
-    g.SetColour(app.Colours.EditFrame);
-    g.Rectangle(7, 8, app.Graphics.ViewportSize().ViewW - 6, 22);
+    g.SetColour(ui.Colours.EditFrame);
+    g.Rectangle(7, 8, ui.Graphics.ViewportSize().ViewW - 6, 22);
   }
-  DrawKeypad(app, Labels);
+  DrawKeypad(ui, Labels);
 }
 
 std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
-  UiContext& app = window.Context();
-  const GraphicsStateGuard keep(app.Graphics);
-  ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::Expression);
-  ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextExpression);
+  UiContext& ui = window.Context();
+  const GraphicsStateGuard keep(ui.Graphics);
+  ScopedValue<velk::ClickMode> clicks(ui.ClickMode, ClickMode::Expression);
+  ScopedValue<std::uint8_t> help(ui.HelpContext, kHelpContextExpression);
   // Ctrl-←/→ and the page keys then end the keypad's selection without
   // moving its highlight, and the editor gives them their meaning.
-  ScopedValue<std::uint8_t> stepX(app.PageStepX, 0);
-  ScopedValue<std::uint8_t> stepY(app.PageStepY, 0);
+  ScopedValue<std::uint8_t> stepX(ui.PageStepX, 0);
+  ScopedValue<std::uint8_t> stepY(ui.PageStepY, 0);
 
-  const int visibleWidth = (app.Layout.EditLineView.X2 - app.Layout.EditLineView.X1) / 8 - 1;
+  const int visibleWidth = (ui.Layout.EditLineView.X2 - ui.Layout.EditLineView.X1) / 8 - 1;
   ExpressionEditor editor(text, visibleWidth);
-  DrawEditLine(app, editor);
+  DrawEditLine(ui, editor);
 
   KeySet chars, scans;
   for (int code = 1; code < 256; ++code) {
@@ -124,27 +124,27 @@ std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text) {
   }
   CellCursor cursor{0, 0};  // each edit starts on "Sin"
   for (;;) {
-    SetPanelViewport(app, app.Layout.KeypadView);
+    SetPanelViewport(ui, ui.Layout.KeypadView);
     ChoiceEvent choice;
-    SelectCell(app, kKeyPitch, Keypad::kColumns - 1, Keypad::kRows - 1, chars, scans, cursor, choice);
+    SelectCell(ui, kKeyPitch, Keypad::kColumns - 1, Keypad::kRows - 1, chars, scans, cursor, choice);
     EditorInput input;
     input.Key = choice.Key;
     input.Scan = choice.Scan;
-    input.PointerColumn = (choice.Pointer.X - app.Layout.EditLineView.X1) / 8;
+    input.PointerColumn = (choice.Pointer.X - ui.Layout.EditLineView.X1) / 8;
     input.HighlightedLabel = window.Keys().Label(std::clamp(cursor.Row, 0, Keypad::kRows - 1),
                                                  std::clamp(cursor.Column, 0, Keypad::kColumns - 1));
     switch (editor.Apply(input)) {
       case EditOutcome::Accept: text = editor.Text(); return kCharEnter;
       case EditOutcome::Cancel: return kCharEsc;
-      case EditOutcome::Continue: DrawEditLine(app, editor); break;
+      case EditOutcome::Continue: DrawEditLine(ui, editor); break;
     }
   }
 }
 
-void ShowLabel(UiContext& app, std::string_view text) {
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  ClearPanelForText(app, app.Layout.LabelStripView, app.Colours.StatusBack, app.Colours.ResultInk);
+void ShowLabel(UiContext& ui, std::string_view text) {
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  ClearPanelForText(ui, ui.Layout.LabelStripView, ui.Colours.StatusBack, ui.Colours.ResultInk);
   g.DrawText(0, 0, text);
 }
 

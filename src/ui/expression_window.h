@@ -3,7 +3,7 @@
 // is typed, with its one-line editor, the label strip beside it and the
 // keypad of 40 keys worked by keyboard or mouse.
 //
-//   auto window = OpenExpressionWindow(app, 'X', "");
+//   auto window = OpenExpressionWindow(ui, 'X', "");
 //   EditFormulaCopy(window, ToCp852("   y="), false, definition);
 //   // the window closes when `window` goes out of scope, or at Close()
 //
@@ -31,7 +31,7 @@ class ExpressionWindow {
   // variable key, opens the window with `title` ("Wprowadź wyrażenie" when
   // it is empty), draws the edit-line frame and the keypad. As with every
   // window, the viewport is left on its inside.
-  ExpressionWindow(UiContext& app, char letter, std::string_view title, const Keypad& labels = Keypad());
+  ExpressionWindow(UiContext& ui, char letter, std::string_view title, const Keypad& labels = Keypad());
   ExpressionWindow(const ExpressionWindow&) = delete;
   ExpressionWindow& operator=(const ExpressionWindow&) = delete;
 
@@ -48,8 +48,8 @@ class ExpressionWindow {
   ScopedWindow Window;
 };
 
-[[nodiscard]] inline ExpressionWindow OpenExpressionWindow(UiContext& app, char letter, std::string_view title) {
-  return ExpressionWindow(app, letter, title);
+[[nodiscard]] inline ExpressionWindow OpenExpressionWindow(UiContext& ui, char letter, std::string_view title) {
+  return ExpressionWindow(ui, letter, title);
 }
 
 // The window's rectangle as opened (title bar included) for a line height.
@@ -62,6 +62,6 @@ IntRect ExpressionWindowRect(int lineHeight);
 std::uint8_t EditExpression(ExpressionWindow& window, ExpressionText& text);
 
 // Clears the label strip left of the edit line and writes `text` there.
-void ShowLabel(UiContext& app, std::string_view text);
+void ShowLabel(UiContext& ui, std::string_view text);
 
 }  // namespace velk

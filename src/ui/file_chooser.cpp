@@ -39,10 +39,10 @@ struct ChooserRects {
   IntRect Ok;
 };
 
-ChooserRects RectsFor(const UiContext& app, const FileChooserLayout& layout, std::size_t driveCount) {
-  const int lh = app.Layout.LineHeight;
+ChooserRects RectsFor(const UiContext& ui, const FileChooserLayout& layout, std::size_t driveCount) {
+  const int lh = ui.Layout.LineHeight;
   ChooserRects rects;
-  rects.Inside = app.Layout.HelpWindow.Inside;
+  rects.Inside = ui.Layout.HelpWindow.Inside;
   const int x = rects.Inside.X1, y = rects.Inside.Y1;
   rects.DriveLine = {x + layout.DriveLine.X, y,
                      x + layout.DriveLine.X + kDriveCellWidth * static_cast<int>(driveCount) - 1, y + lh - 3};
@@ -61,19 +61,19 @@ std::string ShownDirectory(const fs::path& directory, int room) {
 
 // The drive letters from the window's (12, 1), the current one inverted,
 // and after them the directory shown.
-void DrawDriveLine(UiContext& app, const ChooserRects& rects, const FileChooserLayout& layout,
+void DrawDriveLine(UiContext& ui, const ChooserRects& rects, const FileChooserLayout& layout,
                    const DriveList& drives, const FileChooserPlace& place) {
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  const int lh = app.Layout.LineHeight;
-  SetPanelViewport(app, rects.Inside);
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  const int lh = ui.Layout.LineHeight;
+  SetPanelViewport(ui, rects.Inside);
   const int bottom = rects.DriveLine.Y2 - rects.Inside.Y1;
-  g.SetFillStyle(FillStyle::Solid, app.Colours.HelpBack);
-  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, bottom);
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.HelpBack);
+  g.Bar(0, 0, ui.Graphics.ViewportSize().ViewW, bottom);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   g.SetWriteMode(WriteMode::Copy);
-  g.SetColour(app.Colours.ResultInk);
+  g.SetColour(ui.Colours.ResultInk);
   int x = layout.DriveLine.X;
   for (const Drive& drive : drives) {
     g.DrawText(x, layout.DriveLine.Y, std::string{drive.Letter, ':'});
@@ -84,21 +84,21 @@ void DrawDriveLine(UiContext& app, const ChooserRects& rects, const FileChooserL
     x += kDriveCellWidth;
   }
   const int textX = x + 8;
-  g.DrawText(textX, layout.DriveLine.Y, ShownDirectory(place.Directory, (app.Graphics.ViewportSize().ViewW - textX - 4) / 8));
+  g.DrawText(textX, layout.DriveLine.Y, ShownDirectory(place.Directory, (ui.Graphics.ViewportSize().ViewW - textX - 4) / 8));
 }
 
-void DrawOkButton(UiContext& app, const ChooserRects& rects) {
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  SetPanelViewport(app, {0, 0, g.MaxX(), g.MaxY()});
+void DrawOkButton(UiContext& ui, const ChooserRects& rects) {
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  SetPanelViewport(ui, {0, 0, g.MaxX(), g.MaxY()});
   const IntRect& ok = rects.Ok;
   g.SetFillStyle(FillStyle::Solid, 0);
   g.Bar(ok.X1, ok.Y1, ok.X2, ok.Y2);
-  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.BarBack);
   g.Bar(ok.X1 + 1, ok.Y1 + 1, ok.X2 - 2, ok.Y2 - 2);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  g.SetColour(app.Colours.BarInk);
+  g.SetColour(ui.Colours.BarInk);
   g.DrawText(ok.X1 + (kOkWidth - 16) / 2, ok.Y1 + (kOkHeight - 8) / 2, "Ok");
 }
 
@@ -109,12 +109,12 @@ std::string_view ShownEntry(std::string_view extra, const std::vector<FileEntry>
   return entries[index - 1].Shown;
 }
 
-void DrawPage(UiContext& app, const IntRect& list, std::string_view extra, const std::vector<FileEntry>& entries,
+void DrawPage(UiContext& ui, const IntRect& list, std::string_view extra, const std::vector<FileEntry>& entries,
               int page) {
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  const int lh = app.Layout.LineHeight;
-  ClearPanelForText(app, list, app.Colours.BarBack, app.Colours.BarInk);
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  const int lh = ui.Layout.LineHeight;
+  ClearPanelForText(ui, list, ui.Colours.BarBack, ui.Colours.BarInk);
   const std::size_t total = entries.size() + 1;
   for (int cell = 0; cell < kFilesPerPage; ++cell) {
     const std::size_t index = static_cast<std::size_t>(page) * kFilesPerPage + cell;
@@ -175,38 +175,38 @@ FileChooserPlace StartingPlace() {
   return place;
 }
 
-fs::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view extraEntry) {
+fs::path ChooseFile(UiContext& ui, FileChooserPlace& place, std::string_view extraEntry) {
   const DriveList drives = ExistingDrives(place.Drives);
   place.CurrentDrive = DriveOfDirectory(drives, place.Directory, place.CurrentDrive);
-  ShowHint(app, ChooserHint());
+  ShowHint(ui, ChooserHint());
 
-  const GraphicsStateGuard keep(app.Graphics);
-  const ScopedValue<velk::ClickMode> clicks(app.ClickMode, ClickMode::HelpOrFile);
-  const ScopedValue<std::uint8_t> help(app.HelpContext, kHelpContextFileChooser);
+  const GraphicsStateGuard keep(ui.Graphics);
+  const ScopedValue<velk::ClickMode> clicks(ui.ClickMode, ClickMode::HelpOrFile);
+  const ScopedValue<std::uint8_t> help(ui.HelpContext, kHelpContextFileChooser);
   // The page keys turn pages here; they do not move the highlight.
-  const ScopedValue<std::uint8_t> stepX(app.PageStepX, 0);
-  const ScopedValue<std::uint8_t> stepY(app.PageStepY, 0);
-  const FileChooserLayout layout = FileChooserLayoutFor(app.Layout.LineHeight);
-  const ChooserRects rects = RectsFor(app, layout, drives.size());
-  ScopedWindow window(app, HelpWindow(app, ToCp852("Wybór pliku")));
-  const ScopedValue<FileChooserRegions> regions(app.FileChooser, {rects.DriveLine, rects.List, rects.Ok});
-  DrawOkButton(app, rects);
-  DrawFrame(app, rects.List, app.Colours.BarBack, {});
+  const ScopedValue<std::uint8_t> stepX(ui.PageStepX, 0);
+  const ScopedValue<std::uint8_t> stepY(ui.PageStepY, 0);
+  const FileChooserLayout layout = FileChooserLayoutFor(ui.Layout.LineHeight);
+  const ChooserRects rects = RectsFor(ui, layout, drives.size());
+  ScopedWindow window(ui, HelpWindow(ui, ToCp852("Wybór pliku")));
+  const ScopedValue<FileChooserRegions> regions(ui.FileChooser, {rects.DriveLine, rects.List, rects.Ok});
+  DrawOkButton(ui, rects);
+  DrawFrame(ui, rects.List, ui.Colours.BarBack, {});
 
   const KeySet chars = ChooserChars(drives);
   const KeySet scans = MakeKeySet({kScanPgUp, kScanPgDn});
   for (;;) {
     const std::vector<FileEntry> entries = ReadDirectoryEntries(place.Directory);
     const std::size_t total = entries.size() + 1;
-    DrawDriveLine(app, rects, layout, drives, place);
+    DrawDriveLine(ui, rects, layout, drives, place);
     int page = 0;
     CellCursor cursor{0, 0};
     bool readAgain = false;
     while (!readAgain) {
-      DrawPage(app, rects.List, extraEntry, entries, page);
-      SetPanelViewport(app, rects.List);
+      DrawPage(ui, rects.List, extraEntry, entries, page);
+      SetPanelViewport(ui, rects.List);
       ChoiceEvent event;
-      SelectCell(app, kFileCellWidth, kFileColumns - 1, kFileRows - 1, chars, scans, cursor, event);
+      SelectCell(ui, kFileCellWidth, kFileColumns - 1, kFileRows - 1, chars, scans, cursor, event);
       std::uint8_t key = event.Key;
       if (key == kClickFileOk) key = kCharEnter;
       if (key == 0 && event.Scan == kScanPgDn) key = kClickHelpNextPage;
@@ -230,7 +230,7 @@ fs::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view ex
         if (index == 0) {
           std::string typed;
           const IntRect& field = layout.NameField;
-          if (LineEdit(app, field.X1, field.Y1, field.X2 - field.X1, field.Y2 - field.Y1, typed) != kCharEnter ||
+          if (LineEdit(ui, field.X1, field.Y1, field.X2 - field.X1, field.Y2 - field.Y1, typed) != kCharEnter ||
               typed.empty()) {
             continue;
           }

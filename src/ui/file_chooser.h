@@ -60,6 +60,6 @@ FileChooserLayout FileChooserLayoutFor(int lineHeight);
 // typed, a "/" in it or a ".." leading where it leads. A drive letter the
 // machine lacks leaves the user in the list. The place moves with the
 // user's browsing.
-std::filesystem::path ChooseFile(UiContext& app, FileChooserPlace& place, std::string_view extraEntry);
+std::filesystem::path ChooseFile(UiContext& ui, FileChooserPlace& place, std::string_view extraEntry);
 
 }  // namespace velk

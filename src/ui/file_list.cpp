@@ -11,7 +11,7 @@ namespace velk {
 namespace fs = std::filesystem;
 
 std::string ShownFileName(std::string_view nameOnDisk, bool isDirectory) {
-  std::string shown = isDirectory ? "\\" + ToCp852(nameOnDisk) : LowerCase(ToCp852(nameOnDisk));
+  std::string shown = isDirectory ? std::string(1, '\\').append(ToCp852(nameOnDisk)) : LowerCase(ToCp852(nameOnDisk));
   if (shown.size() > kShownFileNameWidth) shown.resize(kShownFileNameWidth);
   return shown;
 }

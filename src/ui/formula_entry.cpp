@@ -10,21 +10,21 @@ namespace velk {
 
 namespace {
 
-void ShowFormulaError(UiContext& app) { Warning(app, ToCp852("    Błąd we wzorze!    "), ""); }
-void ShowBadValue(UiContext& app) { Warning(app, ToCp852("Niedopuszczalna wartość!"), ""); }
+void ShowFormulaError(UiContext& ui) { Warning(ui, ToCp852("    Błąd we wzorze!    "), ""); }
+void ShowBadValue(UiContext& ui) { Warning(ui, ToCp852("Niedopuszczalna wartość!"), ""); }
 
 }  // namespace
 
 FormulaEditResult EditFormula(ExpressionWindow& window, std::string_view prompt, Formula& formula, bool checkValue) {
-  UiContext& app = window.Context();
-  ShowLabel(app, prompt);
+  UiContext& ui = window.Context();
+  ShowLabel(ui, prompt);
   for (;;) {
     const std::uint8_t key = EditExpression(window, formula.Text);
     if (key == kCharEsc) return {key, false};
     switch (CheckFormulaEntry(formula, checkValue)) {
       case EntryVerdict::Accepted: return {key, true};
-      case EntryVerdict::FormulaError: ShowFormulaError(app); break;
-      case EntryVerdict::BadValue: ShowBadValue(app); break;
+      case EntryVerdict::FormulaError: ShowFormulaError(ui); break;
+      case EntryVerdict::BadValue: ShowBadValue(ui); break;
     }
   }
 }
@@ -45,15 +45,15 @@ bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value) 
   return true;
 }
 
-bool EnterNumberInRange(UiContext& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi) {
+bool EnterNumberInRange(UiContext& ui, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi) {
   // Only the caller's window is closed, once: closing again on every retry
   // would take down windows the caller still counts on.
-  CloseWindow(app);
+  CloseWindow(ui);
   for (;;) {
     Real v = value;
     bool ok = false;
     {
-      ExpressionWindow window(app, ' ', title);
+      ExpressionWindow window(ui, ' ', title);
       ok = EditNumber(window, prompt, v);
     }
     if (!ok) return false;
@@ -61,7 +61,7 @@ bool EnterNumberInRange(UiContext& app, std::string_view prompt, std::string_vie
       value = v;
       return true;
     }
-    ShowBadValue(app);
+    ShowBadValue(ui);
   }
 }
 

@@ -43,6 +43,6 @@ bool EditNumber(ExpressionWindow& window, std::string_view prompt, Real& value);
 // window of its own with `title` until it lies in [lo, hi], showing
 // "Niedopuszczalna wartość!" for one outside and asking again with the
 // previous value. Returns false (value unchanged) when the user gives up.
-bool EnterNumberInRange(UiContext& app, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi);
+bool EnterNumberInRange(UiContext& ui, std::string_view prompt, std::string_view title, Real& value, Real lo, Real hi);
 
 }  // namespace velk

@@ -27,14 +27,14 @@ class BusyHelp {
   bool& Idle;
 };
 
-void DrawPage(UiContext& app, const std::vector<PString<kHelpLineCapacity>>& lines, int page) {
-  Graphics& g = app.Graphics;
-  const int lh = app.Layout.LineHeight;
-  g.SetFillStyle(FillStyle::Solid, app.Colours.HelpBack);
-  g.Bar(1, 1, app.Graphics.ViewportSize().ViewW - 1, 11 * lh);
-  g.SetColour(app.Colours.ResultInk);
+void DrawPage(UiContext& ui, const std::vector<PString<kHelpLineCapacity>>& lines, int page) {
+  Graphics& g = ui.Graphics;
+  const int lh = ui.Layout.LineHeight;
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.HelpBack);
+  g.Bar(1, 1, ui.Graphics.ViewportSize().ViewW - 1, 11 * lh);
+  g.SetColour(ui.Colours.ResultInk);
   const auto [first, last] = HelpPageLines(static_cast<int>(lines.size()), page);
-  for (int i = first; i < last; ++i) WriteText(app, 1, 1 + i - first, lines[static_cast<std::size_t>(i)].View());
+  for (int i = first; i < last; ++i) WriteText(ui, 1, 1 + i - first, lines[static_cast<std::size_t>(i)].View());
 }
 
 }  // namespace
@@ -79,42 +79,42 @@ std::pair<int, int> HelpPageLines(int lineCount, int page) {
   return {first, last};
 }
 
-void HelpViewer::ShowTopic(UiContext& app, int t) {
+void HelpViewer::ShowTopic(UiContext& ui, int t) {
   if (!Idle || !File || t < 1 || t > File->TopicCount()) return;
   const auto lines = File->TopicLines(t);
   if (!lines) return;
   const BusyHelp busy(Idle);
-  Graphics& g = app.Graphics;
+  Graphics& g = ui.Graphics;
   const int savedColour = g.Colour();
   {
-    ScopedWindow window(app, HelpWindow(app, ToCp852("Pomoc")));
-    const int lh = app.Layout.LineHeight;
-    g.SetColour(app.Colours.BarInk);
-    g.DrawText(8, app.Graphics.ViewportSize().ViewH - lh, ToCp852("  Przegląd - PgUp/PgDn, Wyjście - Esc  ↓ ↑"));
-    const ScopedValue<velk::ClickMode> mode(app.ClickMode, ClickMode::HelpOrFile);
+    ScopedWindow window(ui, HelpWindow(ui, ToCp852("Pomoc")));
+    const int lh = ui.Layout.LineHeight;
+    g.SetColour(ui.Colours.BarInk);
+    g.DrawText(8, ui.Graphics.ViewportSize().ViewH - lh, ToCp852("  Przegląd - PgUp/PgDn, Wyjście - Esc  ↓ ↑"));
+    const ScopedValue<velk::ClickMode> mode(ui.ClickMode, ClickMode::HelpOrFile);
     const int lastPage = static_cast<int>(lines->size()) / kHelpLinesPerPage;
     int page = 0;
-    DrawPage(app, *lines, page);
-    ShownMouse pointer(app.Input);
+    DrawPage(ui, *lines, page);
+    ShownMouse pointer(ui.Input);
     for (;;) {
       CellCursor ignored{};
       ChoiceEvent event;
-      ReadChoiceEvent(app, ignored, event);
-      if (event.Key == kLeftButton) event.Key = RegionOfClick(app, event.Pointer.X, event.Pointer.Y);
+      ReadChoiceEvent(ui, ignored, event);
+      if (event.Key == kLeftButton) event.Key = RegionOfClick(ui, event.Pointer.X, event.Pointer.Y);
       int next = page;
       if (event.Scan == kScanPgDn || event.Key == kClickHelpNextPage) next = std::min(page + 1, lastPage);
       if (event.Scan == kScanPgUp || event.Key == kClickHelpPreviousPage) next = std::max(page - 1, 0);
       if (event.Key == kCharEsc || event.Key == kClickHelpClose) break;
       if (next != page) {
         page = next;
-        DrawPage(app, *lines, page);
+        DrawPage(ui, *lines, page);
       }
     }
   }
   g.SetColour(savedColour);
 }
 
-void HelpViewer::ShowContents(UiContext& app) {
+void HelpViewer::ShowContents(UiContext& ui) {
   if (!Idle || !File) return;
   int chosen = 0;
   {
@@ -122,32 +122,32 @@ void HelpViewer::ShowContents(UiContext& app) {
     const int n = File->TopicCount();
     const int b = std::min(n, 39), a = std::min(n, 45);
     const int r1 = b / 3 + b % 3, r2 = a / 3 + a % 3;
-    const int maxX = app.Graphics.MaxX(), maxY = app.Graphics.MaxY();
-    const int lh = app.Layout.LineHeight;
+    const int maxX = ui.Graphics.MaxX(), maxY = ui.Graphics.MaxY();
+    const int lh = ui.Layout.LineHeight;
     const int left = (maxX - 512) / 2;
-    ScopedWindow outer(app, IntRect{left, (maxY - (r1 + 4) * lh) / 2, left + 512, (maxY - r2 * lh) / 2 + (r2 + 1) * lh},
-                       app.Colours.ScreenBack, ToCp852("  Zawartość   "));
+    ScopedWindow outer(ui, IntRect{left, (maxY - (r1 + 4) * lh) / 2, left + 512, (maxY - r2 * lh) / 2 + (r2 + 1) * lh},
+                       ui.Colours.ScreenBack, ToCp852("  Zawartość   "));
     // The frame holds all r2 rows of titles: a bottom of (maxY - r2 lh) div 2
     // + r2 lh would cut the last row in half.
     const int innerLeft = (maxX - 480) / 2;
     const int innerTop = (maxY - (r2 - 1) * lh) / 2;
-    ScopedWindow inner(app, IntRect{innerLeft, innerTop, innerLeft + 480, innerTop + r2 * lh + 2},
-                       app.Colours.HelpBack, {});
-    Graphics& g = app.Graphics;
+    ScopedWindow inner(ui, IntRect{innerLeft, innerTop, innerLeft + 480, innerTop + r2 * lh + 2},
+                       ui.Colours.HelpBack, {});
+    Graphics& g = ui.Graphics;
     const int savedColour = g.Colour();
-    g.SetColour(app.Colours.ResultInk);
-    const int columnStep = app.Graphics.ViewportSize().ViewW / 24;
-    for (int i = 0; i < a; ++i) WriteText(app, (i % 3) * columnStep + 1, i / 3, File->Entry(i + 1).Title.View());
+    g.SetColour(ui.Colours.ResultInk);
+    const int columnStep = ui.Graphics.ViewportSize().ViewW / 24;
+    for (int i = 0; i < a; ++i) WriteText(ui, (i % 3) * columnStep + 1, i / 3, File->Entry(i + 1).Title.View());
     g.SetColour(savedColour);
     CellCursor cursor{0, 0};
     ChoiceEvent event;
     {
-      const ScopedValue<velk::ClickMode> mode(app.ClickMode, ClickMode::List);
-      SelectCell(app, 160, 2, 14, MakeKeySet({kCharEnter, kClickInList, kCharEsc}), KeySet{}, cursor, event);
+      const ScopedValue<velk::ClickMode> mode(ui.ClickMode, ClickMode::List);
+      SelectCell(ui, 160, 2, 14, MakeKeySet({kCharEnter, kClickInList, kCharEsc}), KeySet{}, cursor, event);
     }
     if (event.Key == kCharEnter || event.Key == kClickInList) chosen = 3 * cursor.Row + cursor.Column + 1;
   }
-  if (chosen >= 1 && chosen <= File->TopicCount()) ShowTopic(app, chosen);
+  if (chosen >= 1 && chosen <= File->TopicCount()) ShowTopic(ui, chosen);
 }
 
 }  // namespace velk

@@ -51,10 +51,10 @@ class HelpViewer {
   // buttons until Esc or the close button. Does nothing unless help is idle
   // and available and t is a topic of the file; a topic whose lines cannot
   // be read opens no window.
-  void ShowTopic(UiContext& app, int t);
+  void ShowTopic(UiContext& ui, int t);
   // The contents page "  Zawartość   " with the titles of topics 1 to 45
   // in three columns; Enter or a click shows the chosen topic.
-  void ShowContents(UiContext& app);
+  void ShowContents(UiContext& ui);
 
  private:
   std::optional<HelpFile> File;

@@ -25,8 +25,8 @@ constexpr bool IsNameChar(std::uint8_t c) { return c >= '(' && c <= 'z'; }
 
 // The inside of the field's black frame, with the text placed in the middle
 // of its height.
-void DrawField(UiContext& app, const IntRect& frame, const LineEditor& editor) {
-  Graphics& g = app.Graphics;
+void DrawField(UiContext& ui, const IntRect& frame, const LineEditor& editor) {
+  Graphics& g = ui.Graphics;
   g.SetWriteMode(WriteMode::Copy);
   g.SetLineStyle(LineStyle::Solid);
   g.SetColour(0);
@@ -92,24 +92,24 @@ LineEditor::Outcome LineEditor::Apply(std::uint8_t key, std::uint8_t scan) {
 
 void LineEditor::CorrectPosition() { CorrectEditLinePosition(Length(), Width, FirstShown, Column); }
 
-std::uint8_t LineEdit(UiContext& app, int x, int y, int width, int height, std::string& text) {
-  Graphics& g = app.Graphics;
+std::uint8_t LineEdit(UiContext& ui, int x, int y, int width, int height, std::string& text) {
+  Graphics& g = ui.Graphics;
   const GraphicsStateGuard settings(g);
   const IntRect frame{x, y, x + width, y + height};
   const ScreenImage under = g.GetImage(frame.X1, frame.Y1, frame.X2, frame.Y2);
   LineEditor editor(text, width / 8 - 1);
   std::uint8_t result = 0;
   {
-    ShownMouse pointer(app.Input);
-    DrawField(app, frame, editor);
+    ShownMouse pointer(ui.Input);
+    DrawField(ui, frame, editor);
     while (result == 0) {
-      const WaitResult event = app.Input.WaitEvent();
+      const WaitResult event = ui.Input.WaitEvent();
       std::uint8_t key = 0, scan = 0;
       if (event.FromMouse) {
         if (event.Code == kRightButton) {
           key = kCharEsc;
-        } else if (event.Code == kLeftButton && app.ClickMode == ClickMode::HelpOrFile &&
-                   RegionOfClick(app, event.Position.X, event.Position.Y) == kClickFileOk) {
+        } else if (event.Code == kLeftButton && ui.ClickMode == ClickMode::HelpOrFile &&
+                   RegionOfClick(ui, event.Position.X, event.Position.Y) == kClickFileOk) {
           key = kCharEnter;
         } else {
           continue;
@@ -124,7 +124,7 @@ std::uint8_t LineEdit(UiContext& app, int x, int y, int width, int height, std::
           result = kCharEnter;
           break;
         case LineEditor::Outcome::Cancel: result = kCharEsc; break;
-        case LineEditor::Outcome::Continue: DrawField(app, frame, editor); break;
+        case LineEditor::Outcome::Continue: DrawField(ui, frame, editor); break;
       }
     }
   }

@@ -52,6 +52,6 @@ class LineEditor {
 // elsewhere). Returns 13 with `text` holding the result, or 27 with `text`
 // unchanged; the screen under the field and the drawing state come back
 // either way.
-std::uint8_t LineEdit(UiContext& app, int x, int y, int width, int height, std::string& text);
+std::uint8_t LineEdit(UiContext& ui, int x, int y, int width, int height, std::string& text);
 
 }  // namespace velk

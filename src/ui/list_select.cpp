@@ -40,28 +40,28 @@ std::uint8_t ShiftedScan(std::uint8_t scan) {
   }
 }
 
-void ApplyCursorKey(UiContext& app, CellCursor& cursor, std::uint8_t scan) {
+void ApplyCursorKey(UiContext& ui, CellCursor& cursor, std::uint8_t scan) {
   switch (scan) {
     case kScanRight: ++cursor.Column; break;
     case kScanLeft: --cursor.Column; break;
     case kScanDown: ++cursor.Row; break;
     case kScanUp: --cursor.Row; break;
     case kScanPgUp:
-    case kScanCtrlPgUp: cursor.Row -= app.PageStepY; break;
+    case kScanCtrlPgUp: cursor.Row -= ui.PageStepY; break;
     case kScanPgDn:
-    case kScanCtrlPgDn: cursor.Row += app.PageStepY; break;
-    case kScanCtrlLeft: cursor.Column -= app.PageStepX; break;
-    case kScanCtrlRight: cursor.Column += app.PageStepX; break;
+    case kScanCtrlPgDn: cursor.Row += ui.PageStepY; break;
+    case kScanCtrlLeft: cursor.Column -= ui.PageStepX; break;
+    case kScanCtrlRight: cursor.Column += ui.PageStepX; break;
     case kScanF1:
-      if (app.ShowContextHelp) {
-        HiddenMouse hidden(app.Input);
-        app.ShowContextHelp(app, cursor.Row + 1);
+      if (ui.ShowContextHelp) {
+        HiddenMouse hidden(ui.Input);
+        ui.ShowContextHelp(ui, cursor.Row + 1);
       }
       break;
     case kScanCtrlF1:
-      if (app.ShowHelpContents) {
-        HiddenMouse hidden(app.Input);
-        app.ShowHelpContents(app);
+      if (ui.ShowHelpContents) {
+        HiddenMouse hidden(ui.Input);
+        ui.ShowHelpContents(ui);
       }
       break;
     default: break;
@@ -74,23 +74,23 @@ void Wrap(int& value, int last) {
 }
 
 // The data editor's buttons act on a click before the widget returns.
-void ApplyEditorButton(const UiContext& app, CellCursor& cursor, ChoiceEvent& event) {
-  const EditorButtonsLayout& b = app.Layout.EditorWindow;
+void ApplyEditorButton(const UiContext& ui, CellCursor& cursor, ChoiceEvent& event) {
+  const EditorButtonsLayout& b = ui.Layout.EditorWindow;
   const IntPoint p = event.Pointer;
   if (b.Save.Contains(p)) event.Scan = kScanF1 + 1;       // as F2
   else if (b.File.Contains(p)) event.Scan = kScanF1 + 4;  // as F5
   else if (b.Up.Contains(p)) cursor.Row -= 1;
   else if (b.Down.Contains(p)) cursor.Row += 1;
-  else if (b.PageUp.Contains(p)) cursor.Row -= app.PageStepY;
-  else if (b.PageDown.Contains(p)) cursor.Row += app.PageStepY;
+  else if (b.PageUp.Contains(p)) cursor.Row -= ui.PageStepY;
+  else if (b.PageDown.Contains(p)) cursor.Row += ui.PageStepY;
   else if (b.Home.Contains(p)) cursor.Row = -1000;
   else if (b.End.Contains(p)) cursor.Row = 1000;
 }
 
 }  // namespace
 
-void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event) {
-  const WaitResult result = app.Input.WaitEvent();
+void ReadChoiceEvent(UiContext& ui, CellCursor& cursor, ChoiceEvent& event) {
+  const WaitResult result = ui.Input.WaitEvent();
   if (result.FromMouse) {
     event.Key = static_cast<std::uint8_t>(result.Code);
     event.Scan = 0;
@@ -99,18 +99,18 @@ void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event) {
   } else {
     event.Key = CharOf(result.Code);
     event.Scan = event.Key != 0 ? 0 : ScanOf(result.Code);
-    if (event.Key == 0 && app.Input.ShiftDown()) event.Scan = ShiftedScan(event.Scan);
+    if (event.Key == 0 && ui.Input.ShiftDown()) event.Scan = ShiftedScan(event.Scan);
   }
-  ApplyCursorKey(app, cursor, event.Scan);
+  ApplyCursorKey(ui, cursor, event.Scan);
 }
 
-void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
+void SelectCell(UiContext& ui, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
                 const KeySet& scans, CellCursor& cursor, ChoiceEvent& event, Highlight after,
                 ListVariant variant) {
-  Graphics& g = app.Graphics;
-  const int lh = app.Layout.LineHeight;
+  Graphics& g = ui.Graphics;
+  const int lh = ui.Layout.LineHeight;
   cellWidth = std::max(cellWidth, 1);
-  ShownMouse pointer(app.Input);
+  ShownMouse pointer(ui.Input);
   bool readAny = false;
   for (;;) {
     const int x = cellWidth * cursor.Column, y = lh * cursor.Row;
@@ -120,13 +120,13 @@ void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, cons
     if (chars[event.Key] || scans[event.Scan]) {
       if (after == Highlight::Remove) g.PutImage(x, y, cell, PutMode::Copy);
       if (readAny && event.Key == kClick && variant == ListVariant::DataEditor) {
-        ApplyEditorButton(app, cursor, event);
+        ApplyEditorButton(ui, cursor, event);
       }
       return;
     }
 
     do {
-      ReadChoiceEvent(app, cursor, event);
+      ReadChoiceEvent(ui, cursor, event);
     } while (event.Key != kClick && !IsCursorMove(event.Scan) && !chars[event.Key] && !scans[event.Scan]);
     readAny = true;
 
@@ -138,7 +138,7 @@ void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, cons
       }
     }
     if (variant == ListVariant::Normal) {
-      if (event.Key == kClick) event.Key = RegionOfClick(app, event.Pointer.X, event.Pointer.Y);
+      if (event.Key == kClick) event.Key = RegionOfClick(ui, event.Pointer.X, event.Pointer.Y);
       Wrap(cursor.Column, lastColumn);
       Wrap(cursor.Row, lastRow);
     }
@@ -146,10 +146,10 @@ void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, cons
   }
 }
 
-std::uint8_t RegionOfClick(const UiContext& app, int x, int y) {
-  const ScreenLayout& l = app.Layout;
+std::uint8_t RegionOfClick(const UiContext& ui, int x, int y) {
+  const ScreenLayout& l = ui.Layout;
   const IntPoint p{x, y};
-  if (app.ClickMode == ClickMode::List && app.Graphics.GetViewport().Rect.Contains(p)) return kClickInList;
+  if (ui.ClickMode == ClickMode::List && ui.Graphics.GetViewport().Rect.Contains(p)) return kClickInList;
   if (l.MenuBarRect.Contains(p)) return kClickMenuBar;
   if (l.MarkRowRect.Contains(p)) return kClickMarkRow;
   if (l.KindStripRect.Contains(p)) return kClickKindStrip;
@@ -157,34 +157,34 @@ std::uint8_t RegionOfClick(const UiContext& app, int x, int y) {
   if (l.ObjectTextRect.Contains(p)) return kClickObjectText;
   if (l.IntervalRect.Contains(p)) return kClickInterval;
   if (l.ToolbarRect.Contains(p)) return kClickToolbar;
-  if (app.ClickMode == ClickMode::Expression) {
+  if (ui.ClickMode == ClickMode::Expression) {
     if (l.EditLineRect.Contains(p)) return kClickEditLine;
     if (l.KeypadRect.Contains(p)) return kClickKeypad;
   }
-  if (app.ClickMode == ClickMode::HelpOrFile) {
+  if (ui.ClickMode == ClickMode::HelpOrFile) {
     if (l.HelpWindow.NextPageButton.Contains(p)) return kClickHelpNextPage;
     if (l.HelpWindow.PreviousPageButton.Contains(p)) return kClickHelpPreviousPage;
     if (l.HelpWindow.CloseButton.Contains(p)) return kClickHelpClose;
-    if (app.FileChooser.DriveLine.Contains(p)) return kClickFileDrive;
-    if (app.FileChooser.List.Contains(p)) return kClickFileList;
-    if (app.FileChooser.OkButton.Contains(p)) return kClickFileOk;
+    if (ui.FileChooser.DriveLine.Contains(p)) return kClickFileDrive;
+    if (ui.FileChooser.List.Contains(p)) return kClickFileList;
+    if (ui.FileChooser.OkButton.Contains(p)) return kClickFileOk;
   }
   if (l.GraphRect.Contains(p)) return kClickGraph;
   return 0;
 }
 
-WindowId DrawListBox(UiContext& app, int x, int y, const MenuList& list) {
-  const int lh = app.Layout.LineHeight;
+WindowId DrawListBox(UiContext& ui, int x, int y, const MenuList& list) {
+  const int lh = ui.Layout.LineHeight;
   const IntRect box{x, y, x + list.Width + 9, y + (list.Last + 1) * lh + 2};
-  const WindowId id = OpenWindow(app, box, app.Colours.BarBack, {});
-  Graphics& g = app.Graphics;
+  const WindowId id = OpenWindow(ui, box, ui.Colours.BarBack, {});
+  Graphics& g = ui.Graphics;
   const int savedColour = g.Colour();
   const TextSettings savedText = g.GetTextSettings();
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   for (int i = 0; i <= list.Last && i < kMenuListCapacity; ++i) {
     const MenuItem& item = list.Items[i];
-    g.SetColour(item.IsEnabled(app) ? app.Colours.BarInk : app.Colours.DisabledInk);
+    g.SetColour(item.IsEnabled(ui) ? ui.Colours.BarInk : ui.Colours.DisabledInk);
     g.DrawText(5, lh * i + 1, item.Text.View());
   }
   g.SetTextSettings(savedText);
@@ -192,19 +192,19 @@ WindowId DrawListBox(UiContext& app, int x, int y, const MenuList& list) {
   return id;
 }
 
-std::uint8_t ChooseFromList(UiContext& app, int x, int y, const MenuList& list, int& choice) {
-  ScopedWindow box(app, DrawListBox(app, x, y, list));
+std::uint8_t ChooseFromList(UiContext& ui, int x, int y, const MenuList& list, int& choice) {
+  ScopedWindow box(ui, DrawListBox(ui, x, y, list));
   CellCursor cursor{0, choice};
   ChoiceEvent event;
   {
-    ScopedValue<velk::ClickMode> mode(app.ClickMode, ClickMode::List);
-    SelectCell(app, list.Width + 7, 0, list.Last, MakeKeySet({kCharEnter, kClickInList, kCharEsc}), KeySet{},
+    ScopedValue<velk::ClickMode> mode(ui.ClickMode, ClickMode::List);
+    SelectCell(ui, list.Width + 7, 0, list.Last, MakeKeySet({kCharEnter, kClickInList, kCharEsc}), KeySet{},
                cursor, event);
   }
   choice = cursor.Row;
   box.Close();
-  CloseWindow(app);
-  if (app.ListClosed) app.ListClosed(app);
+  CloseWindow(ui);
+  if (ui.ListClosed) ui.ListClosed(ui);
   return event.Key;
 }
 

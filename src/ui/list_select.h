@@ -39,7 +39,7 @@ enum class ListVariant : std::uint8_t { Normal, DataEditor };
 // PageStepX columns; with Shift the arrows act as Ctrl-←/→ and PgUp/PgDn.
 // F1 and Ctrl-F1 show help through the context's hooks, the mouse pointer
 // hidden meanwhile.
-void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event);
+void ReadChoiceEvent(UiContext& ui, CellCursor& cursor, ChoiceEvent& event);
 
 // Runs the widget on cells cellWidth x LineHeight, cell (c, r) at
 // (cellWidth c, LineHeight r) of the current viewport, columns 0 to
@@ -49,24 +49,24 @@ void ReadChoiceEvent(UiContext& app, CellCursor& cursor, ChoiceEvent& event);
 // the click code of RegionOfClick; the cursor wraps at the grid's edges.
 // In the data editor's variant clicks keep the key 1, the cursor does not
 // wrap, and the editor's buttons act before the widget returns.
-void SelectCell(UiContext& app, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
+void SelectCell(UiContext& ui, int cellWidth, int lastColumn, int lastRow, const KeySet& chars,
                 const KeySet& scans, CellCursor& cursor, ChoiceEvent& event,
                 Highlight after = Highlight::Remove, ListVariant variant = ListVariant::Normal);
 
 // The click code of a screen point, by the regions of the main screen and
 // those the ClickMode enables; 0 for a point in none of them.
-std::uint8_t RegionOfClick(const UiContext& app, int x, int y);
+std::uint8_t RegionOfClick(const UiContext& ui, int x, int y);
 
 // Opens a saved window without title under a list's items, in BarBack,
 // and writes them, each in BarInk or, when its test fails, DisabledInk.
 // The viewport is left on the box's inside.
-WindowId DrawListBox(UiContext& app, int x, int y, const MenuList& list);
+WindowId DrawListBox(UiContext& ui, int x, int y, const MenuList& list);
 
 // Shows the list at (x, y) and lets the user choose, starting on row
 // `choice`; `choice` returns the row. Then closes the list and the window
 // beneath it (the pull-down it was opened from) and takes the highlight
 // off the menu-bar title. Returns 13 or 16 (a click in the list) for a
 // choice and 27 for Esc.
-std::uint8_t ChooseFromList(UiContext& app, int x, int y, const MenuList& list, int& choice);
+std::uint8_t ChooseFromList(UiContext& ui, int x, int y, const MenuList& list, int& choice);
 
 }  // namespace velk

@@ -24,12 +24,12 @@ bool NameIsTaken(const std::filesystem::path& path) {
   return ::lstat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-bool AskReplace(UiContext& app) {
-  const MessageBox box(app, ToCp852("   Plik istnieje.   "), ToCp852("Zastąpić? T/N"));
-  ShowHint(app, JoinLines({"T - zastąpienie pliku", "N, Esc - powrót"}));
-  const ShownMouse pointer(app.Input);
+bool AskReplace(UiContext& ui) {
+  const MessageBox box(ui, ToCp852("   Plik istnieje.   "), ToCp852("Zastąpić? T/N"));
+  ShowHint(ui, JoinLines({"T - zastąpienie pliku", "N, Esc - powrót"}));
+  const ShownMouse pointer(ui.Input);
   for (;;) {
-    const WaitResult event = app.Input.WaitEvent();
+    const WaitResult event = ui.Input.WaitEvent();
     if (event.FromMouse) {
       if (event.Code & kRightButton) return false;
       continue;
@@ -40,10 +40,10 @@ bool AskReplace(UiContext& app) {
   }
 }
 
-std::filesystem::path ChooseFileToWrite(UiContext& app, FileChooserPlace& place, std::string_view extraEntry) {
+std::filesystem::path ChooseFileToWrite(UiContext& ui, FileChooserPlace& place, std::string_view extraEntry) {
   for (;;) {
-    const std::filesystem::path chosen = ChooseFile(app, place, extraEntry);
-    if (chosen.empty() || !NameIsTaken(chosen) || AskReplace(app)) return chosen;
+    const std::filesystem::path chosen = ChooseFile(ui, place, extraEntry);
+    if (chosen.empty() || !NameIsTaken(chosen) || AskReplace(ui)) return chosen;
   }
 }
 

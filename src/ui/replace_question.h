@@ -23,10 +23,10 @@ bool NameIsTaken(const std::filesystem::path& path);
 
 // The box over the screen as it is; true for T (either case), false for N,
 // Esc or the right button. Other keys and the left button are passed over.
-bool AskReplace(UiContext& app);
+bool AskReplace(UiContext& ui);
 
 // ChooseFile, and for a taken name AskReplace, until the user names a free
 // file, agrees to replace one, or gives up (an empty path).
-std::filesystem::path ChooseFileToWrite(UiContext& app, FileChooserPlace& place, std::string_view extraEntry);
+std::filesystem::path ChooseFileToWrite(UiContext& ui, FileChooserPlace& place, std::string_view extraEntry);
 
 }  // namespace velk

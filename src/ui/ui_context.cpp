@@ -25,14 +25,14 @@ EdgeColourTable MakeEdgeColours(std::uint8_t darkEdge) {
   return table;
 }
 
-PlatformFactory HeadlessPlatformFor(KeyScript script) {
-  // The factory may be called more than once (one context after another), so
-  // each call gets its own copy of the script.
-  return [script = std::move(script)](const Framebuffer& screen) {
+PlatformFactory HeadlessPlatformFor(KeyScript script, ScriptChecks checks) {
+  // The factory may be called more than once (one context after another);
+  // each call's source starts the shared script from its beginning.
+  return [script = std::make_shared<const KeyScript>(std::move(script)), checks](const Framebuffer& screen) {
     PlatformParts parts;
     parts.Time = std::make_unique<VirtualClock>();
     parts.Shown = std::make_unique<NullDisplay>();
-    parts.Events = std::make_unique<ScriptEventSource>(script, screen, *parts.Time);
+    parts.Events = std::make_unique<ScriptEventSource>(script, screen, *parts.Time, nullptr, checks);
     return parts;
   };
 }

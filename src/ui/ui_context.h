@@ -20,6 +20,7 @@
 #include "platform/graphics.h"
 #include "platform/input.h"
 #include "platform/key_script.h"
+#include "platform/script_event_source.h"
 #include "ui/screen_layout.h"
 #include "ui/window_stack.h"
 
@@ -65,8 +66,9 @@ struct PlatformParts {
 using PlatformFactory = std::function<PlatformParts(const Framebuffer& screen)>;
 
 // No window, virtual time, input from the script; when the script has run
-// out every wait ends the program (QuitRequested).
-PlatformFactory HeadlessPlatformFor(KeyScript script);
+// out every wait ends the program (QuitRequested). The program's own run
+// asks for ScriptChecks::WholeSession.
+PlatformFactory HeadlessPlatformFor(KeyScript script, ScriptChecks checks = ScriptChecks::StepsOnly);
 
 class UiContext {
  public:

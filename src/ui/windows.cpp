@@ -37,10 +37,10 @@ void InvertArea(Graphics& graphics, int x1, int y1, int x2, int y2) {
 
 // The band across a frame drawn in its viewport (the window and 2 pixels
 // around it) whose inside is `w` wide.
-void DrawTitleBar(UiContext& app, int w, std::string_view title, TitleBar bar) {
-  Graphics& g = app.Graphics;
+void DrawTitleBar(UiContext& ui, int w, std::string_view title, TitleBar bar) {
+  Graphics& g = ui.Graphics;
   const int bandBottom = bar == TitleBar::Tall ? kTallTitleBarHeight - 1 : kTitleBarHeight - 1;
-  g.SetFillPattern(kTitleBarPattern, app.Colours.TitlePattern);
+  g.SetFillPattern(kTitleBarPattern, ui.Colours.TitlePattern);
   g.Bar(4, 4, w, bandBottom);
   g.SetColour(0);
   g.Rectangle(4, 3, w, bandBottom + 1);
@@ -56,36 +56,36 @@ void DrawTitleBar(UiContext& app, int w, std::string_view title, TitleBar bar) {
   g.DrawText(left + 8, 5, title);
 }
 
-WindowId Open(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
-  Graphics& g = app.Graphics;
+WindowId Open(UiContext& ui, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+  Graphics& g = ui.Graphics;
   const Viewport inForce = g.GetViewport();
   g.SetViewport(FullScreen(g));
   ScreenImage saved = g.GetImage(rect.X1 - 2, rect.Y1 - 2, rect.X2 + 7, rect.Y2 + 7);
-  const WindowId id = app.Windows.Push({rect.X1, rect.Y1}, std::move(saved), inForce);
-  DrawWindow(app, rect, back, title, bar);
+  const WindowId id = ui.Windows.Push({rect.X1, rect.Y1}, std::move(saved), inForce);
+  DrawWindow(ui, rect, back, title, bar);
   return id;
 }
 
 }  // namespace
 
-void SetPanelViewport(UiContext& app, const IntRect& rect) {
+void SetPanelViewport(UiContext& ui, const IntRect& rect) {
   if (rect.IsEmpty()) return;
-  app.Graphics.SetViewport(rect, Clipping::On);
+  ui.Graphics.SetViewport(rect, Clipping::On);
 }
 
-void ClearPanelForText(UiContext& app, const IntRect& rect, int back, int ink) {
-  Graphics& g = app.Graphics;
-  SetPanelViewport(app, rect);
+void ClearPanelForText(UiContext& ui, const IntRect& rect, int back, int ink) {
+  Graphics& g = ui.Graphics;
+  SetPanelViewport(ui, rect);
   g.SetFillStyle(FillStyle::Solid, back);
-  g.Bar(0, 0, app.Graphics.ViewportSize().ViewW, app.Graphics.ViewportSize().ViewH);
+  g.Bar(0, 0, ui.Graphics.ViewportSize().ViewW, ui.Graphics.ViewportSize().ViewH);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   g.SetWriteMode(WriteMode::Copy);
   g.SetColour(ink);
 }
 
-void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
-  Graphics& g = app.Graphics;
+void DrawFrame(UiContext& ui, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+  Graphics& g = ui.Graphics;
   DrawingSettingsGuard guard(g);
   const int w = rect.X2 - rect.X1, h = rect.Y2 - rect.Y1;
   g.SetViewport({rect.X1 - 2, rect.Y1 - 2, rect.X2 + 2, rect.Y2 + 2}, Clipping::On);
@@ -96,7 +96,7 @@ void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view t
 
   // A raised bevel: light above and left, dark right and below, three
   // pixels deep.
-  const EdgePair edges = app.EdgeColours[back & 15];
+  const EdgePair edges = ui.EdgeColours[back & 15];
   for (int i = 0; i < 3; ++i) {
     g.SetColour(edges.Light);
     g.Line(i + 1, i, w - i + 4, i);
@@ -110,48 +110,48 @@ void DrawFrame(UiContext& app, const IntRect& rect, int back, std::string_view t
     g.SetViewport(rect, Clipping::On);
     return;
   }
-  DrawTitleBar(app, w, title, bar);
+  DrawTitleBar(ui, w, title, bar);
   const int barHeight = bar == TitleBar::Tall ? kTallTitleBarHeight : kTitleBarHeight;
   g.SetViewport({rect.X1, rect.Y1 + barHeight, rect.X2, rect.Y2}, Clipping::On);
 }
 
-void DrawWindow(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
-  Graphics& g = app.Graphics;
+void DrawWindow(UiContext& ui, const IntRect& rect, int back, std::string_view title, TitleBar bar) {
+  Graphics& g = ui.Graphics;
   g.SetViewport(FullScreen(g));
   InvertArea(g, rect.X2 + 3, rect.Y1 + 5, rect.X2 + 7, rect.Y2 + 2);
   InvertArea(g, rect.X1 + 7, rect.Y2 + 3, rect.X2 + 7, rect.Y2 + 5);
-  DrawFrame(app, rect, back, title, bar);
+  DrawFrame(ui, rect, back, title, bar);
 }
 
-WindowId OpenWindow(UiContext& app, const IntRect& rect, int back, std::string_view title) {
-  return Open(app, rect, back, title, TitleBar::Normal);
+WindowId OpenWindow(UiContext& ui, const IntRect& rect, int back, std::string_view title) {
+  return Open(ui, rect, back, title, TitleBar::Normal);
 }
 
-WindowId OpenTallWindow(UiContext& app, const IntRect& rect, int back, std::string_view title) {
-  return Open(app, rect, back, title, TitleBar::Tall);
+WindowId OpenTallWindow(UiContext& ui, const IntRect& rect, int back, std::string_view title) {
+  return Open(ui, rect, back, title, TitleBar::Tall);
 }
 
-void CloseWindow(UiContext& app) {
-  std::optional<SavedWindow> top = app.Windows.Pop();
+void CloseWindow(UiContext& ui) {
+  std::optional<SavedWindow> top = ui.Windows.Pop();
   if (!top) return;
-  Graphics& g = app.Graphics;
+  Graphics& g = ui.Graphics;
   g.SetViewport(FullScreen(g));
   g.PutImage(top->Corner.X - 2, top->Corner.Y - 2, top->Image, PutMode::Copy);
-  SetPanelViewport(app, top->SavedView.Rect);
+  SetPanelViewport(ui, top->SavedView.Rect);
 }
 
-void CloseWindowsDownTo(UiContext& app, WindowId id) {
-  if (!app.Windows.Contains(id)) return;
-  while (!app.Windows.Empty()) {
-    const WindowId top = app.Windows.Top().Id;
-    CloseWindow(app);
+void CloseWindowsDownTo(UiContext& ui, WindowId id) {
+  if (!ui.Windows.Contains(id)) return;
+  while (!ui.Windows.Empty()) {
+    const WindowId top = ui.Windows.Top().Id;
+    CloseWindow(ui);
     if (top == id) return;
   }
 }
 
-ScopedWindow::ScopedWindow(UiContext& app, const IntRect& rect, int back, std::string_view title, TitleBar bar)
-    : Ui(app),
-      Window(bar == TitleBar::Tall ? OpenTallWindow(app, rect, back, title) : OpenWindow(app, rect, back, title)) {}
+ScopedWindow::ScopedWindow(UiContext& ui, const IntRect& rect, int back, std::string_view title, TitleBar bar)
+    : Ui(ui),
+      Window(bar == TitleBar::Tall ? OpenTallWindow(ui, rect, back, title) : OpenWindow(ui, rect, back, title)) {}
 
 void ScopedWindow::Close() {
   if (Window == 0) return;
@@ -159,13 +159,13 @@ void ScopedWindow::Close() {
   Window = 0;
 }
 
-void WriteText(UiContext& app, int column, int row, std::string_view text) {
-  Graphics& g = app.Graphics;
+void WriteText(UiContext& ui, int column, int row, std::string_view text) {
+  Graphics& g = ui.Graphics;
   const TextSettings savedText = g.GetTextSettings();
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
-  const int lh = app.Layout.LineHeight;
-  const int perRow = app.Graphics.ViewportSize().ViewW / 8;
+  const int lh = ui.Layout.LineHeight;
+  const int perRow = ui.Graphics.ViewportSize().ViewW / 8;
   int c = column, r = row;
   for (char ch : text) {
     if (static_cast<unsigned char>(ch) == 13) {
@@ -193,29 +193,29 @@ std::string JoinLines(std::initializer_list<std::string_view> utf8Lines) {
   return joined;
 }
 
-void ShowHint(UiContext& app, std::string_view text) {
-  const int lh = app.Layout.LineHeight;
-  if (lh < 10 || !app.Layout.HasStatusPanel) return;
-  const GraphicsStateGuard keep(app.Graphics);
-  Graphics& g = app.Graphics;
-  SetPanelViewport(app, app.Layout.StatusView);
+void ShowHint(UiContext& ui, std::string_view text) {
+  const int lh = ui.Layout.LineHeight;
+  if (lh < 10 || !ui.Layout.HasStatusPanel) return;
+  const GraphicsStateGuard keep(ui.Graphics);
+  Graphics& g = ui.Graphics;
+  SetPanelViewport(ui, ui.Layout.StatusView);
   // On VGA the hint has the top nine lines: the lines below them show the
   // scale and the file name. On EGA and Hercules the panel holds five whole
   // lines and a sliver, all of it the hint's: a six-line hint shows the top
   // of its last line there, which a shorter hint must not leave behind.
   const int lines = lh / 14 * 4 + 5;
   const bool linesBelow = lh > 12;
-  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
-  const ViewSize view = app.Graphics.ViewportSize();
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.BarBack);
+  const ViewSize view = ui.Graphics.ViewportSize();
   g.Bar(0, 0, view.ViewW, linesBelow ? lines * lh - 1 : view.ViewH);
-  g.SetColour(app.Colours.BarInk);
-  WriteText(app, 0, 0, text);
+  g.SetColour(ui.Colours.BarInk);
+  WriteText(ui, 0, 0, text);
 }
 
-void WaitKeyPrompt(UiContext& app) {
-  ShowHint(app, ToCp852("Naciśnij Enter lub Esc"));
-  ShownMouse pointer(app.Input);
-  app.Input.WaitEvent();
+void WaitKeyPrompt(UiContext& ui) {
+  ShowHint(ui, ToCp852("Naciśnij Enter lub Esc"));
+  ShownMouse pointer(ui.Input);
+  ui.Input.WaitEvent();
 }
 
 namespace {
@@ -224,21 +224,21 @@ namespace {
 // or as wide as the wider line, moved left where it would pass the screen's
 // right edge (its saved area reaches 7 pixels right of it, the shadow, and
 // 2 left of it) and cut only at the screen's width.
-IntRect MessageBoxRect(const UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width) {
-  const int lh = app.Layout.LineHeight;
+IntRect MessageBoxRect(const UiContext& ui, std::string_view line1, std::string_view line2, BoxWidth width) {
+  const int lh = ui.Layout.LineHeight;
   if (width == BoxWidth::FirstLine) return {160, 12 * lh, 176 + 8 * static_cast<int>(line1.size()), 17 * lh};
   const int wide = 16 + 8 * static_cast<int>(std::max(line1.size(), line2.size()));
-  const int rightmost = app.Screen.Width - 1 - 7;
+  const int rightmost = ui.Screen.Width - 1 - 7;
   const int x1 = std::max(2, std::min(160, rightmost - wide));
   return {x1, 12 * lh, std::min(rightmost, x1 + wide), 17 * lh};
 }
 
 }  // namespace
 
-MessageBox::MessageBox(UiContext& app, std::string_view line1, std::string_view line2, BoxWidth width)
-    : Box(app, MessageBoxRect(app, line1, line2, width), app.Colours.WarningBack, ToCp852("Uwaga!")) {
-  const int lh = app.Layout.LineHeight;
-  Graphics& g = app.Graphics;
+MessageBox::MessageBox(UiContext& ui, std::string_view line1, std::string_view line2, BoxWidth width)
+    : Box(ui, MessageBoxRect(ui, line1, line2, width), ui.Colours.WarningBack, ToCp852("Uwaga!")) {
+  const int lh = ui.Layout.LineHeight;
+  Graphics& g = ui.Graphics;
   DrawingSettingsGuard guard(g);
   g.SetColour(15);
   g.SetTextStyle(TextFont::Bitmap, 1);
@@ -247,43 +247,43 @@ MessageBox::MessageBox(UiContext& app, std::string_view line1, std::string_view 
   g.DrawText(g.ViewportSize().ViewW / 2, 2 * lh, line2);
 }
 
-void Warning(UiContext& app, std::string_view line1, std::string_view line2) {
-  const MessageBox box(app, line1, line2);
-  WaitKeyPrompt(app);
+void Warning(UiContext& ui, std::string_view line1, std::string_view line2) {
+  const MessageBox box(ui, line1, line2);
+  WaitKeyPrompt(ui);
 }
 
-void WideWarning(UiContext& app, std::string_view line1, std::string_view line2) {
-  const MessageBox box(app, line1, line2, BoxWidth::WiderLine);
-  WaitKeyPrompt(app);
+void WideWarning(UiContext& ui, std::string_view line1, std::string_view line2) {
+  const MessageBox box(ui, line1, line2, BoxWidth::WiderLine);
+  WaitKeyPrompt(ui);
 }
 
-void Warning(UiContext& app, std::string_view line1, std::string_view line2, bool& ok) {
+void Warning(UiContext& ui, std::string_view line1, std::string_view line2, bool& ok) {
   ok = false;
-  Warning(app, line1, line2);
+  Warning(ui, line1, line2);
 }
 
-WindowId HelpWindow(UiContext& app, std::string_view title) {
-  const HelpWindowLayout& layout = app.Layout.HelpWindow;
-  const WindowId id = OpenWindow(app, layout.Window, app.Colours.HelpBack, title);
-  Graphics& g = app.Graphics;
+WindowId HelpWindow(UiContext& ui, std::string_view title) {
+  const HelpWindowLayout& layout = ui.Layout.HelpWindow;
+  const WindowId id = OpenWindow(ui, layout.Window, ui.Colours.HelpBack, title);
+  Graphics& g = ui.Graphics;
   DrawingSettingsGuard guard(g);
-  const int lh = app.Layout.LineHeight;
-  const int w = app.Graphics.ViewportSize().ViewW, h = app.Graphics.ViewportSize().ViewH;
+  const int lh = ui.Layout.LineHeight;
+  const int w = ui.Graphics.ViewportSize().ViewW, h = ui.Graphics.ViewportSize().ViewH;
   const int top = h - lh - 1, bottom = h - 1;
-  g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.BarBack);
   g.Bar(1, top, w - 1, bottom);
   // Each button: a BarInk box with a BarBack inside, inset one pixel at the
   // top and left and two at the right and bottom, so it looks pressed out.
   const int buttons[3][2] = {{1, 19}, {w - 39, w - 21}, {w - 19, w - 1}};
   for (const auto& button : buttons) {
-    g.SetFillStyle(FillStyle::Solid, app.Colours.BarInk);
+    g.SetFillStyle(FillStyle::Solid, ui.Colours.BarInk);
     g.Bar(button[0], top, button[1], bottom);
-    g.SetFillStyle(FillStyle::Solid, app.Colours.BarBack);
+    g.SetFillStyle(FillStyle::Solid, ui.Colours.BarBack);
     g.Bar(button[0] + 1, top + 1, button[1] - 2, bottom - 2);
   }
-  g.SetFillStyle(FillStyle::Solid, app.Colours.BarInk);
+  g.SetFillStyle(FillStyle::Solid, ui.Colours.BarInk);
   g.Bar(5, h - lh + 2, 14, h - 5);
-  g.SetColour(app.Colours.BarInk);
+  g.SetColour(ui.Colours.BarInk);
   g.SetTextStyle(TextFont::Bitmap, 1);
   g.SetTextJustify(HorizontalJustify::Left, VerticalJustify::Top);
   g.DrawText(8, h - lh, ToCp852("                                       ↓ ↑"));

@@ -149,7 +149,9 @@ void SvgRecorder::Arc(IntPoint centre, int xRadius, int yRadius, int startAngle,
 }
 
 std::string SvgRecorder::PatternOf(const FillSettings& fill) {
-  const std::string id = "p" + std::to_string(Patterns.size());
+  // Appended, not added to a literal: GCC 12 warns falsely of overlapping
+  // copies in "literal" + std::string (-Wrestrict).
+  const std::string id = std::string(1, 'p').append(std::to_string(Patterns.size()));
   // The pattern repeats from the screen's top-left corner.
   std::string def = "<pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" x=\"" +
                     Number(-Area.X1) + "\" y=\"" + Number(-Area.Y1) +
@@ -158,7 +160,7 @@ std::string SvgRecorder::PatternOf(const FillSettings& fill) {
   for (int row = 0; row < 8; ++row) {
     for (int column = 0; column < 8; ++column) {
       if ((fill.Pattern[row] >> (7 - column)) & 1) {
-        def += "M" + std::to_string(column) + " " + std::to_string(row) + "h1v1h-1z";
+        def.append(1, 'M').append(std::to_string(column)).append(1, ' ').append(std::to_string(row)).append("h1v1h-1z");
       }
     }
   }
@@ -189,7 +191,8 @@ void SvgRecorder::Pixel(IntPoint at, int colour) {
     Current = Open::Pixels;
     OpenColour = colour;
   }
-  Body += "M" + std::to_string(at.X - Area.X1) + " " + std::to_string(at.Y - Area.Y1) + "h1v1h-1z";
+  Body.append(1, 'M').append(std::to_string(at.X - Area.X1)).append(1, ' ');
+  Body.append(std::to_string(at.Y - Area.Y1)).append("h1v1h-1z");
 }
 
 void SvgRecorder::Text(IntPoint topLeft, std::string_view cp852, int size, int colour, const IntRect& clip) {

@@ -48,7 +48,7 @@ void DrawPage(App& app, const ValueTable& table, int page) {
   g.SetColour(app.Colours.ResultInk);
   std::string header;
   if (table.HasParameter) header = Column(std::nullopt).replace(0, 1, 1, table.ParameterLetter);
-  header += Column(std::nullopt).replace(0, 1, "X") + "Y";
+  header += Column(std::nullopt).replace(0, 1, 1, 'X') + "Y";
   WriteText(app, 1, 1, header);
   const int first = page * kValueRowsPerPage;
   for (int i = first; i < first + kValueRowsPerPage && i < static_cast<int>(table.Rows.size()); ++i) {

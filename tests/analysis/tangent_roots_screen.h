@@ -25,11 +25,7 @@ namespace velk::testing {
 
 // The input events of a key script (its keys and typed texts).
 inline std::vector<InputEvent> EventsOf(std::string_view script) {
-  std::vector<InputEvent> events;
-  for (const ScriptStep& step : ParseKeyScript(script)) {
-    if (const auto* event = std::get_if<InputEvent>(&step.Action)) events.push_back(*event);
-  }
-  return events;
+  return ScriptInputEvents(ParseKeyScript(script));
 }
 
 // The main screen with the App's screen kept at each wait in Frames (the

@@ -51,5 +51,50 @@ TEST(Install, TheInstalledProgramFindsItsHelpBesideIt) {
   EXPECT_NE(withoutHelp.At(320, 240), 3);
 }
 
+TEST(Install, TheInstalledProgramWithoutADisplaySaysHowToRunIt) {
+  const testing::ProgramDirectory scratch("install-no-display");
+  const std::filesystem::path prefix = scratch.Path("prefix");
+  const std::string install = "cmake --install '" + std::string(VELK_BINARY_DIR) + "' --prefix '" + prefix.string() +
+                              "' > /dev/null";
+  ASSERT_EQ(std::system(install.c_str()), 0);
+  const std::string command = "cd '" + scratch.Path("").string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                              "-u SDL_VIDEODRIVER '" + (prefix / "bin/velk").string() + "' 2> stderr.txt";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string said = testing::ProgramDirectory::ReadText(scratch.Path("stderr.txt"));
+  for (const char* part : {"no display", "--headless --script FILE", "xvfb-run velk"}) {
+    EXPECT_NE(said.find(part), std::string::npos) << part << " in " << said;
+  }
+  // Nothing of the window library's own noise before it.
+  EXPECT_EQ(said.find("XDG_RUNTIME_DIR"), std::string::npos) << said;
+  EXPECT_FALSE(std::filesystem::exists(scratch.Path("VELK1.DSK")));
+}
+
+// The desktop's menus file a program under its one main category; two
+// put it in two places (and some menus show it twice).
+TEST(Install, TheDesktopEntryNamesOneMainCategory) {
+  std::ifstream entry(std::string(VELK_SOURCE_DIR) + "/data/velk.desktop");
+  std::string line, categories;
+  while (std::getline(entry, line)) {
+    if (line.rfind("Categories=", 0) == 0) categories = line.substr(11);
+  }
+  const char* const kMain[] = {"AudioVideo", "Audio",   "Video",    "Development", "Education", "Game",
+                               "Graphics",   "Network", "Office",   "Science",     "Settings",  "System",
+                               "Utility"};
+  int main = 0;
+  std::size_t start = 0;
+  while (start < categories.size()) {
+    const std::size_t end = categories.find(';', start);
+    const std::string category = categories.substr(start, end - start);
+    for (const char* name : kMain) main += category == name;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  EXPECT_EQ(main, 1) << categories;
+  if (std::system("command -v desktop-file-validate >/dev/null 2>&1") != 0) GTEST_SKIP() << "no desktop-file-validate";
+  const std::string validate = "desktop-file-validate '" + std::string(VELK_SOURCE_DIR) + "/data/velk.desktop'";
+  EXPECT_EQ(std::system(validate.c_str()), 0);
+}
+
 }  // namespace
 }  // namespace velk

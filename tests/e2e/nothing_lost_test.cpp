@@ -82,8 +82,10 @@ TEST(NothingLost, ADamagedWorkspaceIsKeptAndWhatWasReadLoads) {
   for (auto& byte : random) byte = static_cast<std::uint8_t>(generator());
   random[1] = 17;
 
+  // The status panel of a clean start once its first words are gone (a
+  // run as root is told so at start).
   ProgramDirectory clean("clean-start");
-  ASSERT_EQ(clean.Run("snap:start.png\n").ExitCode, 0);
+  ASSERT_EQ(clean.Run("F7 snap:start.png\n").ExitCode, 0);
   const PalettePng cleanStart = Snapshot(clean, "start.png");
 
   const struct {

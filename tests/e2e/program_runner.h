@@ -123,6 +123,14 @@ inline std::optional<int> ExitStatusWithin(pid_t pid, std::chrono::milliseconds 
   return std::nullopt;
 }
 
+// Standard error without the line a run as root starts with (the tests run
+// as root in CI).
+inline std::string WithoutAccountWarning(std::string said) {
+  const std::string warning = "velk: running as root";
+  if (said.rfind(warning, 0) == 0) said.erase(0, said.find('\n') == std::string::npos ? said.size() : said.find('\n') + 1);
+  return said;
+}
+
 // What the session tests check in the snapshots, in a namespace of its own
 // so that a test file that still keeps copies of these compiles beside it.
 namespace snapshot_checks {

@@ -171,7 +171,7 @@ for lane in 0 1 2 3; do
   (
     cd "$root/up/tree/lane$lane" || exit 1
     for script in "$root"/scripts/$lane-*.txt; do
-      timeout 30 "$velk" --headless --script "$script" >/dev/null 2>>"$root/stderr-$lane.txt"
+      timeout 30 "$velk" --headless --lenient --script "$script" >/dev/null 2>>"$root/stderr-$lane.txt"
       echo "$? $script" >> "$root/status-$lane.txt"
     done
   ) &

@@ -119,8 +119,24 @@ TEST(SharedWorkspace, TwoCopiesInOneDirectoryKeepBothCopiesObjects) {
   // Alone again, a copy owns the workspace.
   const ProgramRun later = dir.Run(kOneMore);
   EXPECT_EQ(later.ExitCode, 0);
-  EXPECT_EQ(later.Stderr, "");
+  EXPECT_EQ(WithoutAccountWarning(later.Stderr), "");
   EXPECT_EQ(dir.ReadBytes("VELK1.DSK").size(), 12 + 3 * kRecord);
+}
+
+TEST(SharedWorkspace, AFreshRunBesideACopyLeavesTheWorkspaceAndTheLockAlone) {
+  const Bytes two = TwoObjectWorkspace();
+  ProgramDirectory dir("fresh-beside");
+  dir.WriteBytes("VELK1.DSK", two);
+  FirstCopy first(dir);
+  ASSERT_TRUE(first.Running()) << first.Stderr();
+  const ProgramRun fresh = dir.Run(kOneMore, "--fresh");
+  EXPECT_EQ(fresh.ExitCode, 0) << fresh.Stderr;
+  EXPECT_EQ(WithoutAccountWarning(fresh.Stderr), "");
+  EXPECT_FALSE(fs::exists(dir.Path("VELK1-001.DSK"))) << "a --fresh run keeps nothing";
+  const std::optional<int> ended = first.End();
+  ASSERT_TRUE(ended);
+  EXPECT_EQ(*ended, 0) << first.Stderr();
+  EXPECT_EQ(dir.ReadBytes("VELK1.DSK"), two);
 }
 
 TEST(SharedWorkspace, ASecondCopyThatCannotKeepItsObjectsSaysSoAndTouchesNothing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // "E" alone reads as EXP, which needs its parenthesis.
                       SingleNumberCase{"2E5", NoNumber}, SingleNumberCase{"", NoNumber},
                       SingleNumberCase{"no digits here", NoNumber}, SingleNumberCase{"1.2.3", NoNumber},
-                      SingleNumberCase{"1/0", UndefinedValue}, SingleNumberCase{"(1/0)", UndefinedValue}));
+                      SingleNumberCase{"1/0", UndefinedValue}, SingleNumberCase{"(1/0)", UndefinedValue}),
+    [](const auto& info) { return testing::CaseName(info.index, info.param.Content); });
 
 TEST(ReadNumberExpression, TheEndingCharacterIsConsumed) {
   std::istringstream file("3;4\n5");
@@ -120,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"", false, EntryVerdict::FormulaError},
                       EntryCase{"(1+2", true, EntryVerdict::FormulaError},
                       EntryCase{"1+2)", false, EntryVerdict::FormulaError},
-                      EntryCase{"sinx", false, EntryVerdict::FormulaError}));
+                      EntryCase{"sinx", false, EntryVerdict::FormulaError}),
+    [](const auto& info) { return testing::CaseName(info.index, info.param.Text); });
 
 TEST(CheckFormulaEntry, LowerCaseTextTranslatesAsUpperCase) {
   Formula typed;

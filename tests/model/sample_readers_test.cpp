@@ -119,6 +119,33 @@ TEST(ReadObservations, StopsAtTheThousandthValue) {
   EXPECT_EQ(r.Data.Observations.back(), 1000);
 }
 
+// The cap is said only when it left something of the file out.
+TEST(SampleReaders, TellWhenTheThousandObservationCapLeftValuesOut) {
+  auto numbers = [](int count, const char* after) {
+    std::string text;
+    for (int i = 1; i <= count; ++i) text += std::to_string(i) + "\n";
+    return text + after;
+  };
+  const struct {
+    const char* Name;
+    SampleReadResult Result;
+    bool Cut;
+  } cases[] = {
+      {"exactly 1000 observations", Observations(numbers(1000, "")), false},
+      {"1000 observations and words after them", Observations(numbers(1000, "koniec\n")), false},
+      {"1001 observations", Observations(numbers(1000, "abc 1001\n")), true},
+      {"frequencies up to the 1000th", Frequencies("1 600\n2 400\n"), false},
+      {"a frequency passing the 1000th", Frequencies("1 600\n2 401\n"), true},
+      {"a pair after the 1000th", Frequencies("1 600\n2 400\n3 1\n"), true},
+      {"relative frequencies cut", Relative("1 0.5\n2 0.5\n", 1000), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    ASSERT_EQ(c.Result.Verdict, ReadVerdict::Accepted);
+    EXPECT_EQ(c.Result.Cut, c.Cut);
+  }
+}
+
 TEST(ReadFrequencies, PairsGiveObservationsAndVariants) {
   const SampleReadResult r = Frequencies("1 2\n2 1\n3 1\n");
   ASSERT_EQ(r.Verdict, ReadVerdict::Accepted);

@@ -9,6 +9,7 @@
 #include "model/yx_function.h"
 #include "objects/object_fixtures.h"
 #include "objects/object_panel.h"
+#include "platform/cp852.h"
 #include "platform/input.h"
 #include "ui/headless_app.h"
 
@@ -81,6 +82,8 @@ TEST(NewObject, AllSlotsTakenDoesNothing) {
   NewObject(app);  // would throw QuitRequested if it waited for input
   EXPECT_EQ(app.Slots.CurrentSlot, 3);
   EXPECT_EQ(TextOf(*app.Slots.Object(3)), "X");
+  // The menu bar's "Status" panel says why.
+  EXPECT_EQ(app.PendingHint, ToCp852("Brak wolnego miejsca:\rF8 usuwa bieżący obiekt"));
 }
 
 // The program asked to end in the middle of the definition: the object the

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace velk {
 namespace {
@@ -21,41 +23,38 @@ TEST(KeyScriptParse, EveryKindOfToken) {
       "Alt-X Ctrl-F1 Shift-Left Alt-F1 Alt-1 Ctrl-Y\n"
       "click:120,200 rclick:300,10 wait:300 snap:out/plot.png\n"
       "!Esc PrtSc x X shift-a F12 pgdn Shift-PrtSc\n");
+  // Keys in a row are one step; a text, a click, a pause, a snapshot or a
+  // change of ! ends the row.
+  auto key = [](KeyCode code, bool shift = false) { return InputEvent::KeyPress(code, shift); };
   const KeyScript expected = {
       KeyStep(kKeyF4, 1),
-      KeyStep(0x1F73, 1),
-      KeyStep(0x0A28, 1, true),
-      KeyStep(kKeyEnter, 1),
-      KeyStep(kKeyAltX, 3),
-      KeyStep(kKeyCtrlF1, 3),
-      KeyStep(kKeyLeft, 3, true),
-      KeyStep(kKeyAltF1, 3),
-      KeyStep(120 << 8, 3),
-      KeyStep(kKeyCtrlY, 3),
+      {ScriptText{"s("}, false, 1},
+      {ScriptKeys{{key(kKeyEnter), key(kKeyAltX), key(kKeyCtrlF1), key(kKeyLeft, true), key(kKeyAltF1),
+                   key(120 << 8), key(kKeyCtrlY)},
+                  3},
+       false, 1},
       {InputEvent::ButtonDown(MouseButton::Left, {120, 200}), false, 4},
       {InputEvent::ButtonDown(MouseButton::Right, {300, 10}), false, 4},
       {ScriptWait{300}, false, 4},
       {ScriptSnap{"out/plot.png"}, false, 4},
       KeyStep(kKeyEsc, 5, false, true),
-      {InputEvent::Of(EventKind::PrintScreen), false, 5},
-      KeyStep(0x2D78, 5),
-      KeyStep(0x2D58, 5, true),
-      KeyStep(0x1E41, 5, true),
-      KeyStep(134 << 8, 5),
-      KeyStep(kKeyPgDn, 5),
-      {InputEvent{EventKind::PrintScreen, 0, true, MouseButton::Left, {}}, false, 5},
+      {ScriptKeys{{InputEvent::Of(EventKind::PrintScreen), key(0x2D78), key(0x2D58, true), key(0x1E41, true),
+                   key(134 << 8), key(kKeyPgDn), InputEvent{EventKind::PrintScreen, 0, true, MouseButton::Left, {}}},
+                  5},
+       false, 5},
   };
   EXPECT_EQ(script, expected);
 }
 
 TEST(KeyScriptParse, TextEscapesBlanksAndUtf8) {
   const KeyScript script = ParseKeyScript("!\"a \\\"\\\\ż\"");
-  ASSERT_EQ(script.size(), 5u);
+  ASSERT_EQ(script.size(), 1u) << "a text is one step";
+  EXPECT_TRUE(script[0].ForAbortPoll);
+  EXPECT_EQ(std::get<ScriptText>(script[0].Action).Utf8, "a \"\\ż");
+  const std::vector<InputEvent> presses = ScriptInputEvents(script);
+  ASSERT_EQ(presses.size(), 5u);
   const KeyCode expected[] = {0x1E61, 0x3920, 0x2822, 0x2B5C, 0x00BE};
-  for (std::size_t i = 0; i < script.size(); ++i) {
-    EXPECT_EQ(std::get<InputEvent>(script[i].Action).Key, expected[i]) << i;
-    EXPECT_TRUE(script[i].ForAbortPoll);
-  }
+  for (std::size_t i = 0; i < presses.size(); ++i) EXPECT_EQ(presses[i].Key, expected[i]) << i;
   EXPECT_TRUE(ParseKeyScript("\"\"   # nothing typed").empty());
 }
 
@@ -109,7 +108,8 @@ TEST(KeyScriptParse, LoadsAFileAndNamesAMissingOne) {
     std::ofstream file(path);
     file << "Enter\nEsc\n";
   }
-  EXPECT_EQ(LoadKeyScript(path.string()).size(), 2u);
+  EXPECT_EQ(ScriptInputEvents(LoadKeyScript(path.string())),
+            (std::vector<InputEvent>{InputEvent::KeyPress(kKeyEnter), InputEvent::KeyPress(kKeyEsc)}));
   std::filesystem::remove(path);
   try {
     LoadKeyScript(path.string());
@@ -118,6 +118,10 @@ TEST(KeyScriptParse, LoadsAFileAndNamesAMissingOne) {
     EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos);
   }
 }
+
+// The text in quotes (appended: GCC 12 warns falsely of "literal" +
+// std::string).
+std::string Quoted(const std::string& text) { return std::string(1, '"').append(text).append(1, '"'); }
 
 TEST(KeyScriptParse, MessagesQuoteAShortEscapedPartOfAToken) {
   const std::string huge(3 << 20, 'q');
@@ -132,10 +136,10 @@ TEST(KeyScriptParse, MessagesQuoteAShortEscapedPartOfAToken) {
       {"\xc2\x9b" "31m", "\"\\xc2\\x9b31m\""},   // the one-character CSI of some terminals
       {"\xff\xfe", "\"\\xff\\xfe\""},
       {"żółw", "\"żółw\""},
-      {std::string(40, 'x'), "\"" + std::string(40, 'x') + "\""},
-      {std::string(41, 'x'), "\"" + std::string(40, 'x') + "\"... (41 bytes)"},
-      {huge, "\"" + std::string(40, 'q') + "\"... (3145728 bytes)"},
-      {std::string(39, 'x') + "ż", "\"" + std::string(39, 'x') + "ż\""},
+      {std::string(40, 'x'), Quoted(std::string(40, 'x'))},
+      {std::string(41, 'x'), Quoted(std::string(40, 'x')) + "... (41 bytes)"},
+      {huge, Quoted(std::string(40, 'q')) + "... (3145728 bytes)"},
+      {std::string(39, 'x') + "ż", Quoted(std::string(39, 'x') + "ż")},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(QuotedForMessage(c.Token), c.Quoted) << c.Quoted;
@@ -172,6 +176,104 @@ TEST(KeyScriptParse, OnlyARegularFileIsAScript) {
     }
   }
   std::filesystem::remove_all(directory);
+}
+
+// However a script is made, its steps take a small multiple of its size:
+// a typed text is kept as its bytes, keys in a row as one step.
+TEST(KeyScriptMemory, StaysWithinASmallMultipleOfTheScriptsSize) {
+  auto repeated = [](const std::string& piece, std::size_t bytes) {
+    std::string text;
+    while (text.size() + piece.size() <= bytes) text += piece;
+    return text;
+  };
+  constexpr std::size_t kSize = 1 << 20;
+  const struct {
+    const char* Name;
+    std::string Script;
+    std::size_t MaxBytesPerScriptByte;
+  } cases[] = {
+      {"one long text", "\"" + std::string(kSize - 2, 'a') + "\"", 2},
+      {"one text a line", repeated("\"sin(x)*x+1\"\n", kSize), 5},
+      {"keys", repeated("Enter F4 Alt-X ", kSize), 5},
+      {"one-letter keys", repeated("a ", kSize), 11},
+      {"a key a line", repeated("a\n", kSize), 11},
+      {"marked keys", repeated("!a ", kSize), 7},
+      // The worst: a step for each text of one letter and each key after it.
+      {"keys between texts", repeated("\"x\" a ", kSize), 20},
+      {"clicks", repeated("click:1,2\n", kSize), 6},
+      {"pauses", repeated("wait:0\n", kSize), 8},
+      {"snapshots", repeated("snap:a\n", kSize), 8},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const KeyScript script = ParseKeyScript(c.Script);
+    ASSERT_FALSE(script.empty());
+    EXPECT_LE(KeyScriptMemoryBytes(script), c.MaxBytesPerScriptByte * c.Script.size())
+        << KeyScriptMemoryBytes(script) << " bytes for " << c.Script.size();
+  }
+}
+
+TEST(KeyScriptMemory, AScriptLongerThanAPersonWritesIsRefusedUnread) {
+  const auto path = std::filesystem::temp_directory_path() / ("velk_key_script_long_" + std::to_string(::getpid()));
+  for (const std::size_t size : {kMaxKeyScriptBytes, kMaxKeyScriptBytes + 1}) {
+    SCOPED_TRACE(size);
+    { std::ofstream create(path); }
+    std::filesystem::resize_file(path, size);
+    // A file of NULs: read whole, it would fail at its first line instead.
+    try {
+      LoadKeyScript(path.string());
+      ADD_FAILURE() << "parsed a file of NULs";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(size, kMaxKeyScriptBytes) << error.what();
+    } catch (const std::runtime_error& error) {
+      EXPECT_EQ(size, kMaxKeyScriptBytes + 1) << error.what();
+      EXPECT_NE(std::string(error.what()).find("longer than " + std::to_string(kMaxKeyScriptBytes) + " bytes"),
+                std::string::npos)
+          << error.what();
+    }
+  }
+  std::filesystem::remove(path);
+}
+
+TEST(KeyScriptPaths, ScriptAndSnapshotsAreTakenFromTheGivenDirectory) {
+  namespace fs = std::filesystem;
+  const fs::path base = fs::temp_directory_path() / ("velk_key_script_base_" + std::to_string(::getpid()));
+  fs::create_directories(base / "pictures");
+  std::ofstream(base / "lesson.txt") << "F4 snap:a.png\nsnap:pictures/b.png snap:/tmp/c.png\n";
+
+  KeyScript script = LoadKeyScript("lesson.txt", base.string());
+  AnchorSnapshotPaths(script, base.string());
+  std::vector<std::string> paths;
+  for (const ScriptStep& step : script) {
+    if (const auto* snap = std::get_if<ScriptSnap>(&step.Action)) paths.push_back(snap->Path);
+  }
+  EXPECT_EQ(paths, (std::vector<std::string>{(base / "a.png").string(), (base / "pictures/b.png").string(),
+                                             "/tmp/c.png"}));
+
+  // A snapshot whose directory is missing fails at its line at once.
+  const struct {
+    const char* Text;
+    int Line;
+  } missing[] = {{"F4\nEsc snap:missing/x.png\n", 2}, {"snap:a.png\n\nsnap:/no/such/dir/x.png", 3}};
+  for (const auto& c : missing) {
+    SCOPED_TRACE(c.Text);
+    KeyScript bad = ParseKeyScript(c.Text);
+    try {
+      AnchorSnapshotPaths(bad, base.string());
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& error) {
+      EXPECT_EQ(error.Line, c.Line);
+      EXPECT_NE(std::string(error.what()).find("does not exist"), std::string::npos) << error.what();
+    }
+  }
+  // A missing script is named as it was given.
+  try {
+    LoadKeyScript("missing.txt", base.string());
+    ADD_FAILURE() << "loaded";
+  } catch (const std::runtime_error& error) {
+    EXPECT_NE(std::string(error.what()).find("the key script missing.txt:"), std::string::npos) << error.what();
+  }
+  fs::remove_all(base);
 }
 
 }  // namespace

@@ -98,6 +98,101 @@ TEST(ScriptDelivery, TypedTextArrivesOneCharacterAWait) {
   EXPECT_EQ(CharOf(run.In.WaitEvent().Code), '2');
 }
 
+TEST(ScriptDelivery, MarkedKeysInARowGoToThePollsAcrossWaits) {
+  ScriptRun run("F5 !Esc !Esc Enter");
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyF5);
+  EXPECT_EQ(run.In.PollAbort(), 27);
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+  EXPECT_EQ(run.In.PollAbort(), 27);
+  EXPECT_EQ(run.In.PollAbort(), 0);
+}
+
+TEST(ScriptDelivery, AMarkedTextIsTypedIntoTheAbortPollsAcrossWaits) {
+  // A wait passes over a marked text that the polls had begun: the rest of
+  // it still goes to the polls, in order.
+  ScriptRun run("F5 !\"ab\" Enter");
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyF5);
+  EXPECT_EQ(run.In.PollAbort(), 'a');
+  EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+  EXPECT_EQ(run.In.PollAbort(), 'b');
+  EXPECT_EQ(run.In.PollAbort(), 0);
+}
+
+// The program's own run: the menu bar's wait is told to the source.
+struct SessionRun {
+  explicit SessionRun(std::string_view script)
+      : Events(ParseKeyScript(script), Screen, Time, nullptr, ScriptChecks::WholeSession),
+        In(Events, Shown, Screen, Time) {}
+  Framebuffer Screen{GraphicsMode::Vga};
+  VirtualClock Time;
+  NullDisplay Shown;
+  ScriptEventSource Events;
+  Input In;
+};
+
+int LineOfError(Input& in) {
+  try {
+    in.WaitEvent();
+  } catch (const ScriptError& error) {
+    return error.Line;
+  }
+  return 0;
+}
+
+TEST(ScriptDelivery, AWholeSessionTypesTextsOnlyIntoFieldsAndEndsInTheMenuBar) {
+  {
+    // A text that comes while the menu bar waits reaches no field.
+    SessionRun run("F4 \"x\" Enter\n\"sin(x)\"");
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF4);
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_EQ(CharOf(run.In.WaitEvent().Code), 'x');
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_EQ(LineOfError(run.In), 2);
+    // Nothing more of the script is played: the shutdown's waits get Quit.
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
+  }
+  {
+    // The script runs out in a dialog: said once, with its last line; the
+    // waits after that (a box at the end) get Quit.
+    SessionRun run("F4\n\"x\"\n");
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF4);
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_EQ(CharOf(run.In.WaitEvent().Code), 'x');
+    EXPECT_EQ(LineOfError(run.In), 2);
+    EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
+  }
+  {
+    // Keys in a row over three lines: the end names the last of them.
+    SessionRun run("F4\nDown\nDown");
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF4);
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyDown);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyDown);
+    EXPECT_EQ(LineOfError(run.In), 3);
+  }
+  {
+    // Back in the menu bar at the end: the program ends as usual.
+    SessionRun run("F4 Esc");
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF4);
+    run.In.SetWaitingInMenuBar(false);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyEsc);
+    run.In.SetWaitingInMenuBar(true);
+    EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
+  }
+  {
+    // A test's script that drives one dialog may end inside it.
+    ScriptRun run("\"x\"");
+    EXPECT_EQ(CharOf(run.In.WaitEvent().Code), 'x');
+    EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
+  }
+}
+
 TEST(ScriptDelivery, PausesTakeVirtualTime) {
   ScriptRun run("wait:250 Enter wait:50");
   EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/cp852.h"
+
 namespace velk {
 namespace {
 
@@ -35,7 +37,23 @@ TEST(CommandLine, OtherWordsAreDirectoriesAndOurOptionsAreRecognised) {
   ASSERT_TRUE(options.ScriptPath.has_value());
   EXPECT_EQ(*options.ScriptPath, "keys.txt");
   EXPECT_EQ(options.Mode, GraphicsMode::Ega);
+  EXPECT_FALSE(options.Fresh);
   EXPECT_TRUE(ParseCommandLine({"--help"}).ShowUsage);
+  EXPECT_FALSE(options.LenientScript);
+  const StartOptions fresh = ParseCommandLine({"lekcja", "--fresh", "--lenient"});
+  EXPECT_TRUE(fresh.Fresh);
+  EXPECT_TRUE(fresh.LenientScript);
+  EXPECT_EQ(fresh.Directories, (std::vector<std::string>{"lekcja"}));
+}
+
+TEST(AccountWarning, OnlyRootIsWarnedInBothPlaces) {
+  const AccountWarning root = AccountWarningFor(0);
+  EXPECT_EQ(root.Hint, ToCp852("Uruchomiono jako root!\rLepiej jako użytkownik"));
+  EXPECT_NE(root.Message.find("running as root"), std::string::npos);
+  for (unsigned user : {1u, 1000u, 65534u}) {
+    const AccountWarning other = AccountWarningFor(user);
+    EXPECT_TRUE(other.Hint.empty() && other.Message.empty()) << user;
+  }
 }
 
 TEST(CommandLine, PrinterTakesTheNextWordAsItStands) {

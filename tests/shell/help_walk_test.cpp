@@ -52,10 +52,7 @@ class HelpWalk : public testing::InFreshDirectory, public ::testing::WithParamIn
   // Runs the program on the script to its end and returns the titles of the
   // topics F1 asked for, in order, as the viewer would show them.
   std::vector<std::string> TitlesAskedFor(const std::string& script) {
-    std::vector<InputEvent> events;
-    for (const ScriptStep& step : ParseKeyScript(script)) {
-      if (const auto* event = std::get_if<InputEvent>(&step.Action)) events.push_back(*event);
-    }
+    std::vector<InputEvent> events = ScriptInputEvents(ParseKeyScript(script));
     App app(GraphicsMode::Vga, testing::WatchedPlatformFor(std::move(events), [](const Framebuffer&, std::size_t) {}),
             AttachedMainMenus());
     std::vector<std::string> titles;

@@ -26,10 +26,7 @@ class MenuSession : public testing::InFreshDirectory {
   // Starts the program, runs the main loop on the script until it ends, and
   // keeps the screen as it was at every wait (Frames[i] before event i).
   App& Run(std::string_view script) {
-    std::vector<InputEvent> events;
-    for (const ScriptStep& step : ParseKeyScript(script)) {
-      if (const auto* event = std::get_if<InputEvent>(&step.Action)) events.push_back(*event);
-    }
+    std::vector<InputEvent> events = ScriptInputEvents(ParseKeyScript(script));
     Program = std::make_unique<App>(
         GraphicsMode::Vga, testing::WatchedPlatformFor(std::move(events), [this](const Framebuffer& frame, std::size_t) {
           Frames.push_back(frame);

@@ -37,7 +37,8 @@ TEST(WorkspaceHint, SaysWhatBecameOfTheFileInLinesThatFitThePanel) {
     std::string expected;
     for (const std::string& line : c.Lines) {
       EXPECT_LE(static_cast<int>(ToCp852(line).size()), columns) << line;
-      expected += (expected.empty() ? "" : "\r") + ToCp852(line);
+      if (!expected.empty()) expected += '\r';
+      expected += ToCp852(line);
     }
     EXPECT_EQ(hint, expected);
   }

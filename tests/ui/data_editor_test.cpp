@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -98,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"End Right \"9\"", {"1", "2"}, {"1", "92"}},
         EditCase{"Up Up \"9\"", {"1", "2"}, {"91", "2"}},          // not above the first line
         EditCase{"Down Down Down \"9\"", {"1", "2"}, {"1", "92"}}  // nor below the last
-        ));
+        ),
+    [](const auto& info) { return testing::CaseName(info.index, info.param.Script); });
 
 TEST(DataEditor, ScrollsOverALongText) {
   const struct {

@@ -154,7 +154,7 @@ TEST_F(FileChooser, DriveLettersInEitherCaseAndClicksOnTheDriveLine) {
       {"x Esc", Dir / "sub", 'W'},  // no drive X: nothing happens
       {Click(DrivePoint(probe, 0)) + "Esc", "/", 'C'},
       {Click(DrivePoint(probe, 1)) + "Esc", Home, 'H'},
-      {"c" + Click(DrivePoint(probe, 2)) + "Esc", Dir, 'W'},
+      {std::string(1, 'c').append(Click(DrivePoint(probe, 2))).append("Esc"), Dir, 'W'},
   };
   fs::create_directory(Dir / "sub");
   for (const auto& c : cases) {
@@ -305,7 +305,7 @@ TEST_F(FileChooser, TheHighlightStartsOnTheExtraEntryWhichStaysInItsCell) {
 }
 
 TEST_F(FileChooser, AThousandsOfEntriesDirectoryPagesToItsEnd) {
-  for (int i = 0; i < 2999; ++i) Touch("n" + std::to_string(10000 + i));
+  for (int i = 0; i < 2999; ++i) Touch(std::string(1, 'n').append(std::to_string(10000 + i)));
   // With the extra entry and "\.." 3001 entries: 101 pages, the last
   // holding n12998 alone.
   std::string script;

@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadInputCase{"UnknownName", R"("2*Q" Enter)", Shown::FormulaError},
                       BadInputCase{"Undefined", R"("1/0" Enter)", Shown::BadValue},
                       BadInputCase{"TooLarge", R"("10^100" Enter)", Shown::BadValue},
-                      BadInputCase{"FullLength", "\"" + Repeated("1+", 255) + "\" Enter", Shown::FormulaError}),
+                      BadInputCase{"FullLength", std::string(1, '"').append(Repeated("1+", 255)).append("\" Enter"), Shown::FormulaError}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(EditFormula, KeepsTheTypedSpellingAndTranslatesTheUpperCase) {

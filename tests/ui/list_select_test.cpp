@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "case_names.h"
+
 #include <string>
 #include <vector>
 
@@ -54,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"Ctrl-PgDn", {0, 0}, {0, 3}},
                       MoveCase{"Shift-Right", {1, 0}, {3, 0}},  // Ctrl-→: PageStepX columns
                       MoveCase{"Shift-Left", {1, 0}, {3, 0}},   // Ctrl-←: -1 wraps to 3
-                      MoveCase{"x Tab", {2, 2}, {2, 2}}));      // other keys do nothing
+                      MoveCase{"x Tab", {2, 2}, {2, 2}}),       // other keys do nothing
+    [](const auto& info) { return testing::CaseName(info.index, info.param.Script); });
 
 TEST(SelectCell, HighlightIsTheInvertedCellAndIsRemovedOrKept) {
   UiContext app = MakeHeadlessContext(GraphicsMode::Ega, "Down Enter Enter");
@@ -249,7 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{ClickMode::Expression, {420, 210}, 0},
         RegionCase{ClickMode::MainScreen, {49, 51}, kClickGraph},
         RegionCase{ClickMode::MainScreen, {48, 51}, 0},
-        RegionCase{ClickMode::MainScreen, {2, 470}, 0}));
+        RegionCase{ClickMode::MainScreen, {2, 470}, 0}),
+    [](const auto& info) {
+      const RegionCase& c = info.param;
+      return testing::CaseName(info.index, std::to_string(c.Point.X) + "_" + std::to_string(c.Point.Y));
+    });
 
 TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
   UiContext app0 = MakeHeadlessContext(GraphicsMode::Vga);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mode_names.h"
+
 #include "ui/headless_context.h"
 
 namespace velk {
@@ -33,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(AllModes, ScreenLayoutByMode,
                          ::testing::Values(ModeCase{GraphicsMode::Cga, 9, false, true},
                                            ModeCase{GraphicsMode::Ega, 12, true, false},
                                            ModeCase{GraphicsMode::Vga, 14, true, false},
-                                           ModeCase{GraphicsMode::Herc, 12, true, true}));
+                                           ModeCase{GraphicsMode::Herc, 12, true, true}),
+                         [](const auto& info) { return testing::ModeName(info.param.Mode); });
 
 TEST(LineHeight, ThresholdsOfTheMaximumY) {
   EXPECT_EQ(LineHeightFor(199), 9);

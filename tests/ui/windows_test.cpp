@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "mode_names.h"
+
 #include <vector>
 
 #include "analysis/screen_text.h"
@@ -64,7 +66,8 @@ TEST_P(WindowsByMode, TwoWindowsOpenedAndClosedLeaveTheScreenAsItWas) {
 
 INSTANTIATE_TEST_SUITE_P(AllModes, WindowsByMode,
                          ::testing::Values(GraphicsMode::Cga, GraphicsMode::Ega, GraphicsMode::Vga,
-                                           GraphicsMode::Herc));
+                                           GraphicsMode::Herc),
+                         [](const auto& info) { return testing::ModeName(info.param); });
 
 TEST(Windows, CloseWithAnEmptyStackDoesNothing) {
   UiContext app = MakeHeadlessContext(GraphicsMode::Vga);

@@ -297,10 +297,7 @@ struct PointsRun {
 
 PointsRun RunNumberOfPoints(std::string_view script) {
   // The warning box stands at (160, 12 lh) in WarningBack.
-  std::vector<InputEvent> events;
-  for (const ScriptStep& step : ParseKeyScript(script)) {
-    if (const InputEvent* event = std::get_if<InputEvent>(&step.Action)) events.push_back(*event);
-  }
+  std::vector<InputEvent> events = ScriptInputEvents(ParseKeyScript(script));
   int warnings = 0;
   App app = MakeWatchedApp(GraphicsMode::Vga, events, [&](const Framebuffer& screen, std::size_t) {
     const int lh = ScreenLayout(639, 479).LineHeight;
