@@ -1,11 +1,14 @@
 // One full-window scan of the implicit curve "X*X+Y*Y-1" and one shading of
 // the inequality "1-X*X-Y*Y" in the 640x480 graph window of a headless App,
 // each beside the time of as many single evaluations as it makes, at the
-// same points. What a scan costs beyond its evaluations is the drawing, the
-// classes and the abort poll. The last lines are the two ratios, scan time
-// over evaluation time (medians when the benchmarks are repeated).
+// same points, and beside the batch evaluations of the same rows that the
+// scan itself makes. What a scan costs beyond its evaluations is the
+// drawing, the classes and the abort poll. The last lines are the ratios,
+// scan time over single evaluations and over batch evaluations (medians
+// when the benchmarks are repeated).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -46,6 +49,12 @@ struct Point {
   Real Y;
 };
 
+// One row that the scan classified: its points share y.
+struct Row {
+  std::vector<Real> X;
+  Real Y;
+};
+
 // Runs the grid scan of a scene with the refinement rule of the curve or
 // of the shading and notes every point classified.
 class RecordingScan final : public GridScanClient {
@@ -54,6 +63,7 @@ class RecordingScan final : public GridScanClient {
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override {
     Values.resize(x.size());
     G.Evaluate(x, y, Values);
+    Rows.push_back({std::vector<Real>(x.begin(), x.end()), y});
     for (std::size_t i = 0; i < x.size(); ++i) {
       Points.push_back({x[i], y});
       const int sign = SignClass(Values[i]);
@@ -68,6 +78,7 @@ class RecordingScan final : public GridScanClient {
   bool AbortRequested() override { return false; }
 
   std::vector<Point> Points;
+  std::vector<Row> Rows;
 
  private:
   GridRowEvaluator G;
@@ -75,7 +86,7 @@ class RecordingScan final : public GridScanClient {
   std::vector<Real> Values;
 };
 
-std::vector<Point> PointsOf(const App& app, bool shading) {
+RecordingScan ScanOf(const App& app, bool shading) {
   const GraphObject& curve = *app.Slots.Object(1);
   const ScreenMapping mapping = GraphMapping(app);
   const std::optional<ScanGrid> grid =
@@ -83,7 +94,29 @@ std::vector<Point> PointsOf(const App& app, bool shading) {
   RecordingScan scan(curve.Definition, shading);
   GridScanner scanner;
   scanner.Run(*grid, scan);
-  return scan.Points;
+  return scan;
+}
+
+std::vector<Point> PointsOf(const App& app, bool shading) { return ScanOf(app, shading).Points; }
+
+// The same rows in batch evaluations, as the scan itself evaluates them:
+// the floor of a scan.
+void EvaluateInBatches(benchmark::State& state, const char* g, bool shading) {
+  const auto app = MakeScene(g);
+  const std::vector<Row> rows = ScanOf(*app, shading).Rows;
+  const BatchEvaluator batch(app->Slots.Object(1)->Definition);
+  std::vector<Real> out;
+  std::size_t evaluations = 0;
+  for (const Row& row : rows) {
+    out.resize(std::max(out.size(), row.X.size()));
+    evaluations += row.X.size();
+  }
+  for (auto _ : state) {
+    for (const Row& row : rows) batch.Evaluate(row.X, row.Y, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["evaluations"] = static_cast<double>(evaluations);
 }
 
 void EvaluateSingly(benchmark::State& state, const char* g, bool shading) {
@@ -112,6 +145,9 @@ BENCHMARK(BM_ImplicitScan)->Unit(benchmark::kMicrosecond);
 void BM_ImplicitScanEvaluations(benchmark::State& state) { EvaluateSingly(state, "X*X+Y*Y-1", false); }
 BENCHMARK(BM_ImplicitScanEvaluations)->Unit(benchmark::kMicrosecond);
 
+void BM_ImplicitScanBatches(benchmark::State& state) { EvaluateInBatches(state, "X*X+Y*Y-1", false); }
+BENCHMARK(BM_ImplicitScanBatches)->Unit(benchmark::kMicrosecond);
+
 void BM_Shading(benchmark::State& state) {
   const auto app = MakeScene("1-X*X-Y*Y");
   for (auto _ : state) {
@@ -124,6 +160,9 @@ BENCHMARK(BM_Shading)->Unit(benchmark::kMicrosecond);
 
 void BM_ShadingEvaluations(benchmark::State& state) { EvaluateSingly(state, "1-X*X-Y*Y", true); }
 BENCHMARK(BM_ShadingEvaluations)->Unit(benchmark::kMicrosecond);
+
+void BM_ShadingBatches(benchmark::State& state) { EvaluateInBatches(state, "1-X*X-Y*Y", true); }
+BENCHMARK(BM_ShadingBatches)->Unit(benchmark::kMicrosecond);
 
 // Prints as the console does and keeps each benchmark's time per call in
 // milliseconds and its evaluations.
@@ -162,26 +201,36 @@ int main(int argc, char** argv) {
   velk::CollectingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
+  // Each whole run beside its evaluations, one call at a time and in the
+  // batches the scan itself makes; the batches are the honest floor.
   struct Pair {
     const char* Name;
     const char* Whole;
     const char* Alone;
+    const char* Batches;
     double GoalMs;
   };
-  const Pair pairs[] = {{"scan", "BM_ImplicitScan", "BM_ImplicitScanEvaluations", 1},
-                        {"shading", "BM_Shading", "BM_ShadingEvaluations", 5}};
+  const Pair pairs[] = {{"scan", "BM_ImplicitScan", "BM_ImplicitScanEvaluations", "BM_ImplicitScanBatches", 1},
+                        {"shading", "BM_Shading", "BM_ShadingEvaluations", "BM_ShadingBatches", 5}};
+  constexpr double kBatchGoal = 1.3;
   std::vector<std::string> ratios;
   for (const Pair& p : pairs) {
-    if (!reporter.Figures.count(p.Whole) || !reporter.Figures.count(p.Alone)) continue;
+    if (!reporter.Figures.count(p.Whole) || !reporter.Figures.count(p.Alone) || !reporter.Figures.count(p.Batches))
+      continue;
     const auto& whole = reporter.Figures[p.Whole];
     const auto& alone = reporter.Figures[p.Alone];
+    const auto& batches = reporter.Figures[p.Batches];
     const double ratio = whole.Ms / alone.Ms;
+    const double batchRatio = whole.Ms / batches.Ms;
     std::printf("%s: %.3f ms a call (goal <= %.0f ms: %s), %.0f evaluations, which alone take %.3f ms "
-                "(goal ratio <= 1.5: %s)\n",
+                "(goal ratio <= 1.5: %s) and in the scan's batches %.3f ms (goal ratio <= %.1f: %s)\n",
                 p.Name, whole.Ms, p.GoalMs, whole.Ms <= p.GoalMs ? "met" : "missed", whole.Evaluations,
-                alone.Ms, ratio <= 1.5 ? "met" : "missed");
+                alone.Ms, ratio <= 1.5 ? "met" : "missed", batches.Ms, kBatchGoal,
+                batchRatio <= kBatchGoal ? "met" : "missed");
     char line[96];
     std::snprintf(line, sizeof line, "%s/evaluations ratio: %.2f", p.Name, ratio);
+    ratios.emplace_back(line);
+    std::snprintf(line, sizeof line, "%s/batch ratio: %.2f", p.Name, batchRatio);
     ratios.emplace_back(line);
   }
   for (const std::string& line : ratios) std::printf("%s\n", line.c_str());

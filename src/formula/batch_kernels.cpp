@@ -465,12 +465,25 @@ void SignClasses(std::span<const Real> values, std::span<std::int8_t> classes) {
   using batch::kExponentMask;
   using batch::kIntegerBit;
   const batch::LimitBits limit = batch::Limit();
+  // The magnitude of a normal number as one integer (exponent above the
+  // significand), so that the limit is one comparison.
+  using Magnitude = unsigned __int128;
+  const Magnitude limitMagnitude = (static_cast<Magnitude>(limit.Exponent) << 64) | limit.Significand;
   const std::size_t n = std::min(values.size(), classes.size());
   for (std::size_t i = 0; i < n; ++i) {
     const batch::RealBits b = batch::ReadBits(values.data() + i);
     const unsigned e = b.SignExponent & kExponentMask;
     const bool negative = (b.SignExponent & batch::kSignBit) != 0;
     const bool integerBit = (b.Significand & kIntegerBit) != 0;
+    // Nearly every value is a normal number: one predictable branch, and
+    // its class by arithmetic (-1 | anything is -1), since the signs along
+    // a row change where the curve is and a branch on them is mispredicted
+    // there.
+    if ((e - 1u < kExponentMask - 1u) & integerBit) [[likely]] {
+      const bool atLimit = ((static_cast<Magnitude>(e) << 64) | b.Significand) >= limitMagnitude;
+      classes[i] = static_cast<std::int8_t>((1 + static_cast<int>(atLimit)) | -static_cast<int>(negative));
+      continue;
+    }
     // Unordered (compares false both ways): NaNs, and the encodings without
     // the integer bit that are no zero or denormal.
     const bool unordered = (e != 0 && !integerBit) || (e == kExponentMask && b.Significand != kIntegerBit);

@@ -104,11 +104,4 @@ bool ImplicitCurveScan::RefineCell(int c00, int c10, int c01, int c11) const {
   return !(c00 == c10 && c10 == c11 && c11 == c01);
 }
 
-void ImplicitCurveScan::FinePoint(const FineGridPoint& point, int t00, int t10, int t01) {
-  if (t00 == 2 || t10 == 2 || t01 == 2) return;
-  if (t00 == t10 && t00 == t01) return;
-  if (point.X > Region.Right || point.Y < Region.Bottom) return;
-  Sink.Pixel(point.Column + Offset, point.Row + Offset);
-}
-
 }  // namespace velk

@@ -72,7 +72,14 @@ class ImplicitCurveScan final : public GridScanClient {
 
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override;
   bool RefineCell(int c00, int c10, int c01, int c11) const override;
-  void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) override;
+  // Inline, so that the scan's loop over the fine points, which mostly
+  // ends at the class tests, makes no call for them.
+  void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) override {
+    if (t00 == 2 || t10 == 2 || t01 == 2) return;
+    if (t00 == t10 && t00 == t01) return;
+    if (point.X > Region.Right || point.Y < Region.Bottom) return;
+    Sink.Pixel(point.Column + Offset, point.Row + Offset);
+  }
   bool AbortRequested() override { return Sink.AbortRequested(); }
 
  private:

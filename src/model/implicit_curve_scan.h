@@ -15,6 +15,7 @@
 // the same order (cell by cell, each cell row by row).
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -162,10 +163,15 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
         for (std::size_t l = 0; l < fineRows; ++l) {
           const std::int8_t* row = FineClasses.data() + l * all + start;
           const std::int8_t* below = row + all;
-          const Real fy = FineY[l];
-          const int fineRow = FineRows[l];
+          // The row's part of the point is set once; each point's x is
+          // copied as bytes, since an 80-bit load and store for every point
+          // costs more than the rest of the loop, and most clients look at x
+          // only for the few points they draw.
+          FineGridPoint point{0, FineY[l], 0, FineRows[l]};
           for (std::size_t i = 0; i < points; ++i) {
-            client.FinePoint(FineGridPoint{xs[i], fy, columns[i], fineRow}, row[i], row[i + 1], below[i]);
+            std::memcpy(&point.X, xs + i, sizeof(Real));
+            point.Column = columns[i];
+            client.FinePoint(point, row[i], row[i + 1], below[i]);
             if (client.AbortRequested()) return ScanOutcome::Aborted;
           }
         }
