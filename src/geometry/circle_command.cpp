@@ -48,8 +48,10 @@ bool Pick(App& app, WorldPoint& point) {
   return true;
 }
 
-// Both picks marked with crosses, which stay; when the second pick is
-// cancelled the first cross goes again, so the screen is as it was.
+// Both picks marked with crosses, which stay (the second drawn beside the
+// first, so that two picks on one pixel do not erase each other); when the
+// second pick is cancelled the first cross goes again, so the screen is as
+// it was.
 bool PickBoth(App& app, WorldPoint& centre, WorldPoint& point) {
   const std::optional<PickedPoint> first = PickPoint(app);
   if (!first) return false;
@@ -59,7 +61,7 @@ bool PickBoth(App& app, WorldPoint& centre, WorldPoint& point) {
     ToggleCross(app, first->Pixel);
     return false;
   }
-  ToggleCross(app, second->Pixel);
+  ToggleCrossBeside(app, second->Pixel, first->Pixel);
   centre = first->World;
   point = second->World;
   return true;

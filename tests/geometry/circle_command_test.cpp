@@ -150,6 +150,23 @@ TEST(ConstructCircle, BothPointsPickedAreMarkedWithCrossesThatStay) {
   }
 }
 
+TEST(ConstructCircle, TwoPicksOnOnePixelLeaveTheCrossSeen) {
+  const App probe = MakeHeadlessApp(GraphicsMode::Vga);
+  const IntPoint centre{180, 200};
+  App app = MakeHeadlessApp(GraphicsMode::Vga, Method(0) + Click(probe, centre) + Click(probe, centre));
+  ClearGraphView(app, {-5, 5, -5, 5});
+  const Framebuffer before = app.Screen;
+  ConstructCircle(app);
+  ASSERT_NE(CurveIn(app, 1), nullptr);
+  const IntRect& view = app.Layout.GraphView;
+  for (int d = -3; d <= 3; ++d) {
+    for (const IntPoint at : {IntPoint{centre.X + d, centre.Y}, IntPoint{centre.X, centre.Y + d}}) {
+      EXPECT_NE(app.Screen.At(view.X1 + at.X, view.Y1 + at.Y), before.At(view.X1 + at.X, view.Y1 + at.Y))
+          << at.X << "," << at.Y;
+    }
+  }
+}
+
 // The command may start with any viewport in force (the menu bar's, after a
 // pull-down); the picks select the graph's, so the crosses land there.
 TEST(ConstructCircle, TheCrossesLandInTheGraphWhateverViewportWasInForce) {
