@@ -95,7 +95,10 @@ bool DrawCrossSections(App& app, const ScreenMapping& mapping, PolylineAxis axis
   for (int c = 0; c <= k; ++c) {
     const TablePoint r = k == 0 ? p : TablePoint{p.X + c * (q.X - p.X) / k, p.Y + c * (q.Y - p.Y) / k};
     if (axis == PolylineAxis::X) {
-      const int radius = std::abs(std::abs(mapping.Y(r.Y)) - std::abs(mapping.Y(0)));
+      // The pixel distance from the point to the Ox axis, as the integrals'
+      // solids take it: the difference of the rows' magnitudes shrinks the
+      // radius whenever the axis lies above the window.
+      const int radius = std::abs(mapping.Y(r.Y) - mapping.Y(0));
       const auto [from, to] = arc == Arc::First ? std::pair{300, 110} : std::pair{110, 300};
       app.Graphics.EllipticArc(mapping.X(r.X), mapping.Y(0), from, to, radius / 4, radius);
     } else {

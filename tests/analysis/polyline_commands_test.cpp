@@ -192,6 +192,32 @@ TEST_F(RevolveCommand, AboutOyTheSectionsAreCentredOnTheYAxis) {
   EXPECT_GT(solid, 0);
 }
 
+// The Ox axis above the window: a section's radius is still the pixel
+// distance from the axis to the point, so the lowest point of each section
+// is the polyline's own point and nothing of the solid lies below it.
+TEST_F(RevolveCommand, AboutOxWithTheAxisAboveTheWindowTheSectionsReachThePolyline) {
+  App& app = Observed.TheApp;
+  static_cast<WorldRect&>(app.PlotWindow) = WorldRect{-5, 5, -11, -1};
+  ClearGraphViewport(app);
+  Put({{1, -3}, {2, -3}}, false, true);
+  WatchForResultBox(19);
+  SetPanelViewport(app, app.Layout.GraphView);
+  RevolvePolyline(app, PolylineAxis::X, static_cast<PolylineObject&>(*app.Slots.Current()));
+  EXPECT_EQ(BoxesSeen, 1);
+  const auto isSolid = [&app](int v) {
+    return v == testing::Shown(app, app.Colours.SolidInk) || v == testing::Shown(app, app.Colours.SolidInk2);
+  };
+  const IntPoint middle = At(1.5L, -3);
+  int atThePoint = 0;
+  for (int y = middle.Y - 1; y <= middle.Y + 1; ++y) atThePoint += isSolid(PixelAt(app, middle.X, y));
+  EXPECT_GT(atThePoint, 0);
+  int below = 0;
+  for (int y = middle.Y + 2; y <= app.Layout.GraphView.Y2; ++y) {
+    for (int x = At(0.5L, 0).X; x <= At(2.5L, 0).X; ++x) below += isSolid(PixelAt(app, x, y));
+  }
+  EXPECT_EQ(below, 0);
+}
+
 // A polyline through the middle of a window zoomed a hundredfold on it: its
 // other vertices lie thousands of pixels away, so each of its segments has
 // thousands of cross-sections, ellipses up to 60,000 pixels across.
