@@ -82,6 +82,9 @@ void ClearGraph(App& app) {
     app.Graphics.Bar(0, 0, graphView.Mapping.View.ViewW, graphView.Mapping.View.ViewH);
   }
   DrawAxes(app, app.PlotWindow);
+  // Again over the axes, as after plotting: an axis along the window's
+  // edge would otherwise run through the bounds of an empty graph.
+  DrawCornerLabels(app, app.PlotWindow);
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (GraphObject* object = app.Slots.Object(slot)) object->Plotted = false;
   }

@@ -57,7 +57,7 @@ Framebuffer ScreenOf(const PalettePng& png) {
 
 // The bounds in the corners stay readable over what the window shows: the
 // parabola runs through both corners of its own window, the hatching of an
-// integral up to the top one. Each label is its text in ResultInk (0) on
+// integral up to the top one, and the x axis through the bottom one. Each label is its text in ResultInk (0) on
 // ResultBack (7) and nothing else.
 TEST(Session, TheCornerLabelsAreReadableOverTheGraphs) {
   const struct {
@@ -69,6 +69,9 @@ TEST(Session, TheCornerLabelsAreReadableOverTheGraphs) {
        "MinY=-0.31560749↓  MaxX=5.138504155►►"},
       {"F4 \"sin(x)+1.5\" Enter Enter Enter F5 F10 \"-2\" Enter \"3\" Enter snap:shot.png Enter\n",
        "◄◄MinX=-5.140422495  ↑MaxY=2.524859", "MinY=0.474830081↓  MaxX=5.138504155►►"},
+      // Emptied by F8, the parabola's window keeps its x axis on the bottom label's rows.
+      {"F4 \"x^2\" Enter Enter Enter F5 F8 snap:shot.png\n", "◄◄MinX=-5.140422495  ↑MaxY=25.311720698",
+       "MinY=-0.31560749↓  MaxX=5.138504155►►"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Script);
