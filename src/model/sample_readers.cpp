@@ -25,8 +25,6 @@ Real NextNumber(std::istream& text) {
   return value;
 }
 
-SampleReadResult Refused() { return {}; }
-
 SampleReadResult RefusedWith(std::string_view line1, std::string line2 = {}) {
   SampleReadResult result;
   result.Verdict = ReadVerdict::RefusedWithMessage;
@@ -36,6 +34,11 @@ SampleReadResult RefusedWith(std::string_view line1, std::string line2 = {}) {
 }
 
 SampleReadResult NotAdmissible() { return RefusedWith("Próba niedopuszczalna"); }
+// Too few observations is said too: refused in silence, a sample typed in
+// the editor would vanish without a word.
+SampleReadResult TooFew(int fewest) {
+  return RefusedWith("Próba niedopuszczalna", ToCp852("(min. " + std::to_string(fewest) + " obserwacji)"));
+}
 SampleReadResult UnequalMidpoints() { return RefusedWith("Nierównoodległe środki przedziałów!"); }
 
 SampleReadResult Accepted(SampleData data, bool cut) {
@@ -114,7 +117,7 @@ SampleReadResult ReadObservations(std::istream& text) {
     if (IsDefined(value)) data.Observations.push_back(value);
   }
   const bool cut = !AtEnd(text) && MoreNumbersFollow(text, 1);
-  if (static_cast<int>(data.Observations.size()) < kMinRawObservations) return Refused();
+  if (static_cast<int>(data.Observations.size()) < kMinRawObservations) return TooFew(kMinRawObservations);
   SortReals(data.Observations);
   for (const Real value : data.Observations) {
     if (!data.Variants.empty() && data.Variants.back().Value == value) {
@@ -131,7 +134,9 @@ SampleReadResult ReadFrequencies(std::istream& text, bool continuous) {
   Real sum = 0;
   bool cut = false;
   SampleData data = ReadPairs(text, AbsRounded, sum, cut);
-  if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
+  if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) {
+    return TooFew(kMinFrequencyObservations);
+  }
   SortReals(data.Observations);
   SortVariants(data.Variants);
   if (data.Observations.front() == data.Observations.back() || TooManyVariants(data)) return NotAdmissible();
@@ -147,7 +152,9 @@ SampleReadResult ReadRelativeFrequencies(std::istream& text, int sampleSize, boo
   if (std::fabs(sum - 1) > kRelativeSumTolerance) {
     return RefusedWith("Suma częstości względnych <>1", "(=" + FormatReal(sum) + ")");
   }
-  if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) return Refused();
+  if (static_cast<int>(data.Observations.size()) < kMinFrequencyObservations) {
+    return TooFew(kMinFrequencyObservations);
+  }
   SortReals(data.Observations);
   SortVariants(data.Variants);
   if (data.Observations.front() == data.Observations.back() || TooManyVariants(data)) return NotAdmissible();

@@ -25,7 +25,7 @@ inline constexpr Real kSpacingTolerance = 1e-7L;
 
 enum class ReadVerdict {
   Accepted,
-  Refused,             // too few values: no message
+  Refused,             // no verdict yet: nothing was read
   RefusedWithMessage,  // Message1 and Message2 say why
 };
 
@@ -41,8 +41,9 @@ struct SampleReadResult {
   bool Cut = false;
 };
 
-// At most 1000 values; fewer than five are refused without a message, and a
-// sample whose values are all equal with "Próba niedopuszczalna". The
+// At most 1000 values; fewer than five are refused with "Próba
+// niedopuszczalna" and "(min. 5 obserwacji)", a sample whose values
+// are all equal with "Próba niedopuszczalna". The
 // variants are the distinct values with their numbers of occurrences.
 SampleReadResult ReadObservations(std::istream& text);
 
@@ -52,9 +53,10 @@ SampleReadResult ReadObservations(std::istream& text);
 // variant, also with the frequency 0. Reading stops once 1000 observations
 // or 1000 variants are reached; a frequency that passes the 1000th
 // observation counts only up to it, in the observations and in its variant
-// alike. Fewer than four observations are refused without a message, all
-// values equal, or more variants than observations plus one (lines with
-// the count 0), with "Próba niedopuszczalna"; for a continuous sample the
+// alike. Fewer than four observations are refused with "Próba
+// niedopuszczalna" and "(min. 4 obserwacji)"; all values equal, or
+// more variants than observations plus one (lines with the count 0), with
+// "Próba niedopuszczalna"; for a continuous sample the
 // values are midpoints of equal classes, and values not equally spaced
 // (within 1e-7) are refused with "Nierównoodległe środki przedziałów!".
 SampleReadResult ReadFrequencies(std::istream& text, bool continuous);

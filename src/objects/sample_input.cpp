@@ -26,20 +26,19 @@ namespace velk {
 namespace {
 
 // A data file larger than this is no data file of a sample (a thousand
-// numbers take a few kilobytes); it reads as empty.
+// numbers take a few kilobytes).
 constexpr std::size_t kMaxDataFileBytes = 16u << 20;
 
-std::string ReadDataFileText(const std::filesystem::path& path) {
-  return ReadRegularFile(path, kMaxDataFileBytes).value_or(std::string{});
-}
-
-// A file too long to be read is refused as an empty one is, and says why.
-std::string ReadDataFileTextOrSay(App& app, const std::filesystem::path& path) {
+// The text of a data file, or nothing for what is no data file (missing,
+// not a regular file, unreadable, or too long, which "Status" then says):
+// such a file is refused without a box, while a file read whole that holds
+// too few numbers gets the sample's own refusal.
+std::optional<std::string> ReadDataFileTextOrSay(App& app, const std::filesystem::path& path) {
   if (IsRegularFileLongerThan(path, kMaxDataFileBytes)) {
     app.PendingHint = DataFileTooLongNotice(kMaxDataFileBytes);
-    return {};
+    return std::nullopt;
   }
-  return ReadDataFileText(path);
+  return ReadRegularFile(path, kMaxDataFileBytes);
 }
 
 // Shows the refusal's message, or puts the accepted data into the sample
@@ -145,15 +144,18 @@ DataLines VariantLines(const SampleObject& s, bool relative) {
 }  // namespace
 
 bool ReadObservationsFile(App& app, SampleObject& sample, const std::filesystem::path& path) {
-  return ReadObservationsText(app, sample, ReadDataFileTextOrSay(app, path));
+  const std::optional<std::string> text = ReadDataFileTextOrSay(app, path);
+  return text && ReadObservationsText(app, sample, *text);
 }
 
 bool ReadFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
-  return ReadFrequenciesText(app, sample, ReadDataFileTextOrSay(app, path), continuous);
+  const std::optional<std::string> text = ReadDataFileTextOrSay(app, path);
+  return text && ReadFrequenciesText(app, sample, *text, continuous);
 }
 
 bool ReadRelativeFrequenciesFile(App& app, SampleObject& sample, const std::filesystem::path& path, bool continuous) {
-  return ReadRelativeFrequenciesText(app, sample, ReadDataFileTextOrSay(app, path), continuous);
+  const std::optional<std::string> text = ReadDataFileTextOrSay(app, path);
+  return text && ReadRelativeFrequenciesText(app, sample, *text, continuous);
 }
 
 // The keyboard inputs.

@@ -61,12 +61,14 @@ TEST_P(ReaderRefusals, GiveTheirVerdictAndMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReaderRefusals,
     ::testing::Values(
-        RefusalCase{"four observations", [] { return Observations("1 2 3 4"); }, ReadVerdict::Refused, "", ""},
-        RefusalCase{"empty file", [] { return Observations(""); }, ReadVerdict::Refused, "", ""},
+        RefusalCase{"four observations", [] { return Observations("1 2 3 4"); }, ReadVerdict::RefusedWithMessage,
+                    "Próba niedopuszczalna", "(min. 5 obserwacji)"},
+        RefusalCase{"empty file", [] { return Observations(""); }, ReadVerdict::RefusedWithMessage,
+                    "Próba niedopuszczalna", "(min. 5 obserwacji)"},
         RefusalCase{"five equal observations", [] { return Observations("7\n7\n7\n7\n7\n"); },
                     ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", ""},
         RefusalCase{"three frequency observations", [] { return Frequencies("1 2\n2 1\n"); },
-                    ReadVerdict::Refused, "", ""},
+                    ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", "(min. 4 obserwacji)"},
         RefusalCase{"one value with frequencies", [] { return Frequencies("5 3\n5 2\n"); },
                     ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", ""},
         RefusalCase{"more variants than observations plus one", [] { return Frequencies("1 0\n2 0\n3 2\n4 1\n5 1\n6 0\n"); },
@@ -81,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{"relative sum of an empty file", [] { return Relative("", 10); },
                     ReadVerdict::RefusedWithMessage, "Suma częstości względnych <>1", "(=0)"},
         RefusalCase{"relative, three observations", [] { return Relative("1 0.1\n2 0.9\n", 3); },
-                    ReadVerdict::Refused, "", ""},
+                    ReadVerdict::RefusedWithMessage, "Próba niedopuszczalna", "(min. 4 obserwacji)"},
         RefusalCase{"relative midpoints not exactly equal", [] { return Relative("1 0.25\n2 0.25\n3.0001 0.5\n", 8, true); },
                     ReadVerdict::RefusedWithMessage, "Nierównoodległe środki przedziałów!", ""}),
     [](const auto& info) {
