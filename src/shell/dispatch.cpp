@@ -318,9 +318,7 @@ void DispatchCommand(App& app, CommandCode code, int x, int y, WindowId box) {
     case CloseBox::Box: CloseWindowsDownTo(app, box); break;
     case CloseBox::No: break;
   }
-  if (row->Run == nullptr) return;
-  const ScopedValue<std::uint8_t> help(app.HelpContext, CommandHelpContext(app, code));
-  row->Run(app, code, IntPoint{x, y});
+  DispatchCommand(app, code, x, y);
 }
 
 namespace {

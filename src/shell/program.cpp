@@ -117,6 +117,11 @@ void TellWorkspaceNotSaved(App& app) {
   TellAtExit(app, "  Nie zapisano pliku " + std::string(kWorkspaceFileName) + "!  ", "Obiekty nie zostały zachowane.");
 }
 
+// The status panel's lines below those already there; nothing for none.
+void AddHintLines(std::string& hint, const std::string& lines) {
+  if (!lines.empty()) hint += (hint.empty() ? "" : "\r") + lines;
+}
+
 bool AnyObject(const ObjectSlots& slots) {
   for (int slot = 1; slot <= kSlotCount; ++slot) {
     if (slots.Object(slot) != nullptr) return true;
@@ -204,9 +209,10 @@ void RunMainLoop(App& app, std::string_view firstHint) {
   while (!app.ExitRequested) {
     UpdateMenuTexts(app);
     std::string said = firstPass ? std::string(firstHint) : std::string();
-    if (!app.PendingHint.empty()) said += (said.empty() ? "" : "\r") + app.PendingHint;
+    AddHintLines(said, app.PendingHint);
     app.PendingHint.clear();
-    ShowHint(app, said.empty() ? menuHint : said + '\r' + menuHint);
+    AddHintLines(said, menuHint);
+    ShowHint(app, said);
     firstPass = false;
     // The object deleted last can no longer come back once its slot is
     // filled again.
@@ -313,7 +319,7 @@ int RunProgram(const StartOptions& options) {
         FindProgramFile(kTitlePictureName, workingDirectory, programDirectory);
     const bool greet = !options.ScriptPath || options.TitleWithScript;
     std::string firstHint = options.DirectoryHint;
-    if (!options.AccountHint.empty()) firstHint += (firstHint.empty() ? "" : "\r") + options.AccountHint;
+    AddHintLines(firstHint, options.AccountHint);
     if (options.Fresh) {
       // Empty slots, no title, and no workspace read or stored: a batch
       // run draws the same whatever ran before it in the directory.
@@ -323,9 +329,8 @@ int RunProgram(const StartOptions& options) {
                           picture ? picture->parent_path() : std::filesystem::path(), claim->Use());
       claim->NoteLoadedObjects(app.Slots);
       ReportWorkspaceAtStart(*workspace);
-      for (const std::string& said : {WorkspaceHint(*workspace), claim->StartHint()}) {
-        if (!said.empty()) firstHint += (firstHint.empty() ? "" : "\r") + said;
-      }
+      AddHintLines(firstHint, WorkspaceHint(*workspace));
+      AddHintLines(firstHint, claim->StartHint());
     }
     RunMainLoop(app, firstHint);
   } catch (const QuitRequested&) {

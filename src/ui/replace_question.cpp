@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/cp852.h"
+#include "platform/event_source.h"
 #include "platform/keys.h"
 #include "ui/file_chooser.h"
 #include "ui/windows.h"
@@ -10,8 +11,6 @@
 namespace velk {
 
 namespace {
-
-constexpr KeyCode kRightButton = 2;
 
 bool IsAnswer(std::uint8_t character, char letter) {
   return character == static_cast<std::uint8_t>(letter) || character == static_cast<std::uint8_t>(letter - 'A' + 'a');
@@ -31,7 +30,7 @@ bool AskReplace(UiContext& ui) {
   for (;;) {
     const WaitResult event = ui.Input.WaitEvent();
     if (event.FromMouse) {
-      if (event.Code & kRightButton) return false;
+      if (event.Code == ButtonBit(MouseButton::Right)) return false;
       continue;
     }
     const std::uint8_t character = CharOf(event.Code);

@@ -7,9 +7,9 @@
 
 #include "app/app.h"
 #include "app/menu_titles.h"
-#include "platform/cp852.h"
 #include "ui/headless_app.h"
 #include "ui/list_select.h"
+#include "ui/three_item_menu.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -17,17 +17,7 @@ namespace {
 
 using testing::FillWithPattern;
 using testing::MakeHeadlessApp;
-
-MenuList ThreeItems() {
-  MenuList list;
-  list.Items[0].Text.Assign(ToCp852("Pierwszy"));
-  list.Items[1].Text.Assign(ToCp852("Drugi"));
-  list.Items[2].Text.Assign(ToCp852("Trzeci"));
-  list.Items[2].Test = [](const UiContext&) { return false; };
-  list.Width = 96;
-  list.Last = 2;
-  return list;
-}
+using testing::ThreeItems;
 
 TEST(ChooseFromList, ClosesTheListAndTheWindowBeneathAndTakesOffTheTitleHighlight) {
   App app = MakeHeadlessApp(GraphicsMode::Vga, "Down Down Down Down Enter");

@@ -9,6 +9,7 @@
 
 #include "platform/cp852.h"
 #include "ui/headless_context.h"
+#include "ui/three_item_menu.h"
 #include "ui/windows.h"
 
 namespace velk {
@@ -17,6 +18,7 @@ namespace {
 using testing::FillWithPattern;
 using testing::MakeHeadlessContext;
 using testing::PixelAt;
+using testing::ThreeItems;
 
 const KeySet kEnterEsc = MakeKeySet({kCharEnter, kCharEsc});
 
@@ -296,17 +298,6 @@ TEST(DataEditorVariant, ButtonsActAndTheCursorDoesNotWrap) {
   run();  // a click in the text moves to its cell: (140 - 100) / 8, (200 - 180) / 14
   EXPECT_EQ(cursor, (CellCursor{5, 1}));
   EXPECT_EQ(event.Scan, 0);
-}
-
-MenuList ThreeItems() {
-  MenuList list;
-  list.Items[0].Text.Assign(ToCp852("Pierwszy"));
-  list.Items[1].Text.Assign(ToCp852("Drugi"));
-  list.Items[2].Text.Assign(ToCp852("Trzeci"));
-  list.Items[2].Test = [](const UiContext&) { return false; };
-  list.Width = 96;
-  list.Last = 2;
-  return list;
 }
 
 TEST(DrawListBox, ItemsInBarInkAndDisabledOnesInDisabledInk) {
