@@ -12,7 +12,6 @@
 #include <initializer_list>
 #include <iostream>
 
-#include "platform/cp852.h"
 #include "ui/ui_context.h"
 #include "ui/windows.h"
 
@@ -48,13 +47,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // The status panel's lines (UTF-8, at most 24 characters each), and the
 // same for standard error.
-void Tell(UiContext& app, std::initializer_list<std::string> lines, const std::string& forStandardError) {
-  std::string hint;
-  for (const std::string& line : lines) {
-    if (!hint.empty()) hint += '\r';
-    hint += ToCp852(line);
-  }
-  ShowHint(app, hint);
+void Tell(UiContext& app, std::initializer_list<std::string_view> lines, const std::string& forStandardError) {
+  ShowHint(app, JoinLines(lines));
   std::cerr << "velk: " << forStandardError << "\n";
 }
 
