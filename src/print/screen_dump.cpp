@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <iostream>
 
+#include "platform/stop_signals.h"
 #include "ui/ui_context.h"
 #include "ui/windows.h"
 
@@ -94,24 +95,6 @@ void PrintToPath(UiContext& app, const std::string& path) {
   }
 }
 
-// SIGPIPE ignored while the stream goes to a command that may end before
-// reading it all: the write then fails with EPIPE instead of ending us.
-class IgnoredBrokenPipe {
- public:
-  IgnoredBrokenPipe() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &Previous);
-  }
-  ~IgnoredBrokenPipe() { ::sigaction(SIGPIPE, &Previous, nullptr); }
-  IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
-  IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
-
- private:
-  struct sigaction Previous {};
-};
-
 // Runs the command through /bin/sh with the stream on its standard input;
 // its own output goes where ours does. The exit status, or -1 when it
 // could not be started or was killed; `written` says whether it took the
@@ -133,7 +116,9 @@ int RunPrinterCommand(const std::string& command, const std::string& stream, boo
     return -1;
   }
   {
-    const IgnoredBrokenPipe ignore;
+    // A command may end before it has read the whole stream: the write
+    // then fails with EPIPE instead of ending the program.
+    const IgnoredSignal brokenPipe(SIGPIPE);
     written = WriteAll(pipeEnds[1], stream);
     ::close(pipeEnds[1]);
   }
