@@ -74,14 +74,10 @@ EllipseRunStart TopRunStart(long long a, long long b, const OffsetBox& box) {
 }
 
 EllipseRunStart SideRunStart(long long a, long long b, const OffsetBox& box) {
-  const Wide a2 = static_cast<Wide>(a) * a, b2 = static_cast<Wide>(b) * b;
-  const long long xHigh = std::min(box.XHigh, a);
-  const Wide beside = 2 * static_cast<Wide>(xHigh) + 1;
-  long long y = SmallestStep(4 * a2, 4 * a2 * b2 - b2 * beside * beside);
-  y = std::max({y, box.YLow, 0LL});
-  if (y > b) return {0, y, 0};
-  const long long x = SmallestOddStep(b2, 4 * a2 * b2 - 4 * a2 * static_cast<Wide>(y) * y);
-  return {x, y, static_cast<long long>(DecisionAt(a, b, 2 * static_cast<Wide>(x) - 1, 2 * static_cast<Wide>(y) + 2))};
+  // The second run is the first run of the ellipse with its axes swapped:
+  // the same midpoints, decision and entry, x and y exchanged.
+  const EllipseRunStart swapped = TopRunStart(b, a, {box.YLow, box.YHigh, box.XLow, box.XHigh});
+  return {swapped.Y, swapped.X, swapped.Decision};
 }
 
 }  // namespace velk

@@ -51,6 +51,12 @@ struct InputEvent {
     return {EventKind::Wheel, 0, shift, MouseButton::Left, position, steps};
   }
   static InputEvent Of(EventKind kind) { return {kind, 0, false, MouseButton::Left, {}}; }
+  // A move, a press or release of a button, or a turn of the wheel: the
+  // events that happen at a point of the screen.
+  bool IsPointer() const {
+    return Kind == EventKind::MouseDown || Kind == EventKind::MouseUp || Kind == EventKind::MouseMove ||
+           Kind == EventKind::Wheel;
+  }
   friend bool operator==(const InputEvent&, const InputEvent&) = default;
 };
 

@@ -123,7 +123,7 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, int phase) {
     return;
   }
   const std::uint8_t value = PixelValueOf(Current.Colour);
-  const std::uint16_t pattern = Current.Line.Style == LineStyle::Solid ? 0xFFFF : Current.Line.Pattern;
+  const std::uint16_t pattern = LinePattern();
   const WriteMode mode = Current.Write;
   const long long dx = std::llabs(static_cast<long long>(x2) - x1);
   const long long dy = -std::llabs(static_cast<long long>(y2) - y1);
@@ -154,7 +154,7 @@ void Graphics::Line(int x1, int y1, int x2, int y2) {
   const int ox = Current.View.Rect.X1, oy = Current.View.Rect.Y1;
   if (Recorder != nullptr) {
     Recorder->Line({x1 + ox, y1 + oy}, {x2 + ox, y2 + oy}, Current.Colour,
-                   Current.Line.Style == LineStyle::Solid ? 0xFFFF : Current.Line.Pattern, ClipRect());
+                   LinePattern(), ClipRect());
   }
   DrawLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, 0);
 }
@@ -169,7 +169,7 @@ void Graphics::LineRel(int dx, int dy) { LineTo(Current.Position.X + dx, Current
 void Graphics::Rectangle(int x1, int y1, int x2, int y2) {
   const IntRect r = IntRect{x1, y1, x2, y2}.Normalized().Translated(Current.View.Rect.X1, Current.View.Rect.Y1);
   if (Recorder != nullptr) {
-    const std::uint16_t pattern = Current.Line.Style == LineStyle::Solid ? 0xFFFF : Current.Line.Pattern;
+    const std::uint16_t pattern = LinePattern();
     const IntPoint corners[] = {{r.X1, r.Y1}, {r.X2, r.Y1}, {r.X2, r.Y2}, {r.X1, r.Y2}, {r.X1, r.Y1}};
     for (int i = 0; i < 4; ++i) Recorder->Line(corners[i], corners[i + 1], Current.Colour, pattern, ClipRect());
   }

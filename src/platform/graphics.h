@@ -220,6 +220,10 @@ class Graphics {
 
  private:
   IntRect ClipRect() const;
+  // The bits of the line style in force, 0xFFFF for a solid line.
+  std::uint16_t LinePattern() const {
+    return Current.Line.Style == LineStyle::Solid ? std::uint16_t{0xFFFF} : Current.Line.Pattern;
+  }
   void Plot(int sx, int sy, std::uint8_t value, WriteMode mode);
   void DrawLine(int x1, int y1, int x2, int y2, int phase);
   IntPoint TextOrigin(int x, int y, std::string_view cp852) const;

@@ -45,9 +45,7 @@ void Input::Process(const InputEvent& event) {
       Quit = true;
       break;
   }
-  const bool pointerEvent = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
-                            event.Kind == EventKind::MouseMove || event.Kind == EventKind::Wheel;
-  if (pointerEvent && HasMouse && Observer) {
+  if (event.IsPointer() && HasMouse && Observer) {
     // A copy: the observer may replace itself while it runs.
     const PointerObserver observer = Observer;
     observer(event);

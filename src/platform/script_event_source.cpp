@@ -32,10 +32,7 @@ std::optional<InputEvent> ScriptEventSource::LiveQuit(EventRequest request) {
 
 InputEvent ScriptEventSource::Checked(const ScriptStep& step) const {
   InputEvent event = std::get<InputEvent>(step.Action);
-  const bool placed = event.Kind == EventKind::MouseDown || event.Kind == EventKind::MouseUp ||
-                      event.Kind == EventKind::MouseMove || event.Kind == EventKind::Wheel;
-  if (placed &&
-      (event.Position.X >= Screen.Width || event.Position.Y >= Screen.Height)) {
+  if (event.IsPointer() && (event.Position.X >= Screen.Width || event.Position.Y >= Screen.Height)) {
     throw ScriptError(step.Line, std::string(event.Kind == EventKind::MouseDown ? "the click" : "the pointer") + " at " + std::to_string(event.Position.X) + "," +
                                      std::to_string(event.Position.Y) + " lies outside the " +
                                      std::to_string(Screen.Width) + "x" +

@@ -40,13 +40,15 @@ StopSignalHandlers::~StopSignalHandlers() {
 
 int StopSignalCount() { return ReceivedCount; }
 
-FileSizeLimitAsError::FileSizeLimitAsError() : Previous{} {
+IgnoredSignal::IgnoredSignal(int signal) : Signal(signal), Previous{} {
   struct sigaction action = {};
   action.sa_handler = SIG_IGN;
   sigemptyset(&action.sa_mask);
-  sigaction(SIGXFSZ, &action, &Previous);
+  sigaction(Signal, &action, &Previous);
 }
 
-FileSizeLimitAsError::~FileSizeLimitAsError() { sigaction(SIGXFSZ, &Previous, nullptr); }
+IgnoredSignal::~IgnoredSignal() { sigaction(Signal, &Previous, nullptr); }
+
+FileSizeLimitAsError::FileSizeLimitAsError() : Ignored(SIGXFSZ) {}
 
 }  // namespace velk

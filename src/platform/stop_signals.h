@@ -29,18 +29,30 @@ class StopSignalHandlers {
 // keeps the count it has seen and compares: a change is a request to end.
 int StopSignalCount();
 
+// While it lives, `signal` is ignored, so that the system call it would
+// have ended the process in fails with an error instead; its earlier
+// action comes back at the end.
+class IgnoredSignal {
+ public:
+  explicit IgnoredSignal(int signal);
+  ~IgnoredSignal();
+  IgnoredSignal(const IgnoredSignal&) = delete;
+  IgnoredSignal& operator=(const IgnoredSignal&) = delete;
+
+ private:
+  int Signal;
+  struct sigaction Previous;
+};
+
 // While it lives, a write past the file-size limit (ulimit -f) fails with
 // "File too large" instead of killing the process with SIGXFSZ: the save
 // then fails as on a full disk, says so, and leaves the old file whole.
 class FileSizeLimitAsError {
  public:
   FileSizeLimitAsError();
-  ~FileSizeLimitAsError();
-  FileSizeLimitAsError(const FileSizeLimitAsError&) = delete;
-  FileSizeLimitAsError& operator=(const FileSizeLimitAsError&) = delete;
 
  private:
-  struct sigaction Previous;
+  IgnoredSignal Ignored;
 };
 
 }  // namespace velk

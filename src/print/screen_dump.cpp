@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <iostream>
 
-#include "platform/cp852.h"
+#include "platform/stop_signals.h"
 #include "ui/ui_context.h"
 #include "ui/windows.h"
 
@@ -48,13 +48,8 @@ bool WriteAll(int fd, const std::string& bytes) {
 
 // The status panel's lines (UTF-8, at most 24 characters each), and the
 // same for standard error.
-void Tell(UiContext& app, std::initializer_list<std::string> lines, const std::string& forStandardError) {
-  std::string hint;
-  for (const std::string& line : lines) {
-    if (!hint.empty()) hint += '\r';
-    hint += ToCp852(line);
-  }
-  ShowHint(app, hint);
+void Tell(UiContext& app, std::initializer_list<std::string_view> lines, const std::string& forStandardError) {
+  ShowHint(app, JoinLines(lines));
   std::cerr << "velk: " << forStandardError << "\n";
 }
 
@@ -100,24 +95,6 @@ void PrintToPath(UiContext& app, const std::string& path) {
   }
 }
 
-// SIGPIPE ignored while the stream goes to a command that may end before
-// reading it all: the write then fails with EPIPE instead of ending us.
-class IgnoredBrokenPipe {
- public:
-  IgnoredBrokenPipe() {
-    struct sigaction ignore {};
-    ignore.sa_handler = SIG_IGN;
-    ::sigemptyset(&ignore.sa_mask);
-    ::sigaction(SIGPIPE, &ignore, &Previous);
-  }
-  ~IgnoredBrokenPipe() { ::sigaction(SIGPIPE, &Previous, nullptr); }
-  IgnoredBrokenPipe(const IgnoredBrokenPipe&) = delete;
-  IgnoredBrokenPipe& operator=(const IgnoredBrokenPipe&) = delete;
-
- private:
-  struct sigaction Previous {};
-};
-
 // Runs the command through /bin/sh with the stream on its standard input;
 // its own output goes where ours does. The exit status, or -1 when it
 // could not be started or was killed; `written` says whether it took the
@@ -139,7 +116,9 @@ int RunPrinterCommand(const std::string& command, const std::string& stream, boo
     return -1;
   }
   {
-    const IgnoredBrokenPipe ignore;
+    // A command may end before it has read the whole stream: the write
+    // then fails with EPIPE instead of ending the program.
+    const IgnoredSignal brokenPipe(SIGPIPE);
     written = WriteAll(pipeEnds[1], stream);
     ::close(pipeEnds[1]);
   }
