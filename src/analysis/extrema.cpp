@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/inequality_roots.h"
 #include "formula/formula.h"
 
 namespace velk {
 namespace {
-
 
 // Bisection of a bracket whose ends have the signs of `low` and `high`
 // (different, neither undefined). False when it meets an undefined value.
@@ -31,7 +31,7 @@ bool Bisect(const std::function<Real(Real)>& g, Real lo, Real hi, Real& result,
       aborted = true;
       return false;
     }
-    if (hi - lo < kSignChangeWidth || v == 0 || atLimit) {
+    if (hi - lo < kRootWidth || v == 0 || atLimit) {
       result = mid;
       return true;
     }
@@ -46,7 +46,7 @@ bool IsZeroNotPole(const std::function<Real(Real)>& g, Real x) {
   const Real here = std::fabs(g(x));
   // The refined point lies within the bisection's width of the zero, so
   // twice that width away both neighbours are on their own sides of it.
-  const Real left = g(x - 2 * kSignChangeWidth), right = g(x + 2 * kSignChangeWidth);
+  const Real left = g(x - 2 * kRootWidth), right = g(x + 2 * kRootWidth);
   if (!IsDefined(left) || !IsDefined(right)) return false;
   return here <= std::min(std::fabs(left), std::fabs(right));
 }

@@ -12,10 +12,6 @@
 
 namespace velk {
 
-// The width below which a bisection stops, as for the roots of a system
-// of inequalities.
-inline constexpr Real kSignChangeWidth = 0.002L;
-
 struct SignChange {
   Real X = 0;
   // From negative to positive values (a minimum of the function whose
@@ -33,10 +29,11 @@ struct SignChangeScan {
 // Samples g at a, a + h, ... (h = (b - a) / steps, accumulated) while the
 // sample is at most b. Between two defined samples of opposite signs (or
 // from a sample that is exactly 0 to a later one) the change is refined by
-// bisection until the bracket is narrower than kSignChangeWidth or the
-// midpoint's value is exactly 0. A bracket whose midpoint is undefined, or
-// whose refined point has a larger magnitude than one of the values twice
-// kSignChangeWidth on either side of it (a pole, not a zero), is dropped. `abort` is asked after every sample and
+// bisection until the bracket is narrower than kRootWidth, as for the roots
+// of a system of inequalities, or the midpoint's value is exactly 0. A
+// bracket whose midpoint is undefined, or whose refined point has a larger
+// magnitude than one of the values twice kRootWidth on either side of it (a
+// pole, not a zero), is dropped. `abort` is asked after every sample and
 // every bisection step. Values of 1e100 and more are undefined.
 SignChangeScan FindSignChanges(const std::function<Real(Real)>& g, Real a, Real b, int steps,
                                const std::function<bool()>& abort);

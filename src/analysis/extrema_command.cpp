@@ -69,6 +69,14 @@ Shown ShowPoint(App& app, std::string_view title, const PointResult& point) {
 
 }  // namespace
 
+std::vector<PointResult> Extrema::OfKind(bool minimum) const {
+  std::vector<PointResult> points;
+  for (const auto& [isMinimum, point] : InOrder) {
+    if (isMinimum == minimum) points.push_back(point);
+  }
+  return points;
+}
+
 Extrema FindExtrema(const GraphObject& function, int steps, const std::function<bool()>& abort) {
   const auto derivative = [&function](Real x) { return CentralDifference(function.Definition, x); };
   const SignChangeScan scan =
@@ -77,9 +85,7 @@ Extrema FindExtrema(const GraphObject& function, int steps, const std::function<
   extrema.AnyDefined = scan.AnyDefined;
   extrema.Aborted = scan.Aborted;
   for (const SignChange& change : scan.Changes) {
-    const PointResult point{change.X, function.YAt(change.X)};
-    (change.Rising ? extrema.Minima : extrema.Maxima).push_back(point);
-    extrema.InOrder.push_back({change.Rising, point});
+    extrema.InOrder.push_back({change.Rising, {change.X, function.YAt(change.X)}});
   }
   return extrema;
 }

@@ -21,12 +21,16 @@ struct PointResult {
 };
 
 struct Extrema {
-  std::vector<PointResult> Minima;
-  std::vector<PointResult> Maxima;
   // In the order found, minima and maxima mixed, for showing.
   std::vector<std::pair<bool, PointResult>> InOrder;  // true for a minimum
+  // The minima, or the maxima, of InOrder in their order.
+  std::vector<PointResult> Minima() const { return OfKind(true); }
+  std::vector<PointResult> Maxima() const { return OfKind(false); }
   bool AnyDefined = false;
   bool Aborted = false;
+
+ private:
+  std::vector<PointResult> OfKind(bool minimum) const;
 };
 
 // The extrema of a y(x) function over [A, B] in `steps` samples.

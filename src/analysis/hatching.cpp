@@ -14,13 +14,13 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
   const Real start = object.IntervalStart.Value;
   const Real end = object.IntervalEnd.Value;
   if (start > b || end < a || window.MinX > b || window.MaxX < a) return;
-  if (GraphMapping(app).View.ViewW <= 0) return;
+  const ScreenMapping map = GraphMapping(app);
+  if (map.View.ViewW <= 0) return;
   if (a < start) a = start;
   if (b > end) b = end;
   const Real left = a > window.MinX ? a : window.MinX;
   const Real right = b < window.MaxX ? b : window.MaxX;
 
-  const ScreenMapping map = GraphMapping(app);
   Graphics& g = app.Graphics;
   const GraphicsStateGuard guard(g);
   g.SetWriteMode(WriteMode::Xor);
@@ -36,7 +36,7 @@ void DrawIntegralHatching(App& app, Real a, Real b, IntegralMode mode, const Gra
   InputAbortPoll abort(app);
   for (int column = map.X(left) + 2; lastColumn > column; column += 4) {
     // The column's own x, not the interval's: strokes sit on the pixel grid.
-    const Real x = window.MinX + (window.MaxX - window.MinX) * column / GraphMapping(app).View.ViewW;
+    const Real x = window.MinX + (window.MaxX - window.MinX) * column / map.View.ViewW;
     const Real y = object.YAt(object.XAt(x));
     if (IsDefined(y)) DrawHatchStroke(app, column, map.Y(y), axisColumn, axisRow, mode);
     if (solid && abort.Requested()) return;

@@ -165,7 +165,7 @@ void HatchTrapezoid(App& app, const TablePoint& p, const TablePoint& q) {
   const int axisRow = mapping.Y(0);
   // Columns beyond the viewport would only be clipped.
   const int first = std::max(std::min(c1, c2), -4);
-  const int last = std::min(std::max(c1, c2) - 1, GraphMapping(app).View.ViewW + 4);
+  const int last = std::min(std::max(c1, c2) - 1, mapping.View.ViewW + 4);
   for (int c = first; c <= last; ++c) {
     if (c % 4 != 0) continue;
     const Real x = mapping.WorldX(c);

@@ -180,23 +180,16 @@ bool EnterObservations(App& app, SampleObject& sample) {
   return FromKeyboard(sample, ReadObservationsText(app, sample, *text));
 }
 
-bool EnterFrequencies(App& app, SampleObject& sample, bool continuous) {
-  DataLines lines = VariantLines(sample, false);
+// Frequencies, or relative frequencies, typed against their variants; a
+// table the reader refuses goes back to the editor as it was written.
+bool EnterVariantTable(App& app, SampleObject& sample, bool relative, bool continuous) {
+  DataLines lines = VariantLines(sample, relative);
   for (;;) {
     const std::optional<std::string> text = EditKeyboardLines(app, sample, lines);
     if (!text) return false;
-    if (ReadFrequenciesText(app, sample, *text, continuous)) return FromKeyboard(sample, true);
-    // Back to the editor with the text as it was written.
-    lines = DataLinesOfText(*text);
-  }
-}
-
-bool EnterRelativeFrequencies(App& app, SampleObject& sample, bool continuous) {
-  DataLines lines = VariantLines(sample, true);
-  for (;;) {
-    const std::optional<std::string> text = EditKeyboardLines(app, sample, lines);
-    if (!text) return false;
-    if (ReadRelativeFrequenciesText(app, sample, *text, continuous)) return FromKeyboard(sample, true);
+    const bool read = relative ? ReadRelativeFrequenciesText(app, sample, *text, continuous)
+                               : ReadFrequenciesText(app, sample, *text, continuous);
+    if (read) return FromKeyboard(sample, true);
     lines = DataLinesOfText(*text);
   }
 }
@@ -233,11 +226,9 @@ bool EditSampleDefinition(App& app, SampleObject& sample) {
       if (ok && continuous) AskClassCount(app, sample);
       break;
     case SourceChoice::KeyboardFrequencies:
-      ok = EnterFrequencies(app, sample, continuous);
-      if (ok) sample.ClassCount = sample.VariantCount;
-      break;
     case SourceChoice::KeyboardRelative:
-      ok = EnterRelativeFrequencies(app, sample, continuous);
+      ok = EnterVariantTable(app, sample, static_cast<SourceChoice>(*chosen) == SourceChoice::KeyboardRelative,
+                             continuous);
       if (ok) sample.ClassCount = sample.VariantCount;
       break;
     case SourceChoice::File: {

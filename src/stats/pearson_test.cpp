@@ -61,8 +61,13 @@ PearsonCheck CheckPearsonPair(const ObjectSlots& slots, const DensityIntegral& i
     return Refuse("Nieodpowiedniość danego przedz.", "");
   }
   if (!IsSample(*o)) {
-    const Real total = integral(o->IntervalStart.Value, o->IntervalEnd.Value, *o);
-    if (total < 1 - kDensityTolerance || total > 1 + kDensityTolerance) {
+    const std::optional<Real> total = integral(o->IntervalStart.Value, o->IntervalEnd.Value, *o);
+    if (!total) {
+      PearsonCheck stopped;
+      stopped.Stopped = true;
+      return stopped;
+    }
+    if (*total < 1 - kDensityTolerance || *total > 1 + kDensityTolerance) {
       return Refuse("  Całka <>1  ", " dla funkcji  " + std::to_string(position));
     }
   }
@@ -114,7 +119,12 @@ PearsonStatistic ComputePearsonStatistic(const PearsonSetup& setup, const Densit
         const auto& o = static_cast<const SampleObject&>(*setup.Other);
         q = o.ClassFrequency(i) / static_cast<Real>(o.SampleSize);
       } else {
-        q = std::fabs(integral(t - h / 2, t + h / 2, *setup.Other));
+        const std::optional<Real> probability = integral(t - h / 2, t + h / 2, *setup.Other);
+        if (!probability) {
+          result.Stopped = true;
+          return result;
+        }
+        q = std::fabs(*probability);
       }
       q = Usable(q);
       chi += (p - q) * (p - q) / q;
@@ -140,19 +150,18 @@ std::optional<Real> AskSignificance(App& app, int degrees, std::uint8_t& alphaIn
   return ChiSquareQuantile(degrees, j);
 }
 
-void PearsonCommand(App& app, const DensityIntegral& integral, const std::function<bool()>& stoppedEarly) {
+void PearsonCommand(App& app, const DensityIntegral& integral) {
   UpdateMarkedSet(app.Slots);
   // A density integral stopped before its first whole pass has no value:
   // there is then nothing to check or to show.
-  const auto stopped = [&stoppedEarly] { return stoppedEarly && stoppedEarly(); };
   const PearsonCheck check = CheckPearsonPair(app.Slots, integral);
-  if (stopped()) return;
+  if (check.Stopped) return;
   if (check.Refusal) {
     Warning(app, check.Refusal->Line1, check.Refusal->Line2);
     return;
   }
   const PearsonStatistic statistic = ComputePearsonStatistic(check.Setup, integral);
-  if (stopped()) return;
+  if (statistic.Stopped) return;
   SampleObject& sample = *check.Setup.Sample;
   const std::optional<Real> critical = AskSignificance(app, statistic.Degrees, sample.AlphaIndex, sample.Alpha);
   if (!critical) return;
@@ -174,16 +183,9 @@ void PearsonCommand(App& app) {
   // integral commands do; a stopped integral gives its last full pass, and
   // one stopped in its first pass ends the command with no result.
   InputAbortPoll abort(app);
-  bool stoppedInFirstPass = false;
-  PearsonCommand(
-      app,
-      [&abort, &stoppedInFirstPass](Real a, Real b, const GraphObject& object) -> Real {
-        if (stoppedInFirstPass) return 0;
-        const std::optional<Real> value = SimpsonIntegral(a, b, IntegralMode::Integral, object, abort);
-        stoppedInFirstPass = !value;
-        return value.value_or(0);
-      },
-      [&stoppedInFirstPass] { return stoppedInFirstPass; });
+  PearsonCommand(app, [&abort](Real a, Real b, const GraphObject& object) {
+    return SimpsonIntegral(a, b, IntegralMode::Integral, object, abort);
+  });
 }
 
 }  // namespace velk

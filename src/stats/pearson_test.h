@@ -18,8 +18,9 @@ namespace velk {
 class App;
 
 // The integral of an object's y over [a, b], as the integration kernel
-// gives it (clipped to the object's interval; 1e100 for no valid result).
-using DensityIntegral = std::function<Real(Real a, Real b, const GraphObject& object)>;
+// gives it (clipped to the object's interval; 1e100 for no valid result);
+// nothing when the user stopped it before it had a value.
+using DensityIntegral = std::function<std::optional<Real>(Real a, Real b, const GraphObject& object)>;
 
 enum class PearsonPairing {
   DiscreteSamples = 0,   // variants against variants
@@ -43,6 +44,8 @@ struct PearsonRefusal {
 struct PearsonCheck {
   std::optional<PearsonRefusal> Refusal;
   PearsonSetup Setup;  // when there is no refusal
+  // The density's integral was stopped: neither a refusal nor a setup.
+  bool Stopped = false;
 };
 
 // The checks before the test, in order: exactly two marked functions of x;
@@ -55,6 +58,8 @@ PearsonCheck CheckPearsonPair(const ObjectSlots& slots, const DensityIntegral& i
 struct PearsonStatistic {
   Real Chi = 0;
   int Degrees = 0;
+  // One of the density's integrals was stopped: there is no statistic.
+  bool Stopped = false;
 };
 
 // Sum over the classes (or variants) of (p - q)^2 / q, times n, where p is
@@ -75,10 +80,8 @@ inline bool HypothesisConfirmed(Real chi, Real critical) { return chi < critical
 
 // The command, with the integration kernel of the analysis commands.
 void PearsonCommand(App& app);
-// The command with a given integral, for tests.
-// `stoppedEarly`, when given, says after the statistic is computed whether
-// one of its integrals was stopped before it had a value; the command then
-// ends with no result.
-void PearsonCommand(App& app, const DensityIntegral& integral, const std::function<bool()>& stoppedEarly = {});
+// The command with a given integral, for tests. A stopped integral ends
+// it with no result.
+void PearsonCommand(App& app, const DensityIntegral& integral);
 
 }  // namespace velk

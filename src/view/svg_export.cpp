@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
 #include <numbers>
-#include <system_error>
 
 #include "app/app.h"
 #include "platform/cp852.h"
-#include "platform/safe_file.h"
 #include "ui/windows.h"
+#include "view/numbered_export.h"
 #include "view/view_commands.h"
 
 namespace velk {
@@ -245,12 +243,7 @@ std::string GraphWindowSvg(App& app) {
 }
 
 void ExportGraphSvg(App& app) {
-  const std::string svg = GraphWindowSvg(app);
-  std::error_code noDirectory;
-  const std::filesystem::path directory = std::filesystem::current_path(noDirectory);
-  const NumberedFileResult written = WriteNumberedFile(directory, "velk", ".svg", svg);
-  app.PendingHint = written.Ok ? JoinLines({"Zapisano rysunek:", written.Path.filename().string()})
-                               : JoinLines({"Nie zapisano pliku SVG!", "Brak miejsca lub prawa", "zapisu w katalogu."});
+  WriteNumberedExport(app, ".svg", GraphWindowSvg(app), "Zapisano rysunek:", "Nie zapisano pliku SVG!");
 }
 
 }  // namespace velk

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <filesystem>
-#include <system_error>
 
 #include "app/app.h"
 #include "formula/format_real.h"
 #include "model/table_object.h"
 #include "platform/cp852.h"
 #include "platform/keys.h"
-#include "platform/safe_file.h"
 #include "ui/list_select.h"
 #include "ui/windows.h"
+#include "view/numbered_export.h"
 
 namespace velk {
 namespace {
@@ -54,14 +52,6 @@ void DrawPage(App& app, const ValueTable& table, int page) {
   for (int i = first; i < first + kValueRowsPerPage && i < static_cast<int>(table.Rows.size()); ++i) {
     WriteText(app, 1, 2 + i - first, ValueTableLine(table, table.Rows[static_cast<std::size_t>(i)]));
   }
-}
-
-void WriteCsv(App& app, const ValueTable& table) {
-  std::error_code noDirectory;
-  const std::filesystem::path directory = std::filesystem::current_path(noDirectory);
-  const NumberedFileResult written = WriteNumberedFile(directory, "velk", ".csv", ValueTableCsv(table));
-  app.PendingHint = written.Ok ? JoinLines({"Zapisano tablicę:", written.Path.filename().string()})
-                               : JoinLines({"Nie zapisano pliku CSV!", "Brak miejsca lub prawa", "zapisu w katalogu."});
 }
 
 }  // namespace
@@ -156,7 +146,7 @@ void ValueTableCommand(App& app) {
       }
     }
   }
-  if (write) WriteCsv(app, *table);
+  if (write) WriteNumberedExport(app, ".csv", ValueTableCsv(*table), "Zapisano tablicę:", "Nie zapisano pliku CSV!");
 }
 
 }  // namespace velk

@@ -38,8 +38,6 @@ WorldRect Zoomed(const WorldRect& window, ViewSize view, IntPoint pixel, Real fa
   return zoomed;
 }
 
-bool IsInside(const IntRect& rect, IntPoint point) { return rect.Contains(point); }
-
 }  // namespace
 
 bool IsSaneWindow(const WorldRect& window, ViewSize view) {
@@ -106,14 +104,14 @@ void GraphPointerControl::Observe(const InputEvent& event) {
   std::optional<WorldRect> next;
   switch (event.Kind) {
     case EventKind::Wheel:
-      if (!IsInside(area, event.Position)) return;
+      if (!area.Contains(event.Position)) return;
       next = event.Shift ? ShiftWheelWindow(Program.PlotWindow, event.Steps, view)
                          : WheelZoomedWindow(Program.PlotWindow, view, pixel, event.Steps);
       break;
     case EventKind::MouseDown:
       if (event.Button != MouseButton::Right) return;
       DragStart.reset();
-      if (IsInside(area, event.Position)) DragStart = event.Position;
+      if (area.Contains(event.Position)) DragStart = event.Position;
       return;
     case EventKind::MouseUp: {
       if (event.Button != MouseButton::Right || !DragStart) return;
@@ -127,14 +125,8 @@ void GraphPointerControl::Observe(const InputEvent& event) {
       return;
   }
   if (!next) return;
-  Busy = true;
-  try {
-    ShowUserWindow(Program, *next);
-  } catch (...) {
-    Busy = false;
-    throw;
-  }
-  Busy = false;
+  const ScopedValue<bool> busy(Busy, true);
+  ShowUserWindow(Program, *next);
 }
 
 }  // namespace velk

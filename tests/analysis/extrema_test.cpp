@@ -24,12 +24,12 @@ TEST(Extrema, TheCubicHasItsMaximumAtMinusOneAndItsMinimumAtOne) {
   for (const char* end : {"5", "3"}) {
     const auto cubic = MakeFunction("X^3-3*X", "-3", end);
     const Extrema found = FindExtrema(*cubic, 100, kNeverAbort);
-    ASSERT_EQ(found.Maxima.size(), 1u) << end;
-    ASSERT_EQ(found.Minima.size(), 1u) << end;
-    EXPECT_NEAR(static_cast<double>(found.Maxima[0].X), -1, 0.002) << end;
-    EXPECT_NEAR(static_cast<double>(found.Maxima[0].Y), 2, 1e-5) << end;
-    EXPECT_NEAR(static_cast<double>(found.Minima[0].X), 1, 0.002) << end;
-    EXPECT_NEAR(static_cast<double>(found.Minima[0].Y), -2, 1e-5) << end;
+    ASSERT_EQ(found.Maxima().size(), 1u) << end;
+    ASSERT_EQ(found.Minima().size(), 1u) << end;
+    EXPECT_NEAR(static_cast<double>(found.Maxima()[0].X), -1, 0.002) << end;
+    EXPECT_NEAR(static_cast<double>(found.Maxima()[0].Y), 2, 1e-5) << end;
+    EXPECT_NEAR(static_cast<double>(found.Minima()[0].X), 1, 0.002) << end;
+    EXPECT_NEAR(static_cast<double>(found.Minima()[0].Y), -2, 1e-5) << end;
     // Shown in the order they lie along x.
     ASSERT_EQ(found.InOrder.size(), 2u);
     EXPECT_FALSE(found.InOrder[0].first);

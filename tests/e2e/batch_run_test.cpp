@@ -24,8 +24,6 @@ const char* const kRequest = "F4 \"sin(x)*x\" Enter Enter Enter F5 snap:plot.png
 constexpr int kSlot1 = 11;
 constexpr int kSlot2 = 5;
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 TEST(BatchRun, FreshRunsDrawTheSamePictureAndLeaveTheWorkspaceAlone) {
   ProgramDirectory dir("fresh");
   std::vector<std::vector<std::uint8_t>> pictures;

@@ -55,8 +55,6 @@ mode_t ModeOf(const fs::path& path) {
   return info.st_mode & 07777;
 }
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 // The workspace of three functions the program itself writes.
 Bytes ThreeObjectWorkspace() {
   ProgramDirectory source("three-objects");

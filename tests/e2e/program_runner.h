@@ -123,6 +123,9 @@ inline std::optional<int> ExitStatusWithin(pid_t pid, std::chrono::milliseconds 
   return std::nullopt;
 }
 
+// Whether a run's output or a file's text says `part`.
+inline bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
 // Standard error without the line a run as root starts with (the tests run
 // as root in CI).
 inline std::string WithoutAccountWarning(std::string said) {

@@ -32,8 +32,6 @@ constexpr std::size_t kRecord = GraphObject::Block::kSize;
 const char* const kTwoObjects = "F4 \"x+1\" Enter Enter Enter F4 \"x+2\" Enter Enter Enter\n";
 const char* const kOneMore = "snap:start.png F4 \"x^2\" Enter Enter Enter\n";
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
 Bytes TwoObjectWorkspace() {
   ProgramDirectory source("two-objects");
   EXPECT_EQ(source.Run(kTwoObjects).ExitCode, 0);

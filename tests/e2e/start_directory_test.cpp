@@ -18,8 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ProgramDirectory;
 using testing::ProgramRun;
-
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+using testing::Contains;
 
 // The status panel's top lines on VGA, where the start hints are written.
 std::vector<int> StatusTop(const ProgramDirectory& dir, const std::string& snapshot) {

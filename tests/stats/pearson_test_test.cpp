@@ -255,6 +255,18 @@ TEST(AskSignificance, EscLeavesTheLevelAsItWas) {
   EXPECT_EQ(alpha, 0.1L);
 }
 
+// The continuous sample in slot 1 and the density 0.1 over [0, 10] in
+// slot 2, both marked: a pair the command tests.
+void MarkSampleAndUniformDensity(App& app, const std::filesystem::path& directory) {
+  auto sample = MakeSample(directory, Continuous());
+  sample->Marked = true;
+  app.Slots.Put(1, std::move(sample));
+  auto density = Function("0.1", "0", "10");
+  density->Marked = true;
+  app.Slots.Put(2, std::move(density));
+  UpdateMarkedSet(app.Slots);
+}
+
 TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
   ScratchDirectory dir("pearson-command");
   // The level is accepted as offered (0.95 for a new sample), then the
@@ -269,13 +281,7 @@ TEST(PearsonCommand, ShowsTheLevelTheTwoValuesAndTheVerdict) {
     shot.View = app.Graphics.GetViewport().Rect;
     shot.Taken = true;
   };
-  auto sample = MakeSample(dir.Path(), Continuous());
-  sample->Marked = true;
-  app.Slots.Put(1, std::move(sample));
-  auto density = Function("0.1", "0", "10");
-  density->Marked = true;
-  app.Slots.Put(2, std::move(density));
-  UpdateMarkedSet(app.Slots);
+  MarkSampleAndUniformDensity(app, dir.Path());
   PearsonCommand(app, TestIntegral);
   ASSERT_TRUE(shot.Taken);
   const int lh = app.Layout.LineHeight;
@@ -297,13 +303,7 @@ TEST(PearsonCommand, AnIntegralStoppedInItsFirstPassEndsWithNoResult) {
   App& app = observed.TheApp;
   int waits = 0;
   observed.OnWait = [&waits] { ++waits; };
-  auto sample = MakeSample(dir.Path(), Continuous());
-  sample->Marked = true;
-  app.Slots.Put(1, std::move(sample));
-  auto density = Function("0.1", "0", "10");
-  density->Marked = true;
-  app.Slots.Put(2, std::move(density));
-  UpdateMarkedSet(app.Slots);
+  MarkSampleAndUniformDensity(app, dir.Path());
   PearsonCommand(app);
   EXPECT_EQ(waits, 0);
 }
