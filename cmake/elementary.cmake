@@ -8,6 +8,8 @@ target_include_directories(elementary_table_gen PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(elementary_table_gen PRIVATE quadmath)
 add_executable(elementary_accuracy ${CMAKE_SOURCE_DIR}/tools/elementary_accuracy.cpp)
 target_link_libraries(elementary_accuracy PRIVATE velk_formula quadmath)
+# It shares the tests' ulp distance and 113-bit references.
+target_include_directories(elementary_accuracy PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 if(VELK_TESTS)
   enable_testing()
   add_test(NAME ElementaryTables.KeptTablesAreTheComputedOnes

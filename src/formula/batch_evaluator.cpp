@@ -199,16 +199,6 @@ void BatchEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> o
   // often short.
   std::array<Real, batch::kBlockSize> ys;
   std::fill_n(ys.begin(), std::min(batch::kBlockSize, std::min(x.size(), out.size())), y);
-  if (Shape == batch::Shape::CopyY || Shape == batch::Shape::PerPoint) {
-    // These read y point by point; a row of them is rare (Y alone, or a
-    // code too large for the program).
-    const std::size_t n = std::min(x.size(), out.size());
-    for (std::size_t start = 0; start < n; start += batch::kBlockSize) {
-      const std::size_t count = std::min(batch::kBlockSize, n - start);
-      Run(x.subspan(start, count), ys.data(), out.subspan(start, count));
-    }
-    return;
-  }
   Run(x, ys.data(), out, true);
 }
 
@@ -221,14 +211,14 @@ void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real>
     case batch::Shape::Constant: std::fill_n(out.begin(), n, ConstantValue); return;
     case batch::Shape::CopyX: batch::CopyArgument(x.data(), out.data(), n, PlusZero); return;
     case batch::Shape::CopyY:
-      if (y != nullptr) {
+      if (y != nullptr && !yRepeats) {
         batch::CopyArgument(y, out.data(), n, PlusZero);
         return;
       }
-      break;  // block by block from the zeros
+      break;  // block by block from the zeros or the repeated block
     case batch::Shape::PerPoint:
       for (std::size_t i = 0; i < n; ++i)
-        out[i] = EvaluateFormula(x[i], y != nullptr ? y[i] : FixedY.value_or(0), Source);
+        out[i] = EvaluateFormula(x[i], y == nullptr ? FixedY.value_or(0) : y[yRepeats ? 0 : i], Source);
       return;
     case batch::Shape::Operations: break;
   }

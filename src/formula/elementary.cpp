@@ -1,10 +1,8 @@
 #include "formula/elementary.h"
 
-#include <cstdint>
-#include <cstring>
-
 #include "formula/elementary_dispatch.h"
 #include "formula/elementary_lanes.h"
+#include "formula/elementary_scalar_lane.h"
 
 namespace velk {
 
@@ -12,33 +10,7 @@ namespace elementary {
 
 namespace {
 
-// One double a lane; the fused multiply-add is glibc's where the processor
-// has none (exact either way, only slower).
-struct PortableLane {
-  using V = double;
-  using U = std::uint64_t;
-  static constexpr std::size_t kLanes = 1;
-  static V Fma(V a, V b, V c) { return __builtin_fma(a, b, c); }
-  static V Select(bool m, V a, V b) { return m ? a : b; }
-  static U Bits(V v) {
-    U u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-  }
-  static V FromBits(U u) {
-    V v;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
-  }
-  static V Gather(const double* table, U index) { return table[index]; }
-  static V Broadcast(double d) { return d; }
-  static U BroadcastU(U u) { return u; }
-  static V Sqrt(V v) { return __builtin_sqrt(v); }
-  static V Load(const double* p) { return *p; }
-  static void Store(double* p, V v) { *p = v; }
-};
-
-constexpr Dispatch kPortable = MakeDispatch<PortableLane, PortableLane>();
+constexpr Dispatch kPortable = MakeDispatch<ScalarLane, ScalarLane>();
 
 }  // namespace
 

@@ -1,8 +1,9 @@
 // The elementary functions compiled for processors with AVX2 and FMA: the
 // single call with hardware fused multiply-adds, the block four arguments
-// at a time. Only the templates of elementary_lanes.h are compiled under the
-// target options (the library headers come first), so that no inline
-// function shared with other files is built for these processors alone.
+// at a time. Only the templates of elementary_lanes.h and the lanes (each
+// file's own) are compiled under the target options (the library headers
+// come first), so that no inline function shared with other files is built
+// for these processors alone.
 
 #include <immintrin.h>
 
@@ -28,34 +29,11 @@
 #include "formula/double_double.h"
 #include "formula/elementary_core.h"
 #include "formula/elementary_lanes.h"
+#include "formula/elementary_scalar_lane.h"
 
 namespace velk::elementary {
 
 namespace {
-
-struct ScalarLane {
-  using V = double;
-  using U = std::uint64_t;
-  static constexpr std::size_t kLanes = 1;
-  static V Fma(V a, V b, V c) { return __builtin_fma(a, b, c); }
-  static V Select(bool m, V a, V b) { return m ? a : b; }
-  static U Bits(V v) {
-    U u;
-    std::memcpy(&u, &v, sizeof u);
-    return u;
-  }
-  static V FromBits(U u) {
-    V v;
-    std::memcpy(&v, &u, sizeof v);
-    return v;
-  }
-  static V Gather(const double* table, U index) { return table[index]; }
-  static V Broadcast(double d) { return d; }
-  static U BroadcastU(U u) { return u; }
-  static V Sqrt(V v) { return __builtin_sqrt(v); }
-  static V Load(const double* p) { return *p; }
-  static void Store(double* p, V v) { *p = v; }
-};
 
 using Doubles4 = double __attribute__((vector_size(32)));
 using Words4 = std::uint64_t __attribute__((vector_size(32)));

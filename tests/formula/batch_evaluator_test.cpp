@@ -135,11 +135,11 @@ TEST(EvaluateFormulaBatch, AgreesBitForBitWithTheSingleCall) {
   }
 }
 
-// X, then |v| - X again and again: two operations for every three elements,
-// more than a program holds.
-std::vector<std::uint8_t> LongChainCode() {
-  std::vector<std::uint8_t> code{OpArgX};
-  while (code.size() + 3 <= 255) code.insert(code.end(), {OpAbs, OpArgX, OpSub});
+// X, then |v| - X again and again (or the same with Y): two operations for
+// every three elements, more than a program holds.
+std::vector<std::uint8_t> LongChainCode(std::uint8_t argument = OpArgX) {
+  std::vector<std::uint8_t> code{argument};
+  while (code.size() + 3 <= 255) code.insert(code.end(), {OpAbs, argument, OpSub});
   return code;
 }
 
@@ -172,6 +172,7 @@ TEST(EvaluateFormulaBatch, AgreesOnStoredFormulasOfAnyContent) {
       {OpArgX, 1, OpPow},
       std::vector<std::uint8_t>(255, OpArgX),
       LongChainCode(),
+      LongChainCode(OpArgY),
   };
   const Real constantSets[][5] = {
       {0, 1, 2, 3, 4},

@@ -14,8 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "formula/ulp_distance.h"
+
 namespace velk {
 namespace {
+
+using testing::UlpsApart;
 
 // The bound met on every sweep below, in ulps of glibc's result. glibc's own
 // functions are within about half an ulp of the exact values, except expl,
@@ -26,30 +30,6 @@ constexpr Real kInf = std::numeric_limits<Real>::infinity();
 constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
 constexpr Real kDenormMin = std::numeric_limits<Real>::denorm_min();
 constexpr int kFaults = FE_INVALID | FE_DIVBYZERO | FE_OVERFLOW;
-
-// Position of a finite value in the ordered set of long doubles, so that the
-// difference of two positions counts the values between them.
-__int128 Ordinal(Real v) {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, &v, 8);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  const int exponent = signAndExponent & 0x7fff;
-  // Denormals have exponent 0 and no integer bit; normals continue them.
-  const __int128 magnitude =
-      exponent == 0 ? static_cast<__int128>(significand)
-                    : (static_cast<__int128>(exponent) << 63) + (significand & ~(1ULL << 63));
-  return (signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
-}
-
-// Ulps between two results; NaN only matches NaN and an infinity only itself.
-std::int64_t UlpsApart(Real a, Real b) {
-  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : INT64_MAX;
-  if (std::isinf(a) || std::isinf(b)) return a == b ? 0 : INT64_MAX;
-  __int128 d = Ordinal(a) - Ordinal(b);
-  if (d < 0) d = -d;
-  return d > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(d);
-}
 
 using Function = std::function<Real(Real)>;
 

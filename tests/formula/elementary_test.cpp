@@ -14,43 +14,25 @@
 #include <vector>
 
 #include "formula/elementary_dispatch.h"
+#include "formula/quad_reference.h"
+#include "formula/ulp_distance.h"
 
 namespace velk {
 namespace {
 
-using Quad = __float128;
+using testing::kQuadPi;
+using testing::LogUniform;
+using testing::Quad;
+using testing::ReferenceAcot;
+using testing::ReferenceCot;
+using testing::UlpsApart;
+using testing::Uniform;
 
 constexpr Real kInf = std::numeric_limits<Real>::infinity();
 constexpr Real kNaN = std::numeric_limits<Real>::quiet_NaN();
 constexpr Real kDenormMin = std::numeric_limits<Real>::denorm_min();
 
-__int128 Ordinal(Real v) {
-  std::uint64_t significand;
-  std::uint16_t signAndExponent;
-  std::memcpy(&significand, &v, 8);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&v) + 8, 2);
-  const int exponent = signAndExponent & 0x7fff;
-  const __int128 magnitude = exponent == 0 ? static_cast<__int128>(significand)
-                                           : (static_cast<__int128>(exponent) << 63) + (significand & ~(1ULL << 63));
-  return (signAndExponent & 0x8000) != 0 ? -magnitude : magnitude;
-}
-
-// Ulps between a result and the correctly rounded value; NaN only matches
-// NaN and an infinity only itself.
-std::int64_t UlpsApart(Real a, Real b) {
-  if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b) ? 0 : INT64_MAX;
-  if (std::isinf(a) || std::isinf(b)) return a == b ? 0 : INT64_MAX;
-  __int128 d = Ordinal(a) - Ordinal(b);
-  if (d < 0) d = -d;
-  return d > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(d);
-}
-
 bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
-
-const Quad kQuadPi = 4 * atanq(1);
-
-Quad ReferenceAcot(Quad x) { return x > 1 ? atanq(1 / x) : x < -1 ? kQuadPi + atanq(1 / x) : kQuadPi / 2 - atanq(x); }
-Quad ReferenceCot(Quad x) { return cosq(x) / sinq(x); }
 
 struct Function {
   const char* Name;
@@ -86,19 +68,6 @@ void ExpectWithinOneUlp(const Function& f, const std::vector<Real>& points, cons
   }
   EXPECT_LE(worst, 1) << f.Name << " on " << what << ", worst at " << std::hexfloat << worstAt << ": "
                       << f.Ours(worstAt) << " vs " << Correct(f, worstAt);
-}
-
-// A random long double with a full 64-bit significand, |x| in
-// [2^low, 2^high), of either sign when isSigned.
-Real LogUniform(std::mt19937_64& random, int low, int high, bool isSigned) {
-  const std::uint64_t significand = random() | (1ULL << 63);
-  const int exponent = low + static_cast<int>(random() % static_cast<std::uint64_t>(high - low));
-  const Real x = std::ldexp(static_cast<Real>(significand), exponent - 63);
-  return isSigned && (random() & 1) != 0 ? -x : x;
-}
-
-Real Uniform(std::mt19937_64& random, Real low, Real high) {
-  return low + (high - low) * std::ldexp(static_cast<Real>(random()), -64);
 }
 
 // v and its neighbours up to `steps` ulps either side.
