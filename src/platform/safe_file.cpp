@@ -170,7 +170,7 @@ int CreateExclusive(const fs::path& path, mode_t mode) {
 
 }  // namespace
 
-FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes, Durability durability) {
   FileWriteResult result;
   const ExaminedLinks links = Examine(target);
   switch (links.State) {
@@ -205,6 +205,7 @@ FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view byte
     // one its old mode below, once the file is ours alone.
     created = CreateExclusive(temporary, replacing ? 0600 : 0666);
     if (created < 0 && errno != EEXIST) {
+      result.ErrorNumber = errno;
       result.Error = "cannot create a file in " + directory.string() + " to save " + target.string() +
                      ": " + Reason(errno);
       return result;
@@ -221,6 +222,7 @@ FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view byte
     const int error = errno;
     if (fd.Valid()) fd.Close();
     ::unlink(temporary.c_str());
+    result.ErrorNumber = error;
     result.Error = what + ": " + Reason(error);
     return result;
   };
@@ -235,10 +237,11 @@ FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view byte
     }
   }
   if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + target.string());
-  if (::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
+  const bool flushed = durability == Durability::Flushed;
+  if (flushed && ::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
   if (fd.Close() != 0) return fail("cannot write " + target.string());
   if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace " + target.string());
-  FlushDirectory(directory);
+  if (flushed) FlushDirectory(directory);
   result.Ok = true;
   return result;
 }
