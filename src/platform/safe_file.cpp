@@ -246,6 +246,13 @@ FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view byte
   return result;
 }
 
+bool FileHolds(const fs::path& target, std::string_view bytes) {
+  const ExaminedLinks links = Examine(target);
+  if (links.State != LinkState::NotALink && links.State != LinkState::Followed) return false;
+  const std::optional<std::string> contents = ReadRegularFile(links.File, bytes.size());
+  return contents && *contents == bytes;
+}
+
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes) {
   struct stat info;
   FileDescriptor fd(OpenRegularForReading(path, info));

@@ -53,6 +53,11 @@ enum class Durability : std::uint8_t { Flushed, Unflushed };
 FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes,
                                    Durability durability = Durability::Flushed);
 
+// Whether `target`, through the links WriteFileReplacing follows, is a
+// regular file that holds exactly `bytes`: writing them would change
+// nothing but the file's times, and cost the flushes to the disk.
+bool FileHolds(const std::filesystem::path& target, std::string_view bytes);
+
 // The whole contents of the regular file `path` (through links), or nothing
 // when it is missing, not a regular file, unreadable or longer than
 // `maxBytes`. Never blocks on a FIFO or a device, and never opens one
