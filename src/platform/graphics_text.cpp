@@ -70,6 +70,19 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
     int left = origin.X;
     for (char c : cp852) {
       const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
+      // The usual case, a glyph at its own size wholly inside the clip:
+      // straight into the rows of the screen.
+      if (size == 1 && clip.Contains(left, origin.Y) && clip.Contains(left + 7, origin.Y + 7)) {
+        for (int row = 0; row < 8; ++row) {
+          std::uint8_t* line = &Buffer.At(left, origin.Y + row);
+          for (unsigned bits = rows[row], column = 0; bits != 0; bits = (bits << 1) & 0xFF, ++column) {
+            if ((bits & 0x80) == 0) continue;
+            line[column] = mode == WriteMode::Xor ? static_cast<std::uint8_t>(line[column] ^ value) : value;
+          }
+        }
+        left += 8;
+        continue;
+      }
       for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
           if (!((rows[row] >> (7 - column)) & 1)) continue;
