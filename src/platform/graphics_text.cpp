@@ -96,15 +96,45 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
     return;
   }
 
-  // Strokes meet and cross, so their pixels are gathered first and each is
-  // drawn once: in Xor mode a second drawing then removes the text exactly.
-  std::vector<IntPoint> pixels;
-  auto stroke = [&pixels](IntPoint a, IntPoint b) {
+  // Strokes meet and cross, so their pixels are gathered first, in a mask
+  // over the part of the clip the text's strokes reach, and each is drawn
+  // once: in Xor mode a second drawing then removes the text exactly.
+  struct Segment {
+    IntPoint From, To;
+  };
+  std::vector<Segment> segments;
+  IntRect reach{origin.X, origin.Y, origin.X - 1, origin.Y - 1};
+  int pen = 0;  // font units from the text's left edge
+  for (char c : cp852) {
+    const StrokeGlyph& glyph = StrokeGlyphOf(static_cast<std::uint8_t>(c));
+    IntPoint last{};
+    for (const StrokePoint& point : StrokePointsOf(glyph)) {
+      const IntPoint p{origin.X + RoundDiv(1LL * (pen + point.X - glyph.Left) * size, kStrokeSizeDivisor),
+                       origin.Y + RoundDiv(1LL * (point.Y - kStrokeCellTop) * size, kStrokeSizeDivisor)};
+      if (Recorder != nullptr && !point.StartsStroke) {
+        Recorder->Line(last, p, Current.Colour, 0xFFFF, clip);
+      }
+      const IntPoint from = point.StartsStroke ? p : last;
+      segments.push_back({from, p});
+      if (reach.IsEmpty()) reach = {p.X, p.Y, p.X, p.Y};
+      reach = {std::min({reach.X1, from.X, p.X}), std::min({reach.Y1, from.Y, p.Y}),
+               std::max({reach.X2, from.X, p.X}), std::max({reach.Y2, from.Y, p.Y})};
+      last = p;
+    }
+    pen += glyph.Right - glyph.Left;
+  }
+  const IntRect area = reach.Intersected(clip);
+  if (segments.empty() || area.IsEmpty()) return;
+  const int width = area.Width();
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(width) * area.Height(), 0);
+  for (Segment segment : segments) {
+    IntPoint a = segment.From;
+    const IntPoint b = segment.To;
     const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
     const int stepX = a.X < b.X ? 1 : -1, stepY = a.Y < b.Y ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-      pixels.push_back(a);
+      if (area.Contains(a.X, a.Y)) mask[static_cast<std::size_t>(a.Y - area.Y1) * width + (a.X - area.X1)] = 1;
       if (a.X == b.X && a.Y == b.Y) break;
       const int twice = 2 * error;
       if (twice >= dy) {
@@ -116,26 +146,13 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
         a.Y += stepY;
       }
     }
-  };
-  int pen = 0;  // font units from the text's left edge
-  for (char c : cp852) {
-    const StrokeGlyph& glyph = StrokeGlyphOf(static_cast<std::uint8_t>(c));
-    IntPoint last{};
-    for (const StrokePoint& point : StrokePointsOf(glyph)) {
-      const IntPoint p{origin.X + RoundDiv(1LL * (pen + point.X - glyph.Left) * size, kStrokeSizeDivisor),
-                       origin.Y + RoundDiv(1LL * (point.Y - kStrokeCellTop) * size, kStrokeSizeDivisor)};
-      if (Recorder != nullptr && !point.StartsStroke) {
-        Recorder->Line(last, p, Current.Colour, 0xFFFF, clip);
-      }
-      stroke(point.StartsStroke ? p : last, p);
-      last = p;
-    }
-    pen += glyph.Right - glyph.Left;
   }
-  std::sort(pixels.begin(), pixels.end(),
-            [](IntPoint a, IntPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
-  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-  for (IntPoint p : pixels) plot(p.X, p.Y);
+  for (int y = area.Y1; y <= area.Y2; ++y) {
+    const std::uint8_t* row = mask.data() + static_cast<std::size_t>(y - area.Y1) * width;
+    for (int x = area.X1; x <= area.X2; ++x) {
+      if (row[x - area.X1] != 0) Plot(x, y, value, mode);
+    }
+  }
 }
 
 }  // namespace velk

@@ -423,10 +423,14 @@ std::string EncodePalettePng4(int width, int height, std::span<const std::uint8_
   }
   const int rowDistance = rowBytes + 1;
   PackedScreenRows rows(width, height, pixels, rowDistance > 1 && rowDistance <= kWindow ? rowDistance : 1);
-  std::string png = "\x89PNG\r\n\x1A\n";
+  const std::string data = Deflate(rows, rowDistance);
+  // The signature and four chunks of twelve bytes beside their data.
+  std::string png;
+  png.reserve(8 + 4 * 12 + header.size() + colours.size() + data.size());
+  png = "\x89PNG\r\n\x1A\n";
   PutChunk(png, "IHDR", header);
   PutChunk(png, "PLTE", colours);
-  PutChunk(png, "IDAT", Deflate(rows, rowDistance));
+  PutChunk(png, "IDAT", data);
   PutChunk(png, "IEND", {});
   return png;
 }
