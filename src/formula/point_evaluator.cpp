@@ -1,0 +1,361 @@
+#include "formula/point_evaluator.h"
+
+#include <array>
+#include <cmath>
+#include <optional>
+
+#include "formula/batch_tree.h"
+#include "formula/elementary_dispatch.h"
+#include "formula/evaluation_rules.h"
+
+namespace velk {
+
+namespace {
+
+using batch::ExpressionTree;
+using batch::NodeKind;
+
+// Where an operand comes from: an operand's action is its base plus one of
+// these.
+using OperandKind = std::uint8_t;
+constexpr OperandKind kFromX = 0;
+constexpr OperandKind kFromY = 1;
+constexpr OperandKind kFromConstant = 2;
+constexpr OperandKind kFromHeld = 3;  // the one value held beside v
+constexpr OperandKind kFromKept = 4;  // a value kept in memory
+constexpr std::uint8_t kKinds = 8;
+
+// The actions; v is the value in hand.
+constexpr std::uint8_t kLoad = 0 * kKinds;      // v = operand
+constexpr std::uint8_t kAdd = 1 * kKinds;       // v = v + operand
+constexpr std::uint8_t kSub = 2 * kKinds;       // v = v - operand
+constexpr std::uint8_t kMul = 3 * kKinds;       // v = v * operand
+constexpr std::uint8_t kDiv = 4 * kKinds;       // v = v / operand
+constexpr std::uint8_t kPow = 5 * kKinds;       // v = v ^ operand
+constexpr std::uint8_t kSubFrom = 6 * kKinds;   // v = operand - v
+constexpr std::uint8_t kDivInto = 7 * kKinds;   // v = operand / v
+constexpr std::uint8_t kPowOf = 8 * kKinds;     // v = operand ^ v
+constexpr std::uint8_t kHold = 9 * kKinds;      // held = v
+constexpr std::uint8_t kKeep = kHold + 1;       // kept[Operand] = v
+constexpr std::uint8_t kWholePower = kHold + 2;
+constexpr std::uint8_t kFunction = kHold + 3;  // + (code - OpSin): v = the function of v
+
+constexpr std::uint8_t FunctionAction(std::uint8_t code) { return static_cast<std::uint8_t>(kFunction + code - OpSin); }
+
+struct Operand {
+  OperandKind Kind;
+  std::uint8_t Index;
+};
+
+// Turns the tree into steps for the accumulator: a node is computed into
+// the value in hand after its operands; an operand that is X, Y, a constant
+// or a value kept earlier is read where it is, and a node that more than
+// one operation reads is kept once it is computed. One kept value at a time
+// is held beside v, in a register: a value stored in 80 bits and loaded
+// again at once waits for the store.
+class StepBuilder {
+ public:
+  StepBuilder(const ExpressionTree& tree, std::vector<PointEvaluator::Step>& steps, std::vector<Real>& constants)
+      : Tree(tree), Steps(steps), Constants(constants), Readers(tree.size(), 0), Pending(tree.size(), 0),
+        KeptAt(tree.size(), kNone), ConstantAt(tree.size(), kNone) {}
+
+  // False when the program would keep more values than it has room for.
+  bool Build(std::uint16_t root) {
+    CountReaders(root);
+    Pending = Readers;
+    Emit(root);
+    return !Failed;
+  }
+
+ private:
+  static constexpr std::uint16_t kNone = 0xffff;
+  static constexpr std::uint16_t kHeld = 0xfffe;  // KeptAt: held beside v
+  // What a step's operand index can name.
+  static constexpr std::size_t kMaxConstants = 256;
+
+  void CountReaders(std::uint16_t id) {
+    if (Readers[id]++ != 0) return;  // its operands are counted once
+    const batch::Node& n = Tree[id];
+    switch (n.Kind) {
+      case NodeKind::Unary:
+      case NodeKind::WholePower: CountReaders(n.Left); break;
+      case NodeKind::Binary:
+        CountReaders(n.Left);
+        CountReaders(n.Right);
+        break;
+      default: break;
+    }
+  }
+
+  // The node as an operand read where it is, if it is one.
+  std::optional<Operand> Direct(std::uint16_t id) {
+    const batch::Node& n = Tree[id];
+    if (n.Kind == NodeKind::ArgX) return Operand{kFromX, 0};
+    if (n.Kind == NodeKind::ArgY) return Operand{kFromY, 0};
+    if (n.Kind == NodeKind::Constant) return Operand{kFromConstant, ConstantIndex(id)};
+    if (KeptAt[id] == kHeld) return Operand{kFromHeld, 0};
+    if (KeptAt[id] != kNone) return Operand{kFromKept, static_cast<std::uint8_t>(KeptAt[id])};
+    return std::nullopt;
+  }
+
+  std::uint8_t ConstantIndex(std::uint16_t id) {
+    if (ConstantAt[id] == kNone) {
+      if (Constants.size() == kMaxConstants) {
+        Failed = true;
+        return 0;
+      }
+      ConstantAt[id] = static_cast<std::uint16_t>(Constants.size());
+      Constants.push_back(Tree[id].Value);
+    }
+    return static_cast<std::uint8_t>(ConstantAt[id]);
+  }
+
+  void Put(std::uint8_t action, std::uint8_t operand = 0, std::uint16_t exponent = 0) {
+    Steps.push_back({action, operand, exponent});
+  }
+  void Put(std::uint8_t base, Operand operand) { Put(static_cast<std::uint8_t>(base + operand.Kind), operand.Index); }
+
+  // Keeps the value in hand, the value of `id`, for its later readers:
+  // beside v when that place is free, else in memory.
+  void Keep(std::uint16_t id) {
+    if (!HeldBusy) {
+      HeldBusy = true;
+      KeptAt[id] = kHeld;
+      Put(kHold);
+      return;
+    }
+    std::uint8_t slot = 0;
+    while (slot < PointEvaluator::kMaxKept && Busy[slot]) ++slot;
+    if (slot == PointEvaluator::kMaxKept) {
+      Failed = true;
+      return;
+    }
+    Busy[slot] = true;
+    KeptAt[id] = slot;
+    Put(kKeep, slot);
+  }
+
+  // One reader of `id` has read it; after the last one its place is free.
+  void Consume(std::uint16_t id) {
+    if (--Pending[id] != 0 || KeptAt[id] == kNone) return;
+    if (KeptAt[id] == kHeld) {
+      HeldBusy = false;
+    } else {
+      Busy[KeptAt[id]] = false;
+    }
+    KeptAt[id] = kNone;
+  }
+
+  // Leaves the node's value in hand.
+  void Emit(std::uint16_t id) {
+    if (Failed) return;
+    if (const std::optional<Operand> direct = Direct(id)) {
+      Put(kLoad, *direct);
+      return;
+    }
+    const batch::Node& n = Tree[id];
+    switch (n.Kind) {
+      case NodeKind::Unary:
+        Emit(n.Left);
+        Put(FunctionAction(n.Op));
+        Consume(n.Left);
+        break;
+      case NodeKind::WholePower:
+        Emit(n.Left);
+        Put(kWholePower, 0, n.Exponent);
+        Consume(n.Left);
+        break;
+      case NodeKind::Binary:
+        EmitBinary(n);
+        Consume(n.Left);
+        Consume(n.Right);
+        break;
+      default: break;  // leaves are direct
+    }
+    // Every later reader finds it kept.
+    if (Readers[id] > 1 && !Failed) Keep(id);
+  }
+
+  void EmitBinary(const batch::Node& n) {
+    const std::uint8_t right = RightBase(n.Op);
+    // With the operands exchanged: + and * are commutative.
+    const std::uint8_t left = n.Op == OpAdd || n.Op == OpMul ? right : LeftBase(n.Op);
+    if (const std::optional<Operand> direct = Direct(n.Right)) {
+      Emit(n.Left);
+      Put(right, *direct);
+      return;
+    }
+    if (const std::optional<Operand> direct = Direct(n.Left)) {
+      Emit(n.Right);
+      Put(left, *direct);
+      return;
+    }
+    // Both are computed. The right one may be kept on the way to the left
+    // one (as both operands of X*X are one node); else the left one is kept
+    // while the right one is computed.
+    Emit(n.Left);
+    if (Failed) return;
+    if (const std::optional<Operand> direct = Direct(n.Right)) {
+      Put(right, *direct);
+      return;
+    }
+    if (KeptAt[n.Left] == kNone) {
+      // Kept as a reader of its own: freed when this operation reads it.
+      ++Pending[n.Left];
+      Keep(n.Left);
+      if (Failed) return;
+    } else {
+      ++Pending[n.Left];
+    }
+    Emit(n.Right);
+    if (Failed) return;
+    Put(left, *Direct(n.Left));
+    Consume(n.Left);
+  }
+
+  // The action of v op operand, and of operand op v.
+  static std::uint8_t RightBase(std::uint8_t op) {
+    switch (op) {
+      case OpAdd: return kAdd;
+      case OpSub: return kSub;
+      case OpMul: return kMul;
+      case OpDiv: return kDiv;
+      default: return kPow;
+    }
+  }
+  static std::uint8_t LeftBase(std::uint8_t op) {
+    switch (op) {
+      case OpSub: return kSubFrom;
+      case OpDiv: return kDivInto;
+      default: return kPowOf;
+    }
+  }
+
+  const ExpressionTree& Tree;
+  std::vector<PointEvaluator::Step>& Steps;
+  std::vector<Real>& Constants;
+  std::vector<std::uint16_t> Readers;  // the operations that read each node
+  std::vector<std::uint16_t> Pending;  // those that have not read it yet
+  std::vector<std::uint16_t> KeptAt;   // kNone, kHeld or a memory slot
+  std::vector<std::uint16_t> ConstantAt;
+  std::array<bool, PointEvaluator::kMaxKept> Busy{};
+  bool HeldBusy = false;
+  bool Failed = false;
+};
+
+}  // namespace
+
+PointEvaluator::PointEvaluator(const Formula& formula)
+    : Source(formula), Functions(&elementary::ChosenFunctions()) {
+  Compile();
+}
+
+void PointEvaluator::Compile() {
+  ExpressionTree tree;
+  if (!tree.Build(Source, std::nullopt)) {
+    Form = tree.Overflowed() ? Shape::PerPoint : Shape::Undefined;
+    return;
+  }
+  const batch::Node& root = tree[tree.Root()];
+  PlusZero = tree.RootPlusZero();
+  if (root.Kind == NodeKind::Constant) {
+    Form = Shape::Constant;
+    ConstantValue = evaluation::Result(PlusZero ? 0.0L + root.Value : root.Value);
+    return;
+  }
+  if (root.Kind == NodeKind::ArgX || root.Kind == NodeKind::ArgY) {
+    Form = root.Kind == NodeKind::ArgX ? Shape::CopyX : Shape::CopyY;
+    return;
+  }
+  StepBuilder builder(tree, Steps, Constants);
+  if (!builder.Build(tree.Root())) {
+    Steps.clear();
+    Constants.clear();
+    Form = Shape::PerPoint;
+    return;
+  }
+  Form = Shape::Program;
+}
+
+// The four actions of one base, each with its operand read where it is.
+#define VELK_OPERAND_ACTIONS(base, statement)         \
+  case (base) + kFromX: {                             \
+    const Real o = x;                                 \
+    statement;                                        \
+    break;                                            \
+  }                                                   \
+  case (base) + kFromY: {                             \
+    const Real o = y;                                 \
+    statement;                                        \
+    break;                                            \
+  }                                                   \
+  case (base) + kFromConstant: {                      \
+    const Real o = constants[step->Operand];          \
+    statement;                                        \
+    break;                                            \
+  }                                                   \
+  case (base) + kFromHeld: {                          \
+    const Real o = held;                              \
+    statement;                                        \
+    break;                                            \
+  }                                                   \
+  case (base) + kFromKept: {                          \
+    const Real o = kept[step->Operand];               \
+    statement;                                        \
+    break;                                            \
+  }
+
+Real PointEvaluator::Evaluate(const Real& x, const Real& y) const {
+  switch (Form) {
+    case Shape::Undefined: return UndefinedValue;
+    case Shape::Constant: return ConstantValue;
+    case Shape::CopyX: return evaluation::Result(PlusZero ? 0.0L + x : x);
+    case Shape::CopyY: return evaluation::Result(PlusZero ? 0.0L + y : y);
+    case Shape::PerPoint: return EvaluateFormula(x, y, Source);
+    case Shape::Program: break;
+  }
+  using evaluation::kNoValue;
+  const elementary::Dispatch& f = *Functions;
+  const Real* const constants = Constants.data();
+  Real kept[kMaxKept];
+  Real v = 0;
+  Real held = 0;
+  const Step* const end = Steps.data() + Steps.size();
+  for (const Step* step = Steps.data(); step != end; ++step) {
+    switch (step->Action) {
+      VELK_OPERAND_ACTIONS(kLoad, v = o)
+      VELK_OPERAND_ACTIONS(kAdd, v = v + o)
+      VELK_OPERAND_ACTIONS(kSub, v = v - o)
+      VELK_OPERAND_ACTIONS(kMul, v = v * o)
+      VELK_OPERAND_ACTIONS(kDiv, v = evaluation::Quotient(v, o))
+      VELK_OPERAND_ACTIONS(kPow, v = evaluation::Power(v, o))
+      VELK_OPERAND_ACTIONS(kSubFrom, v = o - v)
+      VELK_OPERAND_ACTIONS(kDivInto, v = evaluation::Quotient(o, v))
+      VELK_OPERAND_ACTIONS(kPowOf, v = evaluation::Power(o, v))
+      case kHold: held = v; break;
+      case kKeep: kept[step->Operand] = v; break;
+      case kWholePower: v = evaluation::WholePower(v, step->Exponent); break;
+      // The functions as in evaluation::Function, through the chosen
+      // functions directly.
+      case FunctionAction(OpSin): v = f.Sin(v); break;
+      case FunctionAction(OpCos): v = f.Cos(v); break;
+      case FunctionAction(OpTg): v = f.Tan(v); break;
+      case FunctionAction(OpCtg): v = f.Cot(v); break;
+      case FunctionAction(OpAsin): v = f.Asin(v); break;
+      case FunctionAction(OpAcos): v = f.Acos(v); break;
+      case FunctionAction(OpAtg): v = std::isfinite(v) ? f.Atan(v) : kNoValue; break;
+      case FunctionAction(OpActg): v = std::isfinite(v) ? f.Acot(v) : kNoValue; break;
+      case FunctionAction(OpExp): v = std::isfinite(v) ? f.Exp(v) : kNoValue; break;
+      case FunctionAction(OpLg): v = f.Lg(v); break;
+      case FunctionAction(OpLn): v = f.Ln(v); break;
+      case FunctionAction(OpAbs): v = std::fabs(v); break;
+      case FunctionAction(OpSqrt): v = std::sqrt(v); break;
+      default: v = std::trunc(v); break;  // OpInt
+    }
+  }
+  return evaluation::Result(PlusZero ? 0.0L + v : v);
+}
+
+#undef VELK_OPERAND_ACTIONS
+
+}  // namespace velk
