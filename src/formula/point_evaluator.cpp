@@ -39,8 +39,30 @@ constexpr std::uint8_t kHold = 9 * kKinds;      // held = v
 constexpr std::uint8_t kKeep = kHold + 1;       // kept[Operand] = v
 constexpr std::uint8_t kWholePower = kHold + 2;
 constexpr std::uint8_t kFunction = kHold + 3;  // + (code - OpSin): v = the function of v
+constexpr std::uint8_t kFunctionCount = OpInt - OpSin + 1;
+// A load of X and the step after it in one: the same bases from kLoadX on
+// with X in place of v (v = X + operand, ..., v = operand ^ X), then X's
+// whole power and the functions of X.
+constexpr std::uint8_t kLoadX = kFunction + kFunctionCount;
+constexpr std::uint8_t kFusedBases = kPowOf / kKinds + 1;
+constexpr std::uint8_t kWholePowerOfX = kLoadX + kFusedBases * kKinds;
+constexpr std::uint8_t kFunctionOfX = kWholePowerOfX + 1;
+constexpr std::uint8_t kEnd = kFunctionOfX + kFunctionCount;  // the last step of every program
+static_assert(kLoadX - kAdd + kPowOf + kKinds <= kWholePowerOfX);
 
 constexpr std::uint8_t FunctionAction(std::uint8_t code) { return static_cast<std::uint8_t>(kFunction + code - OpSin); }
+
+// The action that does `action` (an operand action or a function) on X
+// loaded just before, if there is one.
+constexpr bool FusesWithLoadX(std::uint8_t action) {
+  return (action >= kAdd && action < kPowOf + kKinds) || action == kWholePower ||
+         (action >= kFunction && action < kFunction + kFunctionCount);
+}
+constexpr std::uint8_t OnX(std::uint8_t action) {
+  if (action == kWholePower) return kWholePowerOfX;
+  if (action >= kFunction) return static_cast<std::uint8_t>(kFunctionOfX + action - kFunction);
+  return static_cast<std::uint8_t>(kLoadX + action - kAdd);
+}
 
 struct Operand {
   OperandKind Kind;
@@ -64,6 +86,7 @@ class StepBuilder {
     CountReaders(root);
     Pending = Readers;
     Emit(root);
+    Put(kEnd);
     return !Failed;
   }
 
@@ -111,6 +134,12 @@ class StepBuilder {
   }
 
   void Put(std::uint8_t action, std::uint8_t operand = 0, std::uint16_t exponent = 0) {
+    // The program runs straight through, so a step may always be merged
+    // with the one before it.
+    if (!Steps.empty() && Steps.back().Action == kLoad + kFromX && FusesWithLoadX(action)) {
+      Steps.back() = {OnX(action), operand, exponent};
+      return;
+    }
     Steps.push_back({action, operand, exponent});
   }
   void Put(std::uint8_t base, Operand operand) { Put(static_cast<std::uint8_t>(base + operand.Kind), operand.Index); }
@@ -305,23 +334,55 @@ void PointEvaluator::Compile() {
     break;                                            \
   }
 
-Real PointEvaluator::Evaluate(const Real& x, const Real& y) const {
-  switch (Form) {
-    case Shape::Undefined: return UndefinedValue;
-    case Shape::Constant: return ConstantValue;
-    case Shape::CopyX: return evaluation::Result(PlusZero ? 0.0L + x : x);
-    case Shape::CopyY: return evaluation::Result(PlusZero ? 0.0L + y : y);
-    case Shape::PerPoint: return EvaluateFormula(x, y, Source);
-    case Shape::Program: break;
-  }
+// std::sqrt's own instruction, without the call that sets errno for a
+// negative argument (whose NaN is undefined all the same): a call here
+// would cost the held value its register (see VELK_CALL).
+[[gnu::always_inline]] inline Real SquareRoot(Real v) {
+  asm("fsqrt" : "+t"(v));
+  return v;
+}
+
+// The functions from the action `base` on, of the value `argument`, as in
+// evaluation::Function, through the chosen functions directly. The held
+// value is put aside in memory around the call, which keeps no x87
+// register; without this the compiler keeps it in memory everywhere, and a
+// value stored in 80 bits and loaded again at once waits for the store.
+#define VELK_CALL(statement)      \
+  {                               \
+    Real aside = held;            \
+    asm("" : "+m"(aside));        \
+    statement;                    \
+    asm("" : "+m"(aside));        \
+    held = aside;                 \
+  }                               \
+  break;
+#define VELK_FUNCTION_ACTIONS(base, argument)                                                  \
+  case (base) + OpSin - OpSin: VELK_CALL(v = f.Sin(argument))                                  \
+  case (base) + OpCos - OpSin: VELK_CALL(v = f.Cos(argument))                                  \
+  case (base) + OpTg - OpSin: VELK_CALL(v = f.Tan(argument))                                   \
+  case (base) + OpCtg - OpSin: VELK_CALL(v = f.Cot(argument))                                  \
+  case (base) + OpAsin - OpSin: VELK_CALL(v = f.Asin(argument))                                \
+  case (base) + OpAcos - OpSin: VELK_CALL(v = f.Acos(argument))                                \
+  case (base) + OpAtg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Atan(argument) : kNoValue) \
+  case (base) + OpActg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Acot(argument) : kNoValue) \
+  case (base) + OpExp - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Exp(argument) : kNoValue) \
+  case (base) + OpLg - OpSin: VELK_CALL(v = f.Lg(argument))                                    \
+  case (base) + OpLn - OpSin: VELK_CALL(v = f.Ln(argument))                                    \
+  case (base) + OpAbs - OpSin: v = std::fabs(argument); break;                                 \
+  case (base) + OpSqrt - OpSin: v = SquareRoot(argument); break;                               \
+  case (base) + OpInt - OpSin: v = std::trunc(argument); break;
+
+Real PointEvaluator::Run(const Real& x, const Real& y) const {
+  if (Form == Shape::Undefined) return UndefinedValue;
+  if (Form == Shape::PerPoint) return EvaluateFormula(x, y, Source);
   using evaluation::kNoValue;
   const elementary::Dispatch& f = *Functions;
   const Real* const constants = Constants.data();
   Real kept[kMaxKept];
   Real v = 0;
   Real held = 0;
-  const Step* const end = Steps.data() + Steps.size();
-  for (const Step* step = Steps.data(); step != end; ++step) {
+  // Every program ends with kEnd.
+  for (const Step* step = Steps.data();; ++step) {
     switch (step->Action) {
       VELK_OPERAND_ACTIONS(kLoad, v = o)
       VELK_OPERAND_ACTIONS(kAdd, v = v + o)
@@ -332,30 +393,28 @@ Real PointEvaluator::Evaluate(const Real& x, const Real& y) const {
       VELK_OPERAND_ACTIONS(kSubFrom, v = o - v)
       VELK_OPERAND_ACTIONS(kDivInto, v = evaluation::Quotient(o, v))
       VELK_OPERAND_ACTIONS(kPowOf, v = evaluation::Power(o, v))
+      VELK_OPERAND_ACTIONS(kLoadX + kAdd - kAdd, v = x + o)
+      VELK_OPERAND_ACTIONS(kLoadX + kSub - kAdd, v = x - o)
+      VELK_OPERAND_ACTIONS(kLoadX + kMul - kAdd, v = x * o)
+      VELK_OPERAND_ACTIONS(kLoadX + kDiv - kAdd, v = evaluation::Quotient(x, o))
+      VELK_OPERAND_ACTIONS(kLoadX + kPow - kAdd, v = evaluation::Power(x, o))
+      VELK_OPERAND_ACTIONS(kLoadX + kSubFrom - kAdd, v = o - x)
+      VELK_OPERAND_ACTIONS(kLoadX + kDivInto - kAdd, v = evaluation::Quotient(o, x))
+      VELK_OPERAND_ACTIONS(kLoadX + kPowOf - kAdd, v = evaluation::Power(o, x))
       case kHold: held = v; break;
       case kKeep: kept[step->Operand] = v; break;
       case kWholePower: v = evaluation::WholePower(v, step->Exponent); break;
-      // The functions as in evaluation::Function, through the chosen
-      // functions directly.
-      case FunctionAction(OpSin): v = f.Sin(v); break;
-      case FunctionAction(OpCos): v = f.Cos(v); break;
-      case FunctionAction(OpTg): v = f.Tan(v); break;
-      case FunctionAction(OpCtg): v = f.Cot(v); break;
-      case FunctionAction(OpAsin): v = f.Asin(v); break;
-      case FunctionAction(OpAcos): v = f.Acos(v); break;
-      case FunctionAction(OpAtg): v = std::isfinite(v) ? f.Atan(v) : kNoValue; break;
-      case FunctionAction(OpActg): v = std::isfinite(v) ? f.Acot(v) : kNoValue; break;
-      case FunctionAction(OpExp): v = std::isfinite(v) ? f.Exp(v) : kNoValue; break;
-      case FunctionAction(OpLg): v = f.Lg(v); break;
-      case FunctionAction(OpLn): v = f.Ln(v); break;
-      case FunctionAction(OpAbs): v = std::fabs(v); break;
-      case FunctionAction(OpSqrt): v = std::sqrt(v); break;
-      default: v = std::trunc(v); break;  // OpInt
+      case kWholePowerOfX: v = evaluation::WholePower(x, step->Exponent); break;
+      VELK_FUNCTION_ACTIONS(kFunction, v)
+      VELK_FUNCTION_ACTIONS(kFunctionOfX, x)
+      case kEnd: return Finished(v);
+      default: return UndefinedValue;  // the builder makes no other step
     }
   }
-  return evaluation::Result(PlusZero ? 0.0L + v : v);
 }
 
 #undef VELK_OPERAND_ACTIONS
+#undef VELK_FUNCTION_ACTIONS
+#undef VELK_CALL
 
 }  // namespace velk

@@ -12,6 +12,7 @@
 // EvaluateFormula reads the stored code afresh at every call; this pays the
 // compilation once and then does only the arithmetic.
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -30,14 +31,23 @@ class PointEvaluator {
   explicit PointEvaluator(const Formula& formula);
 
   // Exactly EvaluateFormula(x, y, formula). The arguments are taken by
-  // reference: an 80-bit value passed by value is stored and reloaded.
-  Real Evaluate(const Real& x, const Real& y) const;
+  // reference: an 80-bit value passed by value is stored and reloaded. The
+  // shapes without a program are answered inline.
+  Real Evaluate(const Real& x, const Real& y) const {
+    switch (Form) {
+      case Shape::Constant: return ConstantValue;
+      case Shape::CopyX: return Finished(x);
+      case Shape::CopyY: return Finished(y);
+      default: return Run(x, y);
+    }
+  }
   // The same with y = 0, as one-variable formulas are evaluated.
   Real Evaluate(const Real& x) const { return Evaluate(x, Real{0}); }
 
-  // For tests and benchmarks: the number of steps of the program (0 when
-  // the result needs none: a damaged code, a constant, X or Y itself).
-  std::size_t StepCount() const { return Steps.size(); }
+  // For tests and benchmarks: the number of steps of the program, without
+  // the closing one (0 when the result needs none: a damaged code, a
+  // constant, X or Y itself).
+  std::size_t StepCount() const { return Steps.empty() ? 0 : Steps.size() - 1; }
 
   struct Step {
     std::uint8_t Action;
@@ -54,6 +64,14 @@ class PointEvaluator {
   enum class Shape : std::uint8_t { Undefined, Constant, CopyX, CopyY, Program, PerPoint };
 
   void Compile();
+  // The shapes Undefined, Program and PerPoint.
+  Real Run(const Real& x, const Real& y) const;
+  // The final rule on the value v of the code: 0 + v where the code adds v
+  // to 0, undefined from ResultLimit on.
+  Real Finished(Real v) const {
+    if (PlusZero) v = 0.0L + v;
+    return std::fabs(v) < ResultLimit ? v : UndefinedValue;
+  }
 
   Formula Source;  // for the per-point shape
   Shape Form = Shape::Undefined;

@@ -75,10 +75,11 @@ TEST(PointEvaluator, FoldsConstantsAndComputesRepeatsOnce) {
       {"Y", 0},
       {"2+3*PI", 0},
       {"LN(0)", 0},
-      {"X*X+Y*Y-1", 7},
-      // LN(2) folded; LN(X) once: X, LN, keep, times 1/LN(2), plus the kept.
-      {"LOG2(X)+LN(X)", 5},
-      {"SIN(X)*X^2+1", 7},
+      // X*X, held, Y, times Y, plus the held, minus 1.
+      {"X*X+Y*Y-1", 6},
+      // LN(2) folded, LN(X) once: LN(X), held, times 1/LN(2), plus the held.
+      {"LOG2(X)+LN(X)", 4},
+      {"SIN(X)*X^2+1", 5},
   };
   for (const auto& c : cases) {
     Formula f;
