@@ -26,42 +26,67 @@ constexpr OperandKind kFromKept = 4;  // a value kept in memory
 constexpr std::uint8_t kKinds = 8;
 
 // The actions; v is the value in hand.
-constexpr std::uint8_t kLoad = 0 * kKinds;      // v = operand
-constexpr std::uint8_t kAdd = 1 * kKinds;       // v = v + operand
-constexpr std::uint8_t kSub = 2 * kKinds;       // v = v - operand
-constexpr std::uint8_t kMul = 3 * kKinds;       // v = v * operand
-constexpr std::uint8_t kDiv = 4 * kKinds;       // v = v / operand
-constexpr std::uint8_t kPow = 5 * kKinds;       // v = v ^ operand
-constexpr std::uint8_t kSubFrom = 6 * kKinds;   // v = operand - v
-constexpr std::uint8_t kDivInto = 7 * kKinds;   // v = operand / v
-constexpr std::uint8_t kPowOf = 8 * kKinds;     // v = operand ^ v
-constexpr std::uint8_t kHold = 9 * kKinds;      // held = v
-constexpr std::uint8_t kKeep = kHold + 1;       // kept[Operand] = v
-constexpr std::uint8_t kWholePower = kHold + 2;
-constexpr std::uint8_t kFunction = kHold + 3;  // + (code - OpSin): v = the function of v
-constexpr std::uint8_t kFunctionCount = OpInt - OpSin + 1;
+using Action = std::uint16_t;
+constexpr Action kLoad = 0 * kKinds;      // v = operand
+constexpr Action kAdd = 1 * kKinds;       // v = v + operand
+constexpr Action kSub = 2 * kKinds;       // v = v - operand
+constexpr Action kMul = 3 * kKinds;       // v = v * operand
+constexpr Action kDiv = 4 * kKinds;       // v = v / operand
+constexpr Action kPow = 5 * kKinds;       // v = v ^ operand
+constexpr Action kSubFrom = 6 * kKinds;   // v = operand - v
+constexpr Action kDivInto = 7 * kKinds;   // v = operand / v
+constexpr Action kPowOf = 8 * kKinds;     // v = operand ^ v
+constexpr Action kHold = 9 * kKinds;      // held = v
+constexpr Action kKeep = kHold + 1;       // kept[Operand] = v
+constexpr Action kWholePower = kHold + 2;
+constexpr Action kFunction = kHold + 3;  // + (code - OpSin): v = the function of v
+constexpr Action kFunctionCount = OpInt - OpSin + 1;
 // A load of X and the step after it in one: the same bases from kLoadX on
 // with X in place of v (v = X + operand, ..., v = operand ^ X), then X's
 // whole power and the functions of X.
-constexpr std::uint8_t kLoadX = kFunction + kFunctionCount;
-constexpr std::uint8_t kFusedBases = kPowOf / kKinds + 1;
-constexpr std::uint8_t kWholePowerOfX = kLoadX + kFusedBases * kKinds;
-constexpr std::uint8_t kFunctionOfX = kWholePowerOfX + 1;
-constexpr std::uint8_t kEnd = kFunctionOfX + kFunctionCount;  // the last step of every program
+constexpr Action kLoadX = kFunction + kFunctionCount;
+constexpr Action kFusedBases = kPowOf / kKinds + 1;
+constexpr Action kWholePowerOfX = kLoadX + kFusedBases * kKinds;
+constexpr Action kFunctionOfX = kWholePowerOfX + 1;
+// An operation whose second operand is itself an operation on X or Y,
+// which nothing else reads: v = v outer (A inner operand), outer one of
+// + - * /, inner one of + - *, A being X or Y; and v = v outer A^n.
+constexpr Action kInner = kFunctionOfX + kFunctionCount;
+constexpr int kOuterCount = 4;
+constexpr int kInnerCount = 3;
+constexpr Action kInnerPower = kInner + kOuterCount * kInnerCount * 2 * kKinds;
+constexpr Action kEnd = kInnerPower + kOuterCount * 2;  // the last step of every program
 static_assert(kLoadX - kAdd + kPowOf + kKinds <= kWholePowerOfX);
 
-constexpr std::uint8_t FunctionAction(std::uint8_t code) { return static_cast<std::uint8_t>(kFunction + code - OpSin); }
+constexpr Action FunctionAction(std::uint8_t code) { return static_cast<Action>(kFunction + code - OpSin); }
+// outer and inner count + - * / from 0; onY is A = Y.
+constexpr Action InnerBase(int outer, int inner, bool onY) {
+  return static_cast<Action>(kInner + ((outer * kInnerCount + inner) * 2 + (onY ? 1 : 0)) * kKinds);
+}
+constexpr Action InnerPowerAction(int outer, bool onY) {
+  return static_cast<Action>(kInnerPower + outer * 2 + (onY ? 1 : 0));
+}
+// The place of + - * / among the outer and inner operations; -1 for ^.
+constexpr int ArithmeticIndex(std::uint8_t op) {
+  switch (op) {
+    case OpAdd: return 0;
+    case OpSub: return 1;
+    case OpMul: return 2;
+    case OpDiv: return 3;
+    default: return -1;
+  }
+}
 
 // The action that does `action` (an operand action or a function) on X
 // loaded just before, if there is one.
-constexpr bool FusesWithLoadX(std::uint8_t action) {
+constexpr bool FusesWithLoadX(Action action) {
   return (action >= kAdd && action < kPowOf + kKinds) || action == kWholePower ||
          (action >= kFunction && action < kFunction + kFunctionCount);
 }
-constexpr std::uint8_t OnX(std::uint8_t action) {
+constexpr Action OnX(Action action) {
   if (action == kWholePower) return kWholePowerOfX;
-  if (action >= kFunction) return static_cast<std::uint8_t>(kFunctionOfX + action - kFunction);
-  return static_cast<std::uint8_t>(kLoadX + action - kAdd);
+  if (action >= kFunction) return static_cast<Action>(kFunctionOfX + action - kFunction);
+  return static_cast<Action>(kLoadX + action - kAdd);
 }
 
 struct Operand {
@@ -133,7 +158,7 @@ class StepBuilder {
     return static_cast<std::uint8_t>(ConstantAt[id]);
   }
 
-  void Put(std::uint8_t action, std::uint8_t operand = 0, std::uint16_t exponent = 0) {
+  void Put(Action action, std::uint8_t operand = 0, std::uint16_t exponent = 0) {
     // The program runs straight through, so a step may always be merged
     // with the one before it.
     if (!Steps.empty() && Steps.back().Action == kLoad + kFromX && FusesWithLoadX(action)) {
@@ -142,7 +167,7 @@ class StepBuilder {
     }
     Steps.push_back({action, operand, exponent});
   }
-  void Put(std::uint8_t base, Operand operand) { Put(static_cast<std::uint8_t>(base + operand.Kind), operand.Index); }
+  void Put(Action base, Operand operand) { Put(static_cast<Action>(base + operand.Kind), operand.Index); }
 
   // Keeps the value in hand, the value of `id`, for its later readers:
   // beside v when that place is free, else in memory.
@@ -206,9 +231,10 @@ class StepBuilder {
   }
 
   void EmitBinary(const batch::Node& n) {
-    const std::uint8_t right = RightBase(n.Op);
+    const Action right = RightBase(n.Op);
+    const bool commutative = n.Op == OpAdd || n.Op == OpMul;
     // With the operands exchanged: + and * are commutative.
-    const std::uint8_t left = n.Op == OpAdd || n.Op == OpMul ? right : LeftBase(n.Op);
+    const Action left = commutative ? right : LeftBase(n.Op);
     if (const std::optional<Operand> direct = Direct(n.Right)) {
       Emit(n.Left);
       Put(right, *direct);
@@ -219,31 +245,80 @@ class StepBuilder {
       Put(left, *direct);
       return;
     }
-    // Both are computed. The right one may be kept on the way to the left
-    // one (as both operands of X*X are one node); else the left one is kept
-    // while the right one is computed.
-    Emit(n.Left);
+    if (PutInner(n.Op, n.Left, n.Right)) return;
+    if (commutative && PutInner(n.Op, n.Right, n.Left)) return;
+    // Both are computed, one after the other, the first kept while the
+    // second is. The one with a function call goes first, so that the kept
+    // value need not be put aside around the call. The second may be kept
+    // on the way to the first (as both operands of X*X are one node).
+    const bool rightFirst = HasCall(n.Right) && !HasCall(n.Left);
+    const std::uint16_t first = rightFirst ? n.Right : n.Left;
+    const std::uint16_t second = rightFirst ? n.Left : n.Right;
+    // v op operand when v is the left operand, operand op v when it is the
+    // right one.
+    const Action secondKept = rightFirst ? left : right;
+    const Action firstKept = rightFirst ? right : left;
+    Emit(first);
     if (Failed) return;
-    if (const std::optional<Operand> direct = Direct(n.Right)) {
-      Put(right, *direct);
+    if (const std::optional<Operand> direct = Direct(second)) {
+      Put(secondKept, *direct);
       return;
     }
-    if (KeptAt[n.Left] == kNone) {
-      // Kept as a reader of its own: freed when this operation reads it.
-      ++Pending[n.Left];
-      Keep(n.Left);
+    // Kept as a reader of its own: freed when this operation reads it.
+    ++Pending[first];
+    if (KeptAt[first] == kNone) {
+      Keep(first);
       if (Failed) return;
-    } else {
-      ++Pending[n.Left];
     }
-    Emit(n.Right);
+    Emit(second);
     if (Failed) return;
-    Put(left, *Direct(n.Left));
+    Put(firstKept, *Direct(first));
+    Consume(first);
+  }
+
+  // Whether computing the node calls a function (and puts a held value
+  // aside): the elementary functions and powers by the logarithm.
+  bool HasCall(std::uint16_t id) const {
+    const batch::Node& n = Tree[id];
+    switch (n.Kind) {
+      case NodeKind::Unary:
+        return (n.Op != OpAbs && n.Op != OpInt && n.Op != OpSqrt) || HasCall(n.Left);
+      case NodeKind::WholePower: return HasCall(n.Left);
+      case NodeKind::Binary: return n.Op == OpPow || HasCall(n.Left) || HasCall(n.Right);
+      default: return false;
+    }
+  }
+
+  // v = first op second in two steps when second is an inner operation
+  // (see kInner): first is computed, then second applied to it in one step.
+  bool PutInner(std::uint8_t op, std::uint16_t first, std::uint16_t second) {
+    const int outer = ArithmeticIndex(op);
+    const batch::Node& n = Tree[second];
+    if (outer < 0 || Readers[second] != 1) return false;
+    const NodeKind argument = Tree[n.Left].Kind;
+    if (argument != NodeKind::ArgX && argument != NodeKind::ArgY) return false;
+    const bool onY = argument == NodeKind::ArgY;
+    if (n.Kind == NodeKind::WholePower) {
+      Emit(first);
+      Put(InnerPowerAction(outer, onY), 0, n.Exponent);
+      Consume(n.Left);
+      return true;
+    }
+    const int inner = ArithmeticIndex(n.Op);
+    if (n.Kind != NodeKind::Binary || inner < 0 || inner >= kInnerCount) return false;
+    const std::optional<Operand> operand = Direct(n.Right);
+    if (!operand) return false;
+    Emit(first);
+    Put(InnerBase(outer, inner, onY), *operand);
+    // The inner operation is never computed on its own: its operands are
+    // read here.
     Consume(n.Left);
+    Consume(n.Right);
+    return true;
   }
 
   // The action of v op operand, and of operand op v.
-  static std::uint8_t RightBase(std::uint8_t op) {
+  static Action RightBase(std::uint8_t op) {
     switch (op) {
       case OpAdd: return kAdd;
       case OpSub: return kSub;
@@ -252,7 +327,7 @@ class StepBuilder {
       default: return kPow;
     }
   }
-  static std::uint8_t LeftBase(std::uint8_t op) {
+  static Action LeftBase(std::uint8_t op) {
     switch (op) {
       case OpSub: return kSubFrom;
       case OpDiv: return kDivInto;
@@ -372,6 +447,26 @@ void PointEvaluator::Compile() {
   case (base) + OpSqrt - OpSin: v = SquareRoot(argument); break;                               \
   case (base) + OpInt - OpSin: v = std::trunc(argument); break;
 
+// The inner actions of one outer operation (see kInner); `combine` applies
+// the outer operation to v and the inner value.
+#define VELK_INNER_ACTIONS(outer, combine)                                       \
+  VELK_OPERAND_ACTIONS(InnerBase(outer, 0, false), combine(x + o))               \
+  VELK_OPERAND_ACTIONS(InnerBase(outer, 1, false), combine(x - o))               \
+  VELK_OPERAND_ACTIONS(InnerBase(outer, 2, false), combine(x * o))               \
+  VELK_OPERAND_ACTIONS(InnerBase(outer, 0, true), combine(y + o))                \
+  VELK_OPERAND_ACTIONS(InnerBase(outer, 1, true), combine(y - o))                \
+  VELK_OPERAND_ACTIONS(InnerBase(outer, 2, true), combine(y * o))                \
+  case InnerPowerAction(outer, false):                                           \
+    combine(evaluation::WholePower(x, step->Exponent));                          \
+    break;                                                                       \
+  case InnerPowerAction(outer, true):                                            \
+    combine(evaluation::WholePower(y, step->Exponent));                          \
+    break;
+#define VELK_PLUS(w) v = v + (w)
+#define VELK_MINUS(w) v = v - (w)
+#define VELK_TIMES(w) v = v * (w)
+#define VELK_OVER(w) v = evaluation::Quotient(v, (w))
+
 Real PointEvaluator::Run(const Real& x, const Real& y) const {
   if (Form == Shape::Undefined) return UndefinedValue;
   if (Form == Shape::PerPoint) return EvaluateFormula(x, y, Source);
@@ -401,6 +496,10 @@ Real PointEvaluator::Run(const Real& x, const Real& y) const {
       VELK_OPERAND_ACTIONS(kLoadX + kSubFrom - kAdd, v = o - x)
       VELK_OPERAND_ACTIONS(kLoadX + kDivInto - kAdd, v = evaluation::Quotient(o, x))
       VELK_OPERAND_ACTIONS(kLoadX + kPowOf - kAdd, v = evaluation::Power(o, x))
+      VELK_INNER_ACTIONS(0, VELK_PLUS)
+      VELK_INNER_ACTIONS(1, VELK_MINUS)
+      VELK_INNER_ACTIONS(2, VELK_TIMES)
+      VELK_INNER_ACTIONS(3, VELK_OVER)
       case kHold: held = v; break;
       case kKeep: kept[step->Operand] = v; break;
       case kWholePower: v = evaluation::WholePower(v, step->Exponent); break;
@@ -416,5 +515,10 @@ Real PointEvaluator::Run(const Real& x, const Real& y) const {
 #undef VELK_OPERAND_ACTIONS
 #undef VELK_FUNCTION_ACTIONS
 #undef VELK_CALL
+#undef VELK_INNER_ACTIONS
+#undef VELK_PLUS
+#undef VELK_MINUS
+#undef VELK_TIMES
+#undef VELK_OVER
 
 }  // namespace velk

@@ -50,7 +50,7 @@ class PointEvaluator {
   std::size_t StepCount() const { return Steps.empty() ? 0 : Steps.size() - 1; }
 
   struct Step {
-    std::uint8_t Action;
+    std::uint16_t Action;
     std::uint8_t Operand;    // a constant's or a kept value's index
     std::uint16_t Exponent;  // a whole power's exponent
   };

@@ -39,8 +39,8 @@ TEST(PointEvaluator, AgreesOnStoredFormulasOfAnyContent) {
   for (const StoredCase& c : StoredFormulas()) ExpectAgreement(c.Stored, c.Name);
 }
 
-// a1 * (a2 * (... * an)) with a(k) = X + k or Y + k, all different: each
-// left operand waits, kept, while the rest is computed.
+// a1 * (a2 * (... * an)) with a(k) = SIN(X + k) or SIN(Y + k), all
+// different: each left operand waits, kept, while the rest is computed.
 Formula NestedProducts(std::size_t n) {
   Formula f;
   for (std::size_t k = 1; k < kConstantCount; ++k) f.Constants[k] = static_cast<Real>(k);
@@ -48,6 +48,7 @@ Formula NestedProducts(std::size_t n) {
     f.Code.Push(k < kConstantCount - 1 ? OpArgX : OpArgY);
     f.Code.Push(static_cast<std::uint8_t>(1 + k % (kConstantCount - 1)));
     f.Code.Push(OpAdd);
+    f.Code.Push(OpSin);
   }
   for (std::size_t k = 1; k < n; ++k) f.Code.Push(OpMul);
   return f;
@@ -75,11 +76,14 @@ TEST(PointEvaluator, FoldsConstantsAndComputesRepeatsOnce) {
       {"Y", 0},
       {"2+3*PI", 0},
       {"LN(0)", 0},
-      // X*X, held, Y, times Y, plus the held, minus 1.
-      {"X*X+Y*Y-1", 6},
+      // X*X, plus Y*Y, minus 1.
+      {"X*X+Y*Y-1", 3},
+      // X+1, times X+2, times X+3.
+      {"(X+1)*(X+2)*(X+3)", 3},
       // LN(2) folded, LN(X) once: LN(X), held, times 1/LN(2), plus the held.
       {"LOG2(X)+LN(X)", 4},
-      {"SIN(X)*X^2+1", 5},
+      // SIN(X), times X^2, plus 1.
+      {"SIN(X)*X^2+1", 3},
   };
   for (const auto& c : cases) {
     Formula f;
