@@ -1,5 +1,9 @@
 // Text drawing of the graphics kernel: the bitmap font and the stroked font.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/bitmap_font.h"
@@ -15,6 +19,20 @@ int RoundDiv(long long n, long long d) {
   const long long q = twice / (2 * d);
   return static_cast<int>(twice % (2 * d) < 0 ? q - 1 : q);
 }
+
+// A glyph row's bits (the leftmost pixel in bit 7) as the bytes of eight
+// pixels in screen order, 0xFF where the glyph has ink.
+constexpr auto kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int column = 0; column < 8; ++column) {
+      if (((bits >> (7 - column)) & 1) == 0) continue;
+      const int byte = std::endian::native == std::endian::little ? column : 7 - column;
+      masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return masks;
+}();
 
 int StrokeAdvanceUnits(std::string_view text) {
   int units = 0;
@@ -72,13 +90,16 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
       const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
       // The usual case, a glyph at its own size wholly inside the clip:
       // straight into the rows of the screen.
+      // Eight pixels of a row at once, through the mask of its bits.
       if (size == 1 && clip.Contains(left, origin.Y) && clip.Contains(left + 7, origin.Y + 7)) {
+        const std::uint64_t ink = value * 0x0101010101010101ULL;
         for (int row = 0; row < 8; ++row) {
           std::uint8_t* line = &Buffer.At(left, origin.Y + row);
-          for (unsigned bits = rows[row], column = 0; bits != 0; bits = (bits << 1) & 0xFF, ++column) {
-            if ((bits & 0x80) == 0) continue;
-            line[column] = mode == WriteMode::Xor ? static_cast<std::uint8_t>(line[column] ^ value) : value;
-          }
+          const std::uint64_t mask = kGlyphRowMasks[rows[row]];
+          std::uint64_t eight;
+          std::memcpy(&eight, line, sizeof eight);
+          eight = mode == WriteMode::Xor ? eight ^ (ink & mask) : (eight & ~mask) | (ink & mask);
+          std::memcpy(line, &eight, sizeof eight);
         }
         left += 8;
         continue;
