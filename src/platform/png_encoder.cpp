@@ -324,14 +324,15 @@ class PackedScreenRows {
     std::size_t filled = End - keep;
     std::memmove(Window.data(), Window.data() + (keep - Base), filled);
     Base = keep;
+    const std::size_t packedFrom = filled;
     while (NextRow < Height && filled + RowSize <= Window.size()) {
       std::uint8_t* row = Window.data() + filled;
       row[0] = 0;
       PackRow(Pixels.data() + static_cast<std::size_t>(NextRow) * Width, Width, row + 1);
-      AdlerSum = Adler32({row, RowSize}, AdlerSum);
       filled += RowSize;
       ++NextRow;
     }
+    AdlerSum = Adler32({Window.data() + packedFrom, filled - packedFrom}, AdlerSum);
     End = Base + filled;
   }
 
