@@ -213,65 +213,71 @@ FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view byte
   // the one flush of the directory after the rename does). Elsewhere the
   // temporary has its name from the start. A kill before the rename
   // leaves at most a temporary, which the next start removes.
-  fs::path temporary;
-  int opened = OpenRetrying(directory.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, mode);
-  const bool unnamed = opened >= 0;
-  for (int i = 0; i < kTemporaryNames && opened < 0; ++i) {
-    temporary = stem + std::to_string(i);
-    opened = CreateExclusive(temporary, mode);
-    if (opened < 0 && errno != EEXIST) {
-      result.ErrorNumber = errno;
-      result.Error = "cannot create a file in " + directory.string() + " to save " + target.string() +
-                     ": " + Reason(errno);
-      return result;
-    }
-  }
-  if (opened < 0) return takenNames();
-  FileDescriptor fd(opened);
-
-  bool named = !unnamed;
-  auto fail = [&](const std::string& what) {
-    const int error = errno;
-    if (fd.Valid()) fd.Close();
-    if (named) ::unlink(temporary.c_str());
-    result.ErrorNumber = error;
-    result.Error = what + ": " + Reason(error);
-    return result;
-  };
-  if (replacing) {
-    // Best effort: an ordinary user cannot give a file away, and the file
-    // then belongs to whoever saves it, as with any editor's save.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-      [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old.st_uid, old.st_gid);
-    }
-    if (::fchmod(fd.Get(), old.st_mode & kCopiedModeBits) != 0) {
-      return fail("cannot give the saved " + target.string() + " its mode");
-    }
-  }
-  if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + target.string());
-  if (flushed && ::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
-  if (unnamed) {
-    // The name through /proc, as the system's own documentation links such
-    // a file; a name already taken is passed over, never replaced.
-    const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
-    for (int i = 0; i < kTemporaryNames && !named; ++i) {
+  // Nothing when a file without a name could not be given one (no /proc
+  // to reach it through): the save is then made again the other way.
+  auto attempt = [&](bool tryUnnamed) -> std::optional<FileWriteResult> {
+    fs::path temporary;
+    int opened = tryUnnamed ? OpenRetrying(directory.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, mode) : -1;
+    const bool unnamed = opened >= 0;
+    for (int i = 0; i < kTemporaryNames && opened < 0; ++i) {
       temporary = stem + std::to_string(i);
-      if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
-        named = true;
-      } else if (errno != EEXIST) {
-        return fail("cannot name the saved " + target.string() + " in " + directory.string());
+      opened = CreateExclusive(temporary, mode);
+      if (opened < 0 && errno != EEXIST) {
+        result.ErrorNumber = errno;
+        result.Error = "cannot create a file in " + directory.string() + " to save " + target.string() +
+                       ": " + Reason(errno);
+        return result;
       }
     }
-    if (!named) {
-      fd.Close();
-      return takenNames();
+    if (opened < 0) return takenNames();
+    FileDescriptor fd(opened);
+
+    bool named = !unnamed;
+    auto fail = [&](const std::string& what) {
+      const int error = errno;
+      if (fd.Valid()) fd.Close();
+      if (named) ::unlink(temporary.c_str());
+      result.ErrorNumber = error;
+      result.Error = what + ": " + Reason(error);
+      return result;
+    };
+    if (replacing) {
+      // Best effort: an ordinary user cannot give a file away, and the
+      // file then belongs to whoever saves it, as with any editor's save.
+      if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old.st_uid, old.st_gid);
+      }
+      if (::fchmod(fd.Get(), old.st_mode & kCopiedModeBits) != 0) {
+        return fail("cannot give the saved " + target.string() + " its mode");
+      }
     }
-  }
-  if (fd.Close() != 0) return fail("cannot write " + target.string());
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace " + target.string());
-  if (flushed) FlushDirectory(directory);
-  result.Ok = true;
-  return result;
+    if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + target.string());
+    if (flushed && ::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
+    if (unnamed) {
+      // The name through /proc, as the system's own documentation links
+      // such a file; a name already taken is passed over, never replaced.
+      const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
+      for (int i = 0; i < kTemporaryNames && !named; ++i) {
+        temporary = stem + std::to_string(i);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+          named = true;
+        } else if (errno != EEXIST) {
+          return std::nullopt;
+        }
+      }
+      if (!named) {
+        fd.Close();
+        return takenNames();
+      }
+    }
+    if (fd.Close() != 0) return fail("cannot write " + target.string());
+    if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace " + target.string());
+    if (flushed) FlushDirectory(directory);
+    result.Ok = true;
+    return result;
+  };
+  if (std::optional<FileWriteResult> done = attempt(true)) return *done;
+  return *attempt(false);
 }
 
 bool FileHolds(const fs::path& target, std::string_view bytes) {
