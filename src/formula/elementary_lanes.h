@@ -227,7 +227,7 @@ struct SinFunction {
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? Canonical<S>(x) : std::sin(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return SinCosCore<L>(a, b).Sin;
+    return TurnedSine<L>(ReduceSinCos<L>(a, b), 0);
   }
 };
 
@@ -237,7 +237,7 @@ struct CosFunction {
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? 1 : std::cos(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return SinCosCore<L>(a, b).Cos;
+    return TurnedSine<L>(ReduceSinCos<L>(a, b), 1);
   }
 };
 
@@ -249,8 +249,8 @@ struct TanFunction {
   }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    const SinCosPair<L> p = SinCosCore<L>(a, b);
-    return Divide<L>(p.Sin, p.Cos);
+    const SinCosReduction<L> p = ReduceSinCos<L>(a, b);
+    return Divide<L>(TurnedSine<L>(p, 0), TurnedSine<L>(p, 1));
   }
 };
 
@@ -262,8 +262,8 @@ struct CotFunction {
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? 1 / x : std::cos(x) / std::sin(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    const SinCosPair<L> p = SinCosCore<L>(a, b);
-    return Divide<L>(p.Cos, p.Sin);
+    const SinCosReduction<L> p = ReduceSinCos<L>(a, b);
+    return Divide<L>(TurnedSine<L>(p, 1), TurnedSine<L>(p, 0));
   }
 };
 
