@@ -10,6 +10,7 @@
 //   Fma(a, b, c) a * b + c rounded once
 //   Select(m, a, b), SelectU(m, a, b)   a where the comparison m holds
 //   Bits(v), FromBits(u)                 reinterpretation
+//   Xor(v, u)                            FromBits(Bits(v) ^ u)
 //   Gather(table, index)                 table[index] per lane
 //   Broadcast(d), BroadcastU(u)          the same value in every lane
 

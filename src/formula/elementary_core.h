@@ -49,7 +49,7 @@ template <class L>
   const V scaledR = r.Hi * L::Broadcast(256.0);
   const V j = RoundToInteger<L>(scaledR);
   const U entry = (IntegerBits<L>(scaledR) + L::BroadcastU(kSinCosTableHalf)) << 2;
-  const V dh = r.Hi - j * L::Broadcast(1.0 / 256);
+  const V dh = L::Fma(-j, L::Broadcast(1.0 / 256), r.Hi);  // exact, in one step
   const V dl = r.Lo;
 
   // sin d = d + d^3 (-1/6 + ...) and cos d - 1 = -d^2/2 + ..., with the
@@ -87,15 +87,15 @@ template <class L>
   const double* const table = &kSinCosTable[0].SinHi;
   const V sah = L::Gather(table, sinEntry);
   const V sal = L::Gather(table + 1, sinEntry);
-  const V cah = L::FromBits(L::Bits(L::Gather(table, cosEntry)) ^ oddSign);
-  const V cal = L::FromBits(L::Bits(L::Gather(table + 1, cosEntry)) ^ oddSign);
+  const V cah = L::Xor(L::Gather(table, cosEntry), oddSign);
+  const V cal = L::Xor(L::Gather(table + 1, cosEntry), oddSign);
 
   const V dh = p.Dh;
   const Pair<L> ps = TwoProduct<L>(cah, dh);
   const Pair<L> hs = FastTwoSum<L>(sah, ps.Hi);
   const V sinLo = hs.Lo + ps.Lo + sal + sah * p.CosMinusOne + cah * p.SinTail + cal * dh;
   const Pair<L> s = FastTwoSum<L>(hs.Hi, sinLo);
-  return {L::FromBits(L::Bits(s.Hi) ^ negative), L::FromBits(L::Bits(s.Lo) ^ negative)};
+  return {L::Xor(s.Hi, negative), L::Xor(s.Lo, negative)};
 }
 
 template <class L>
@@ -152,11 +152,11 @@ template <class L>
   using U = typename L::U;
   const U j = (significand >> 55) & L::BroadcastU(255);
   const U upper = j >> 7;  // m >= 1.5: reduce m / 2 instead, with e + 1
-  // m as mh + ml: its first 53 bits and its last 11 (exact).
-  const V scale = L::FromBits(L::BroadcastU(0x3ff0000000000000) - (upper << 52));  // 1 or 1/2
-  const V mh =
-      L::FromBits(((significand >> 11) & L::BroadcastU(0x000fffffffffffff)) | L::BroadcastU(0x3ff0000000000000)) *
-      scale;
+  // m as mh + ml: its first 53 bits and its last 11 (exact), halved where
+  // upper is set; mh's exponent is written directly, not multiplied in.
+  const U scaleBits = L::BroadcastU(0x3ff0000000000000) - (upper << 52);
+  const V scale = L::FromBits(scaleBits);  // 1 or 1/2
+  const V mh = L::FromBits(((significand >> 11) & L::BroadcastU(0x000fffffffffffff)) | scaleBits);
   const V ml =
       (L::FromBits((significand & L::BroadcastU(0x7ff)) | L::BroadcastU(0x4330000000000000)) - L::Broadcast(0x1p52)) *
       (scale * L::Broadcast(0x1p-63));
