@@ -73,8 +73,9 @@ template <class L>
 // `turns`: an odd count turns them into (cos, -sin), and the count's second
 // bit negates the result. The table entry and the signs are chosen by
 // index and by sign bit, not by branches, which the processor would guess
-// wrong for arguments in no order; the value is the same.
-template <class L>
+// wrong for arguments in no order; the value is the same. Normalized as
+// for Multiply (double_double.h).
+template <class L, bool Normalized>
 [[gnu::always_inline]] inline Pair<L> TurnedSine(const SinCosReduction<L>& p, std::uint64_t turns) {
   using V = typename L::V;
   using U = typename L::U;
@@ -94,7 +95,8 @@ template <class L>
   const Pair<L> ps = TwoProduct<L>(cah, dh);
   const Pair<L> hs = FastTwoSum<L>(sah, ps.Hi);
   const V sinLo = hs.Lo + ps.Lo + sal + sah * p.CosMinusOne + cah * p.SinTail + cal * dh;
-  const Pair<L> s = FastTwoSum<L>(hs.Hi, sinLo);
+  Pair<L> s{hs.Hi, sinLo};
+  if constexpr (Normalized) s = FastTwoSum<L>(hs.Hi, sinLo);
   return {L::Xor(s.Hi, negative), L::Xor(s.Lo, negative)};
 }
 

@@ -227,7 +227,7 @@ struct SinFunction {
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? Canonical<S>(x) : std::sin(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return TurnedSine<L>(ReduceSinCos<L>(a, b), 0);
+    return TurnedSine<L, false>(ReduceSinCos<L>(a, b), 0);
   }
 };
 
@@ -237,7 +237,7 @@ struct CosFunction {
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? 1 : std::cos(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return TurnedSine<L>(ReduceSinCos<L>(a, b), 1);
+    return TurnedSine<L, false>(ReduceSinCos<L>(a, b), 1);
   }
 };
 
@@ -250,7 +250,7 @@ struct TanFunction {
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
     const SinCosReduction<L> p = ReduceSinCos<L>(a, b);
-    return Divide<L>(TurnedSine<L>(p, 0), TurnedSine<L>(p, 1));
+    return Divide<L, false>(TurnedSine<L, true>(p, 0), TurnedSine<L, true>(p, 1));
   }
 };
 
@@ -263,7 +263,7 @@ struct CotFunction {
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
     const SinCosReduction<L> p = ReduceSinCos<L>(a, b);
-    return Divide<L>(TurnedSine<L>(p, 1), TurnedSine<L>(p, 0));
+    return Divide<L, false>(TurnedSine<L, true>(p, 1), TurnedSine<L, true>(p, 0));
   }
 };
 
@@ -400,15 +400,15 @@ struct LgFunction {
   static bool Prepare(const Real& x, double& a, double& b) { return LogArgument<S>(x, a, b); }
   static Real Special(Real x) {
     if (std::fpclassify(x) == FP_SUBNORMAL && !std::signbit(x)) {
-      const Pair<S> p = Multiply<S>(LnPair<S>(x), {kInverseLn10.Hi, kInverseLn10.Lo});
+      const Pair<S> p = Multiply<S, false>(LnPair<S>(x), {kInverseLn10.Hi, kInverseLn10.Lo});
       return Rounded<S>(p.Hi, p.Lo);
     }
     return std::log(x) / std::log(10.0L);
   }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return Multiply<L>(LnCore<L>(L::Bits(a), L::Bits(b)),
-                       {L::Broadcast(kInverseLn10.Hi), L::Broadcast(kInverseLn10.Lo)});
+    return Multiply<L, false>(LnCore<L>(L::Bits(a), L::Bits(b)),
+                              {L::Broadcast(kInverseLn10.Hi), L::Broadcast(kInverseLn10.Lo)});
   }
 };
 
