@@ -26,6 +26,7 @@ namespace velk::elementary {
 inline constexpr Real kRealHalfPi = std::numbers::pi_v<Real> / 2;
 inline constexpr Real kRealPi = std::numbers::pi_v<Real>;
 inline constexpr Real kRealNaN = std::numeric_limits<Real>::quiet_NaN();
+inline constexpr double kNaNDouble = std::numeric_limits<double>::quiet_NaN();
 // Below these the functions are their first term to far below an ulp
 // (sin x = x - x^3/6 with x^2/6 < 2^-67).
 inline constexpr Real kTinyArgument = 0x1p-33L;
@@ -166,14 +167,17 @@ template <class S>
   return true;
 }
 
-// ln of a positive x that is normal or denormal, as a pair.
+// ln of a positive x that is normal or denormal, as a pair; a NaN pair for
+// any other value (none that the callers pass on purpose, but an encoding
+// the x87 unit refuses may come from a damaged file).
 template <class S>
-Pair<S> LnPair(Real x) {
+Pair<S> LnPair(const Real& x) {
   double m;
   double e;
   if (LogArgument<S>(x, m, e)) return LnCore<S>(S::Bits(m), S::Bits(e));
   // A denormal: scaled by 2^64 (exact) it is normal.
-  LogArgument<S>(x * 0x1p64L, m, e);
+  const Real scaled = x * 0x1p64L;
+  if (!LogArgument<S>(scaled, m, e)) return {kNaNDouble, kNaNDouble};
   return LnCore<S>(S::Bits(m), S::Bits(e) - 64);
 }
 
