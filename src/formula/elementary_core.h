@@ -243,7 +243,9 @@ template <class L, bool Complement>
     multiple = L::Select(large, sign, zero);
     s = L::Select(large, -sign, sign);
   }
-  const Pair<L> sum = TwoSum<L>(multiple * L::Broadcast(kHalfPi.Hi), s * h.Hi);
+  // Where multiple is not 0, |m pi/2| > pi/4 >= |theta|; where it is, the
+  // sum is exact: the shorter sum gives TwoSum's pair.
+  const Pair<L> sum = FastTwoSum<L>(multiple * L::Broadcast(kHalfPi.Hi), s * h.Hi);
   return {sum.Hi, sum.Lo + L::Fma(multiple, L::Broadcast(kHalfPi.Lo), s * thetaLo)};
 }
 
@@ -252,8 +254,10 @@ template <class L, bool Complement>
 template <class L>
 [[gnu::always_inline]] inline Pair<L> ArcSineQuotient(typename L::V vh, typename L::V vl) {
   using V = typename L::V;
-  const Pair<L> a = TwoSum<L>(L::Broadcast(1.0), -vh);
-  const Pair<L> b = TwoSum<L>(L::Broadcast(1.0), vh);
+  // |vh| < 1: the shorter sums give TwoSum's pairs (the rounding error of
+  // a sum is one number, however found).
+  const Pair<L> a = FastTwoSum<L>(L::Broadcast(1.0), -vh);
+  const Pair<L> b = FastTwoSum<L>(L::Broadcast(1.0), vh);
   // Renormalized: near |v| = 1 the low part of 1 - v can be as large as
   // the high one, and the product would round it to 53 bits.
   const Pair<L> w = Multiply<L>(TwoSum<L>(a.Hi, a.Lo - vl), FastTwoSum<L>(b.Hi, b.Lo + vl));
