@@ -87,9 +87,7 @@ void Ours(benchmark::State& state, const BenchFunction* f, bool latency) {
   Run<Real>(state, *f, latency, call);
 }
 
-void Public(benchmark::State& state, const BenchFunction* f, bool latency) {
-  Run<Real>(state, *f, latency, f->Public);
-}
+void Public(benchmark::State& state, const BenchFunction* f, bool latency) { Run<Real>(state, *f, latency, f->Public); }
 
 void Libm(benchmark::State& state, const BenchFunction* f, bool latency) {
   double (*const call)(double) = f->Libm;

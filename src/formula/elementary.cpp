@@ -16,7 +16,11 @@ constexpr Dispatch kPortable = MakeDispatch<ScalarLane, ScalarLane>();
 
 const Dispatch& PortableFunctions() { return kPortable; }
 
-const Dispatch& FunctionsForThisProcessor() {
+// Not instrumented by the sanitizers: the resolvers below run before their
+// runtime is set up, and an instrumented load would touch its shadow memory.
+#define VELK_BEFORE_SANITIZERS __attribute__((no_sanitize("address", "undefined")))
+
+VELK_BEFORE_SANITIZERS const Dispatch& FunctionsForThisProcessor() {
   // Called while the program is loaded (the resolvers below) and from
   // static initialisation, before the processor's features are otherwise
   // known.
@@ -33,19 +37,21 @@ const Dispatch& FunctionsForThisProcessor() {
 // 80-bit store waits for that store.
 extern "C" {
 using SingleFunction = Real (*)(Real);
-static SingleFunction VelkResolveSin() { return elementary::FunctionsForThisProcessor().Sin; }
-static SingleFunction VelkResolveCos() { return elementary::FunctionsForThisProcessor().Cos; }
-static SingleFunction VelkResolveTan() { return elementary::FunctionsForThisProcessor().Tan; }
-static SingleFunction VelkResolveCot() { return elementary::FunctionsForThisProcessor().Cot; }
-static SingleFunction VelkResolveAtan() { return elementary::FunctionsForThisProcessor().Atan; }
-static SingleFunction VelkResolveAcot() { return elementary::FunctionsForThisProcessor().Acot; }
-static SingleFunction VelkResolveAsin() { return elementary::FunctionsForThisProcessor().Asin; }
-static SingleFunction VelkResolveAcos() { return elementary::FunctionsForThisProcessor().Acos; }
-static SingleFunction VelkResolveExp() { return elementary::FunctionsForThisProcessor().Exp; }
-static SingleFunction VelkResolveLn() { return elementary::FunctionsForThisProcessor().Ln; }
-static SingleFunction VelkResolveLg() { return elementary::FunctionsForThisProcessor().Lg; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveSin() { return elementary::FunctionsForThisProcessor().Sin; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveCos() { return elementary::FunctionsForThisProcessor().Cos; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveTan() { return elementary::FunctionsForThisProcessor().Tan; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveCot() { return elementary::FunctionsForThisProcessor().Cot; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAtan() { return elementary::FunctionsForThisProcessor().Atan; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAcot() { return elementary::FunctionsForThisProcessor().Acot; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAsin() { return elementary::FunctionsForThisProcessor().Asin; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAcos() { return elementary::FunctionsForThisProcessor().Acos; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveExp() { return elementary::FunctionsForThisProcessor().Exp; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveLn() { return elementary::FunctionsForThisProcessor().Ln; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveLg() { return elementary::FunctionsForThisProcessor().Lg; }
 using PairFunction = Real (*)(Real, Real);
-static PairFunction VelkResolvePowerByLogarithm() { return elementary::FunctionsForThisProcessor().PowerByLogarithm; }
+VELK_BEFORE_SANITIZERS static PairFunction VelkResolvePowerByLogarithm() {
+  return elementary::FunctionsForThisProcessor().PowerByLogarithm;
+}
 }
 
 Real RealSin(Real x) __attribute__((ifunc("VelkResolveSin")));

@@ -49,7 +49,8 @@ TEST(ElementarySplit, GivesTheDoublesOfTheX87Conversions) {
   std::vector<Real> points = {1, -1, 0.5L, 3.25L, 1e-30L, 0x1p-959L, -0x1p-959L, 0x1p1022L, 0x1.fffffffffffffffep1022L};
   // Halfway cases round to even, on both sides; all ones carries into the
   // exponent.
-  for (std::uint64_t top : {std::uint64_t{0x4000000000000}, std::uint64_t{0x4000000000001}, (std::uint64_t{1} << 52) - 1}) {
+  for (std::uint64_t top :
+       {std::uint64_t{0x4000000000000}, std::uint64_t{0x4000000000001}, (std::uint64_t{1} << 52) - 1}) {
     for (std::uint64_t rest : {0x000, 0x001, 0x3ff, 0x400, 0x401, 0x7ff}) {
       for (int e : {-900, -33, 0, 29, 900}) {
         points.push_back(WithRest(e, top, rest));
@@ -59,8 +60,9 @@ TEST(ElementarySplit, GivesTheDoublesOfTheX87Conversions) {
   }
   std::mt19937_64 random(31);
   for (int i = 0; i < 3000; ++i)
-    points.push_back(std::ldexp(static_cast<Real>(random() | (std::uint64_t{1} << 63)), static_cast<int>(random() % 1800) - 963) *
-                     ((random() & 1) != 0 ? -1 : 1));
+    points.push_back(
+        std::ldexp(static_cast<Real>(random() | (std::uint64_t{1} << 63)), static_cast<int>(random() % 1800) - 963) *
+        ((random() & 1) != 0 ? -1 : 1));
   int differing = 0;
   for (const Real x : points) {
     double hi;
@@ -106,8 +108,8 @@ bool SameBits(Real a, Real b) { return std::memcmp(&a, &b, 10) == 0; }
 // nothing.
 TEST(ElementarySplit, RefusedEncodingsGiveNaN) {
   const Real unnormal = Encoded(std::uint64_t{3} << 61, 16384);
-  Real (*const functions[])(Real) = {RealSin, RealCos, RealTan, RealCot, RealAtan, RealAcot,
-                                     RealAsin, RealAcos, RealExp, RealLn, RealLg};
+  Real (*const functions[])(Real) = {RealSin,  RealCos,  RealTan, RealCot, RealAtan, RealAcot,
+                                     RealAsin, RealAcos, RealExp, RealLn,  RealLg};
   for (auto f : functions) EXPECT_TRUE(std::isnan(f(unnormal)));
   for (Real b : {0.5L, -3.0L, 10.0L}) {
     const Real p = RealPowerByLogarithm(unnormal, b);
