@@ -74,6 +74,7 @@ class RecordingScan final : public GridScanClient {
     if (Shading) return c00 == 1 || c10 == 1 || c01 == 1 || c11 == 1;
     return !(c00 == c10 && c10 == c11 && c11 == c01);
   }
+  bool FineCandidate(int, int, int) const override { return false; }
   void FinePoint(const FineGridPoint&, int, int, int) override {}
   bool AbortRequested() override { return false; }
 

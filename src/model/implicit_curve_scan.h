@@ -14,8 +14,8 @@
 // that evaluates them one by one, and the fine points reach the client in
 // the same order (cell by cell, each cell row by row).
 
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <span>
 #include <vector>
@@ -72,6 +72,12 @@ class GridScanClient {
   // Whether the coarse cell with these corner classes (top left, top right,
   // bottom left, bottom right) is scanned on the fine grid.
   virtual bool RefineCell(int c00, int c10, int c01, int c11) const = 0;
+  // Whether FinePoint may do anything at a point with these classes (its
+  // own, its right and its lower neighbour's): the scan calls FinePoint
+  // only where this is true, and polls for the abort at every point all
+  // the same. A test of the classes alone, so that the scan can make it
+  // for a whole fine row of a cell at once, without a branch per point.
+  virtual bool FineCandidate(int t00, int t10, int t01) const = 0;
   // A fine grid point with its class and those of its right and lower
   // neighbours.
   virtual void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) = 0;
@@ -96,6 +102,12 @@ class GridScanner {
   template <typename Client>
   ScanOutcome Run(const ScanGrid& grid, Client& client);
 
+  // Bounds on the grids, far above anything a screen has (a coarse row of
+  // a 720-pixel window has 73 corners, a fine row of a cell 12 points).
+  // They only matter when rounding keeps a step from moving a position.
+  static constexpr std::size_t kMaxCoarseCells = 8192;
+  static constexpr std::size_t kMaxFinePoints = 64;
+
  private:
   // The coarse corners of a row, left to right; returns the cell count.
   std::size_t PlaceCoarseColumns(const ScanGrid& grid);
@@ -104,8 +116,19 @@ class GridScanner {
   // fine rows.
   std::size_t PlaceFineGrid(const ScanGrid& grid, Real y, Real y2);
 
+  // The fine positions of cell k and their pixels, placed on the first row
+  // that refines the cell and copied on every later one: they depend on the
+  // cell's left edge alone, which every coarse row shares.
+  void PlaceCellColumns(const ScanGrid& grid, std::size_t k);
+
   // Buffers kept between rows and scans, so a scan allocates only once.
   std::vector<Real> CoarseX;
+  // Of each coarse column: where its cell's fine positions start in
+  // CellFineX and CellFineColumns, kNotPlaced until a row refines it.
+  std::vector<std::uint32_t> CellStart;
+  std::vector<std::uint8_t> CellCount;  // positions of the cell, the last one beyond it
+  std::vector<Real> CellFineX;
+  std::vector<int> CellFineColumns;
   std::vector<std::int8_t> TopClasses;
   std::vector<std::int8_t> BottomClasses;
   std::vector<int> Refined;          // coarse columns of the refined cells
@@ -163,15 +186,26 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
         for (std::size_t l = 0; l < fineRows; ++l) {
           const std::int8_t* row = FineClasses.data() + l * all + start;
           const std::int8_t* below = row + all;
-          // The row's part of the point is set once; each point's x is
-          // copied as bytes, since an 80-bit load and store for every point
-          // costs more than the rest of the loop, and most clients look at x
-          // only for the few points they draw.
-          FineGridPoint point{0, FineY[l], 0, FineRows[l]};
+          // The candidates of the cell's fine row as bits (a cell has at
+          // most kMaxFinePoints of them), in a loop without branches; the
+          // points between them only poll.
+          std::uint64_t candidates = 0;
           for (std::size_t i = 0; i < points; ++i) {
-            std::memcpy(&point.X, xs + i, sizeof(Real));
-            point.Column = columns[i];
+            candidates |= static_cast<std::uint64_t>(client.FineCandidate(row[i], row[i + 1], below[i])) << i;
+          }
+          std::size_t i = 0;
+          while (candidates != 0) {
+            const auto candidate = static_cast<std::size_t>(std::countr_zero(candidates));
+            candidates &= candidates - 1;
+            for (; i < candidate; ++i) {
+              if (client.AbortRequested()) return ScanOutcome::Aborted;
+            }
+            const FineGridPoint point{xs[i], FineY[l], columns[i], FineRows[l]};
             client.FinePoint(point, row[i], row[i + 1], below[i]);
+            if (client.AbortRequested()) return ScanOutcome::Aborted;
+            ++i;
+          }
+          for (; i < points; ++i) {
             if (client.AbortRequested()) return ScanOutcome::Aborted;
           }
         }

@@ -114,11 +114,11 @@ class ReferenceScan {
 
 // Collects the pixels in the order the scan sets them; aborts after
 // `pollsBeforeAbort` polls when that is not negative.
-class RecordingSink : public ImplicitCurveScan::PixelSink {
+class RecordingSink {
  public:
   explicit RecordingSink(long pollsBeforeAbort = -1) : Polls(pollsBeforeAbort) {}
-  void Pixel(int column, int row) override { Points.push_back({column, row}); }
-  bool AbortRequested() override { return Polls >= 0 && Polls-- == 0; }
+  void Pixel(int column, int row) { Points.push_back({column, row}); }
+  bool AbortRequested() { return Polls >= 0 && Polls-- == 0; }
   std::vector<IntPoint> Points;
 
  private:
