@@ -20,6 +20,7 @@ class ViewportDots final {
   explicit ViewportDots(App& app) : Program(app), Colour(app.Colours.EditFrame) {}
   void Dot(int column, int row) { Program.Graphics.PutPixel(column, row, Colour); }
   bool AbortRequested() { return Program.Input.PollAbort() == kCharEsc; }
+  bool AbortRequestedIn(std::size_t polls) { return Program.Input.AbortInPolls(polls); }
 
  private:
   App& Program;

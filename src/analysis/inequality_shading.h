@@ -28,8 +28,9 @@ ScanRegion InequalityRegion(const ObjectSlots& slots, const std::vector<int>& li
 // or lower neighbour is undefined.
 //
 // The Sink sets a dot (`void Dot(int column, int row)`) and is asked for
-// the abort (`bool AbortRequested()`); a template parameter, so that the
-// poll at every fine point is inline.
+// the abort (`bool AbortRequested()`, and where it has one `bool
+// AbortRequestedIn(std::size_t polls)` for a run of polls); a template
+// parameter, so that the polls are inline.
 template <typename Sink>
 class InequalityShadingScan final : public GridScanClient {
  public:
@@ -56,6 +57,7 @@ class InequalityShadingScan final : public GridScanClient {
     Out.Dot(point.Column + Offset, point.Row + Offset);
   }
   bool AbortRequested() override { return Out.AbortRequested(); }
+  bool AbortRequestedIn(std::size_t polls) override { return SinkAbortRequestedIn(Out, polls); }
 
  private:
   SystemRowClassifier System;

@@ -29,12 +29,11 @@ void SystemRowClassifier::Classify(std::span<const Real> x, Real y, std::span<st
   Signs.resize(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) classes[i] = kSystemHolds;
   for (const auto& g : Formulas) {
-    g->Evaluate(x, y, Values);
-    // Combined from the sign classes, which are read from the encodings:
-    // g < 0 is class -1 and g >= ResultLimit class 2, the rest leaves the
-    // class as it is. A loop over bytes, without a comparison of 80-bit
-    // values per point.
-    SignClasses(Values, Signs);
+    // Combined from the sign classes, which the evaluation gives with the
+    // values: g < 0 is class -1 and g >= ResultLimit class 2, the rest
+    // leaves the class as it is. A loop over bytes, without a comparison
+    // of 80-bit values per point.
+    g->EvaluateSignClasses(x, y, Values, Signs);
     for (std::size_t i = 0; i < x.size(); ++i) {
       const std::int8_t sign = Signs[i];
       classes[i] = sign < 0 ? kSystemFails : sign == 2 ? kSystemUndefined : classes[i];

@@ -18,6 +18,7 @@ class CanvasPixels final {
   CanvasPixels(Canvas& canvas, std::uint8_t colour) : Target(canvas), Colour(colour) {}
   void Pixel(int column, int row) { Target.Graphics.PutPixel(column, row, Colour); }
   bool AbortRequested() { return Target.AbortRequested(); }
+  bool AbortRequestedIn(std::size_t polls) { return Target.AbortRequestedIn(polls); }
 
  private:
   Canvas& Target;
@@ -93,8 +94,7 @@ void ImplicitCurve::ComputeExtent(int) {
 
 void ImplicitCurveRows::Classify(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
   Values.resize(x.size());
-  G.Evaluate(x, y, Values);
-  SignClasses(Values, classes);
+  G.EvaluateSignClasses(x, y, Values, classes);
 }
 
 }  // namespace velk

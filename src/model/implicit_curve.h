@@ -74,8 +74,10 @@ class ImplicitCurveRows {
 //
 // The Sink is called with the viewport pixel of every point found
 // (`void Pixel(int column, int row)`) and is asked for the abort
-// (`bool AbortRequested()`). It is a template parameter so that the poll,
-// asked at every fine point, is inline down to the input's idle check.
+// (`bool AbortRequested()`, and where it has one `bool
+// AbortRequestedIn(std::size_t polls)` for a run of polls). It is a
+// template parameter so that the polls are inline down to the input's
+// idle check.
 template <typename Sink>
 class ImplicitCurveScan final : public GridScanClient {
  public:
@@ -99,6 +101,7 @@ class ImplicitCurveScan final : public GridScanClient {
     Out.Pixel(point.Column + Offset, point.Row + Offset);
   }
   bool AbortRequested() override { return Out.AbortRequested(); }
+  bool AbortRequestedIn(std::size_t polls) override { return SinkAbortRequestedIn(Out, polls); }
 
  private:
   ImplicitCurveRows Rows;

@@ -84,7 +84,30 @@ class GridScanClient {
   // Asked after every fine point and after every coarse cell; true stops
   // the scan at once.
   virtual bool AbortRequested() = 0;
+  // Asked instead of `polls` calls of AbortRequested in a row, between
+  // which the scan does nothing: true when one of them is (the calls stop
+  // there), and the scan stops.
+  virtual bool AbortRequestedIn(std::size_t polls) {
+    for (std::size_t i = 0; i < polls; ++i) {
+      if (AbortRequested()) return true;
+    }
+    return false;
+  }
 };
+
+// A sink's AbortRequestedIn where it has one, else its AbortRequested
+// asked `polls` times: for the clients that pass the polls on to a sink.
+template <typename Sink>
+bool SinkAbortRequestedIn(Sink& sink, std::size_t polls) {
+  if constexpr (requires { sink.AbortRequestedIn(polls); }) {
+    return sink.AbortRequestedIn(polls);
+  } else {
+    for (std::size_t i = 0; i < polls; ++i) {
+      if (sink.AbortRequested()) return true;
+    }
+    return false;
+  }
+}
 
 enum class ScanOutcome { Completed, Aborted };
 
@@ -172,6 +195,10 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
       }
     }
 
+    // The polls due since the last call of the client: the polls between
+    // two calls of FinePoint are asked as one run, before the next call
+    // and at the end of the coarse row.
+    std::size_t polls = 0;
     std::size_t next = 0;  // the next refined cell
     for (std::size_t k = 0; k < cells; ++k) {
       if (next < Refined.size() && Refined[next] == static_cast<int>(k)) {
@@ -193,25 +220,23 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
           for (std::size_t i = 0; i < points; ++i) {
             candidates |= static_cast<std::uint64_t>(client.FineCandidate(row[i], row[i + 1], below[i])) << i;
           }
-          std::size_t i = 0;
+          std::size_t i = 0;  // the points before i have been polled for
           while (candidates != 0) {
             const auto candidate = static_cast<std::size_t>(std::countr_zero(candidates));
             candidates &= candidates - 1;
-            for (; i < candidate; ++i) {
-              if (client.AbortRequested()) return ScanOutcome::Aborted;
-            }
-            const FineGridPoint point{xs[i], FineY[l], columns[i], FineRows[l]};
-            client.FinePoint(point, row[i], row[i + 1], below[i]);
-            if (client.AbortRequested()) return ScanOutcome::Aborted;
-            ++i;
+            polls += candidate - i;
+            if (polls != 0 && client.AbortRequestedIn(polls)) return ScanOutcome::Aborted;
+            polls = 0;
+            const FineGridPoint point{xs[candidate], FineY[l], columns[candidate], FineRows[l]};
+            client.FinePoint(point, row[candidate], row[candidate + 1], below[candidate]);
+            i = candidate;
           }
-          for (; i < points; ++i) {
-            if (client.AbortRequested()) return ScanOutcome::Aborted;
-          }
+          polls += points - i;
         }
       }
-      if (client.AbortRequested()) return ScanOutcome::Aborted;
+      ++polls;  // after the cell
     }
+    if (client.AbortRequestedIn(polls)) return ScanOutcome::Aborted;
 
     TopClasses.swap(BottomClasses);
     if (y2 == y) break;  // a step too small to move the row
@@ -228,6 +253,10 @@ class GridRowEvaluator {
  public:
   explicit GridRowEvaluator(const Formula& formula) : Batch(formula) {}
   void Evaluate(std::span<const Real> x, Real y, std::span<Real> out);
+  // The values into out and their SignClass into classes, in one pass.
+  void EvaluateSignClasses(std::span<const Real> x, Real y, std::span<Real> out, std::span<std::int8_t> classes) {
+    Batch.EvaluateSignClasses(x, y, out, classes);
+  }
 
  private:
   BatchEvaluator Batch;

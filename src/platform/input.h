@@ -117,6 +117,18 @@ class Input {
     if (IdleWithoutPresent()) return 0;
     return PollAbortFully();
   }
+  // As `polls` calls of PollAbort in a row, with nothing done between them,
+  // that stop at the first one returning 27: true when one did. While the
+  // source stays idle under the virtual clock every one of them finds what
+  // the first finds, so the rest are not made (a stop signal may come at
+  // any time, and is seen by the next poll or the next run).
+  bool AbortInPolls(std::size_t polls) {
+    for (std::size_t done = 0; done < polls; ++done) {
+      if (IdleWithoutPresent()) return false;
+      if (PollAbortFully() == kCharEsc) return true;
+    }
+    return false;
+  }
 
   // Shows the frame now.
   void Present();
