@@ -75,7 +75,8 @@ class RecordingScan final : public GridScanClient {
     return !(c00 == c10 && c10 == c11 && c11 == c01);
   }
   bool FineCandidate(int, int, int) const override { return false; }
-  void FinePoint(const FineGridPoint&, int, int, int) override {}
+  bool FineDrawn(const FineGridPoint&) const override { return false; }
+  void FinePoint(const FineGridPoint&) override {}
   bool AbortRequested() override { return false; }
 
   std::vector<Point> Points;

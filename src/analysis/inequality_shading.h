@@ -51,11 +51,11 @@ class InequalityShadingScan final : public GridScanClient {
   bool FineCandidate(int t00, int t10, int t01) const override {
     return (t00 == kSystemHolds) & (t10 != kSystemUndefined) & (t01 != kSystemUndefined);
   }
-  // Only at candidates: a dot where the pixel lies on a diagonal.
-  void FinePoint(const FineGridPoint& point, int, int, int) override {
-    if (((point.Column + point.Row) % kDotSpacing + kDotSpacing) % kDotSpacing != 0) return;
-    Out.Dot(point.Column + Offset, point.Row + Offset);
+  // A candidate gets a dot where its pixel lies on a diagonal.
+  bool FineDrawn(const FineGridPoint& point) const override {
+    return (point.Column + point.Row) % kDotSpacing == 0;
   }
+  void FinePoint(const FineGridPoint& point) override { Out.Dot(point.Column + Offset, point.Row + Offset); }
   bool AbortRequested() override { return Out.AbortRequested(); }
   bool AbortRequestedIn(std::size_t polls) override { return SinkAbortRequestedIn(Out, polls); }
 

@@ -95,11 +95,11 @@ class ImplicitCurveScan final : public GridScanClient {
   bool FineCandidate(int t00, int t10, int t01) const override {
     return (t00 != 2) & (t10 != 2) & (t01 != 2) & !((t00 == t10) & (t00 == t01));
   }
-  // Only at candidates: the point is drawn when it lies in the region.
-  void FinePoint(const FineGridPoint& point, int, int, int) override {
-    if (point.X > Region.Right || point.Y < Region.Bottom) return;
-    Out.Pixel(point.Column + Offset, point.Row + Offset);
+  // A candidate is drawn when it lies in the region.
+  bool FineDrawn(const FineGridPoint& point) const override {
+    return point.X <= Region.Right && point.Y >= Region.Bottom;
   }
+  void FinePoint(const FineGridPoint& point) override { Out.Pixel(point.Column + Offset, point.Row + Offset); }
   bool AbortRequested() override { return Out.AbortRequested(); }
   bool AbortRequestedIn(std::size_t polls) override { return SinkAbortRequestedIn(Out, polls); }
 

@@ -76,27 +76,23 @@ void GridScanner::PlaceCellColumns(const ScanGrid& grid, std::size_t k) {
   AppendForward(CellFineX, CoarseX[k], CoarseX[k + 1], grid.FineX, kMaxFinePoints);
   CellStart[k] = static_cast<std::uint32_t>(start);
   CellCount[k] = static_cast<std::uint8_t>(CellFineX.size() - start);
-  CellFineColumns.resize(CellFineX.size());
-  for (std::size_t i = start; i < CellFineX.size(); ++i) CellFineColumns[i] = grid.Mapping.X(CellFineX[i]);
+  // Mapped when a point of the column is first looked at.
+  CellFineColumns.resize(CellFineX.size(), kUnmapped);
 }
 
 std::size_t GridScanner::PlaceFineGrid(const ScanGrid& grid, Real y, Real y2) {
   const std::size_t fineRows = FillBackward(FineY, y, y2, grid.FineY, kMaxFinePoints);
   FineX.clear();
-  FineColumns.clear();
   FineStart.clear();
   for (int k : Refined) {
     if (CellStart[k] == kNotPlaced) PlaceCellColumns(grid, k);
     FineStart.push_back(FineX.size());
     const auto from = static_cast<std::ptrdiff_t>(CellStart[k]);
-    const auto to = from + CellCount[k];
-    FineX.insert(FineX.end(), CellFineX.begin() + from, CellFineX.begin() + to);
-    FineColumns.insert(FineColumns.end(), CellFineColumns.begin() + from, CellFineColumns.begin() + to);
+    FineX.insert(FineX.end(), CellFineX.begin() + from, CellFineX.begin() + from + CellCount[k]);
   }
   FineStart.push_back(FineX.size());
-  // The rows' pixels, mapped once for all the cells.
-  FineRows.resize(FineY.size());
-  for (std::size_t l = 0; l < FineY.size(); ++l) FineRows[l] = grid.Mapping.Y(FineY[l]);
+  // Mapped when a point of the row is first looked at.
+  FineRows.assign(FineY.size(), kUnmapped);
   FineClasses.resize(FineY.size() * FineX.size());
   return fineRows;
 }

@@ -16,6 +16,8 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -72,15 +74,16 @@ class GridScanClient {
   // Whether the coarse cell with these corner classes (top left, top right,
   // bottom left, bottom right) is scanned on the fine grid.
   virtual bool RefineCell(int c00, int c10, int c01, int c11) const = 0;
-  // Whether FinePoint may do anything at a point with these classes (its
-  // own, its right and its lower neighbour's): the scan calls FinePoint
-  // only where this is true, and polls for the abort at every point all
-  // the same. A test of the classes alone, so that the scan can make it
-  // for a whole fine row of a cell at once, without a branch per point.
+  // What the scan does at a fine grid point, given its class and those of
+  // its right and lower neighbours, comes in three parts. FineCandidate
+  // tests the classes alone, so that the scan can test a whole fine row at
+  // once without a branch per point; FineDrawn, asked only at candidates,
+  // tests the point itself; FinePoint, called where both hold, draws it.
+  // The two tests have no effects, and the abort is polled for at every
+  // point all the same.
   virtual bool FineCandidate(int t00, int t10, int t01) const = 0;
-  // A fine grid point with its class and those of its right and lower
-  // neighbours.
-  virtual void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) = 0;
+  virtual bool FineDrawn(const FineGridPoint& point) const = 0;
+  virtual void FinePoint(const FineGridPoint& point) = 0;
   // Asked after every fine point and after every coarse cell; true stops
   // the scan at once.
   virtual bool AbortRequested() = 0;
@@ -118,8 +121,8 @@ enum class ScanOutcome { Completed, Aborted };
 // covers the first fine column and row of its neighbours.
 //
 // Run is a template so that a client of a final class, instantiated where
-// its operations are defined, has them called directly: FinePoint and
-// AbortRequested run for every fine point.
+// its operations are defined, has them called directly: FineCandidate runs
+// for every fine point, the abort polls for every run of them.
 class GridScanner {
  public:
   template <typename Client>
@@ -151,17 +154,26 @@ class GridScanner {
   std::vector<std::uint32_t> CellStart;
   std::vector<std::uint8_t> CellCount;  // positions of the cell, the last one beyond it
   std::vector<Real> CellFineX;
-  std::vector<int> CellFineColumns;
+  std::vector<int> CellFineColumns;  // their pixels, or kUnmapped
+  // A pixel not yet mapped: the positions are mapped when a candidate
+  // first needs them, most are never needed.
+  static constexpr int kUnmapped = std::numeric_limits<int>::min();
   std::vector<std::int8_t> TopClasses;
   std::vector<std::int8_t> BottomClasses;
   std::vector<int> Refined;          // coarse columns of the refined cells
   std::vector<std::size_t> FineStart;  // of each refined cell in FineX
   std::vector<Real> FineX;
   std::vector<Real> FineY;
-  std::vector<int> FineColumns;  // the pixels of FineX and FineY
-  std::vector<int> FineRows;
+  std::vector<int> FineRows;  // the pixels of FineY, or kUnmapped
   std::vector<std::int8_t> FineClasses;  // FineY.size() rows of FineX.size()
+  // 1 where a point is a candidate, FineClasses' rows but the last; read
+  // eight at a time, so there are bytes to spare at the end.
+  static constexpr std::size_t kCandidatePadding = 8;
+  std::vector<std::uint8_t> Candidates;
 };
+
+// The candidate marks are read as words whose first byte is the lowest.
+static_assert(std::endian::native == std::endian::little);
 
 template <typename Client>
 ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
@@ -193,11 +205,22 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
       for (std::size_t l = 0; l < FineY.size(); ++l) {
         client.ClassifyRow(FineX, FineY[l], std::span<std::int8_t>(FineClasses).subspan(l * all, all));
       }
+      // Which points are candidates, for all the cells of a fine row in
+      // one loop without branches (the last position of a cell has no
+      // point of its own, and what is noted for it is not read).
+      Candidates.resize(fineRows * all + kCandidatePadding);
+      for (std::size_t l = 0; l < fineRows; ++l) {
+        const std::int8_t* row = FineClasses.data() + l * all;
+        const std::int8_t* below = row + all;
+        std::uint8_t* candidate = Candidates.data() + l * all;
+        for (std::size_t j = 0; j + 1 < all; ++j) candidate[j] = client.FineCandidate(row[j], row[j + 1], below[j]);
+        candidate[all - 1] = 0;
+      }
     }
 
-    // The polls due since the last call of the client: the polls between
-    // two calls of FinePoint are asked as one run, before the next call
-    // and at the end of the coarse row.
+    // The polls due since the last point drawn: the polls between two
+    // calls of FinePoint are asked as one run, before the next call and at
+    // the end of the coarse row.
     std::size_t polls = 0;
     std::size_t next = 0;  // the next refined cell
     for (std::size_t k = 0; k < cells; ++k) {
@@ -209,27 +232,31 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
         // Locals, so that the calls in the loop do not make the compiler
         // read the buffers' addresses again for every point.
         const Real* xs = FineX.data() + start;
-        const int* columns = FineColumns.data() + start;
+        int* columns = CellFineColumns.data() + CellStart[k];
         for (std::size_t l = 0; l < fineRows; ++l) {
           const std::int8_t* row = FineClasses.data() + l * all + start;
           const std::int8_t* below = row + all;
-          // The candidates of the cell's fine row as bits (a cell has at
-          // most kMaxFinePoints of them), in a loop without branches; the
-          // points between them only poll.
-          std::uint64_t candidates = 0;
-          for (std::size_t i = 0; i < points; ++i) {
-            candidates |= static_cast<std::uint64_t>(client.FineCandidate(row[i], row[i + 1], below[i])) << i;
-          }
+          const std::uint8_t* marks = Candidates.data() + l * all + start;
           std::size_t i = 0;  // the points before i have been polled for
-          while (candidates != 0) {
-            const auto candidate = static_cast<std::size_t>(std::countr_zero(candidates));
-            candidates &= candidates - 1;
-            polls += candidate - i;
-            if (polls != 0 && client.AbortRequestedIn(polls)) return ScanOutcome::Aborted;
-            polls = 0;
-            const FineGridPoint point{xs[candidate], FineY[l], columns[candidate], FineRows[l]};
-            client.FinePoint(point, row[candidate], row[candidate + 1], below[candidate]);
-            i = candidate;
+          // Eight candidate marks at a time: most words have none.
+          for (std::size_t w = 0; w < points; w += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, marks + w, sizeof word);
+            if (points - w < 8) word &= ~std::uint64_t{0} >> (8 * (8 - (points - w)));
+            while (word != 0) {
+              const std::size_t candidate = w + static_cast<std::size_t>(std::countr_zero(word)) / 8;
+              word &= word - 1;  // a mark is 1: its byte is cleared
+              if (columns[candidate] == kUnmapped) columns[candidate] = grid.Mapping.X(xs[candidate]);
+              if (FineRows[l] == kUnmapped) FineRows[l] = grid.Mapping.Y(FineY[l]);
+              const FineGridPoint point{xs[candidate], FineY[l], columns[candidate], FineRows[l]};
+              if (!client.FineDrawn(point)) continue;
+              // The polls since the last point drawn, then this one.
+              polls += candidate - i;
+              if (polls != 0 && client.AbortRequestedIn(polls)) return ScanOutcome::Aborted;
+              polls = 0;
+              client.FinePoint(point);
+              i = candidate;
+            }
           }
           polls += points - i;
         }
