@@ -48,7 +48,7 @@ class InequalityShadingScan final : public GridScanClient {
   }
   // The point holds the system and no neighbour is undefined (& rather
   // than &&: the scan tests whole rows, without branches).
-  bool FineCandidate(int t00, int t10, int t01) const override {
+  bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const override {
     return (t00 == kSystemHolds) & (t10 != kSystemUndefined) & (t01 != kSystemUndefined);
   }
   // A candidate gets a dot where its pixel lies on a diagonal.

@@ -92,7 +92,7 @@ class ImplicitCurveScan final : public GridScanClient {
   }
   // A sign change next to the point, and no undefined neighbour. With &
   // rather than &&: the scan tests whole rows, without branches.
-  bool FineCandidate(int t00, int t10, int t01) const override {
+  bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const override {
     return (t00 != 2) & (t10 != 2) & (t01 != 2) & !((t00 == t10) & (t00 == t01));
   }
   // A candidate is drawn when it lies in the region.

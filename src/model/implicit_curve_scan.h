@@ -56,10 +56,13 @@ constexpr int FineStepFor(int numberOfPoints) { return numberOfPoints < 100 ? 2 
 // is nothing to scan.
 std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMapping& mapping, int numberOfPoints);
 
-// A point of the fine grid, with its pixel in the window's viewport.
+// A point of the fine grid, with its pixel in the window's viewport. Its
+// coordinates are those the scan holds, not copies: an 80-bit value stored
+// and at once loaded again waits for the store, since the processor does
+// not forward such stores to loads.
 struct FineGridPoint {
-  Real X = 0;
-  Real Y = 0;
+  const Real& X;
+  const Real& Y;
   int Column = 0;
   int Row = 0;
 };
@@ -81,7 +84,7 @@ class GridScanClient {
   // tests the point itself; FinePoint, called where both hold, draws it.
   // The two tests have no effects, and the abort is polled for at every
   // point all the same.
-  virtual bool FineCandidate(int t00, int t10, int t01) const = 0;
+  virtual bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const = 0;
   virtual bool FineDrawn(const FineGridPoint& point) const = 0;
   virtual void FinePoint(const FineGridPoint& point) = 0;
   // Asked after every fine point and after every coarse cell; true stops
@@ -234,8 +237,6 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
         const Real* xs = FineX.data() + start;
         int* columns = CellFineColumns.data() + CellStart[k];
         for (std::size_t l = 0; l < fineRows; ++l) {
-          const std::int8_t* row = FineClasses.data() + l * all + start;
-          const std::int8_t* below = row + all;
           const std::uint8_t* marks = Candidates.data() + l * all + start;
           std::size_t i = 0;  // the points before i have been polled for
           // Eight candidate marks at a time: most words have none.

@@ -343,7 +343,9 @@ TEST(ImplicitPlotAbort, AnEscAtTheNthPollLeavesThePixelsOfAScanStoppedThere) {
     std::sort(expected.begin(), expected.end(), order);
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     EXPECT_EQ(LitPixels(app, kInk), expected);
-    if (n > 1000) EXPECT_GT(expected.size(), 10u);
+    if (n > 1000) {
+      EXPECT_GT(expected.size(), 10u);
+    }
   }
 }
 
