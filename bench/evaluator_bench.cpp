@@ -1,9 +1,12 @@
-// ns per EvaluateFormula call against muparser (double) and native long
-// double code, over the same points, and ns per point of EvaluateFormulaBatch
+// ns per EvaluateFormula call, and per PointEvaluator::Evaluate call (the
+// single call of a formula compiled once, as muparser's Eval is after its
+// SetExpr), against muparser (double) and native long double code, over the
+// same points, and ns per point of EvaluateFormulaBatch
 // over all of them at once (compiling the formula included in every call;
 // the prepared rows keep one BatchEvaluator), and the hand-written code
 // inlined into a loop over the points. The last lines printed are the
 // geometric means: the single call over muparser and over native code, the
+// prepared single call over muparser, the
 // batch over muparser, over muparser for the formulas without functions and
 // for those with functions, and the batch over the inlined loop.
 
@@ -19,6 +22,7 @@
 #include <vector>
 
 #include "formula/formula.h"
+#include "formula/point_evaluator.h"
 
 namespace {
 
@@ -77,6 +81,21 @@ void Ours(benchmark::State& state, std::size_t which) {
   std::size_t i = 0;
   for (auto _ : state) {
     Real v = velk::EvaluateFormula(kPointSet.X[i], kPointSet.Y[i], f);
+    benchmark::DoNotOptimize(v);
+    i = (i + 1) & (kPoints - 1);
+  }
+}
+
+void Point(benchmark::State& state, std::size_t which) {
+  velk::Formula f;
+  if (!velk::TranslateText(kFormulas[which].ours, f)) {
+    state.SkipWithError("does not translate");
+    return;
+  }
+  const velk::PointEvaluator evaluator(f);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    Real v = evaluator.Evaluate(kPointSet.X[i], kPointSet.Y[i]);
     benchmark::DoNotOptimize(v);
     i = (i + 1) & (kPoints - 1);
   }
@@ -182,6 +201,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kFormulaCount; ++i) {
     const std::string name = kFormulas[i].ours;
     benchmark::RegisterBenchmark(("ours/" + name).c_str(), Ours, i)->Unit(benchmark::kNanosecond);
+    benchmark::RegisterBenchmark(("point/" + name).c_str(), Point, i)->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("batch/" + name).c_str(), Batch, i)->Unit(benchmark::kNanosecond);
     benchmark::RegisterBenchmark(("batch-prepared/" + name).c_str(), BatchPrepared, i)
         ->Unit(benchmark::kNanosecond);
@@ -195,6 +215,7 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   double logMuparser = 0;
+  double logPoint = 0;
   double logNative = 0;
   double logBatch = 0;
   double logBatchArithmetic = 0;
@@ -205,24 +226,26 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < kFormulaCount; ++i) {
     const std::string name = kFormulas[i].ours;
     const auto ours = reporter.NsPerCall.find("ours/" + name);
+    const auto point = reporter.NsPerCall.find("point/" + name);
     const auto mu = reporter.NsPerCall.find("muparser/" + name);
     const auto native = reporter.NsPerCall.find("native/" + name);
     const auto batch = reporter.NsPerCall.find("batch/" + name);
     const auto prepared = reporter.NsPerCall.find("batch-prepared/" + name);
     const auto inlined = reporter.NsPerCall.find("native-inlined/" + name);
     const auto end = reporter.NsPerCall.end();
-    if (ours == end || mu == end || native == end || batch == end || prepared == end || inlined == end) continue;
+    if (ours == end || point == end || mu == end || native == end || batch == end || prepared == end || inlined == end) continue;
     const double batchPerPoint = batch->second / kPoints;
     const double preparedPerPoint = prepared->second / kPoints;
     const double inlinedPerPoint = inlined->second / kPoints;
-    std::printf("%-26s ours %7.2f ns  muparser %7.2f ns  native %7.2f ns  inlined %7.2f ns/point  batch %7.2f"
-                " ns/point (prepared %7.2f)  ours/muparser %.2f  ours/native %.2f  batch/muparser %.2f"
-                "  batch/inlined %.2f\n",
-                name.c_str(), ours->second, mu->second, native->second, inlinedPerPoint, batchPerPoint,
-                preparedPerPoint, ours->second / mu->second, ours->second / native->second,
-                batchPerPoint / mu->second, batchPerPoint / inlinedPerPoint);
+    std::printf("%-26s ours %7.2f ns  point %7.2f ns  muparser %7.2f ns  native %7.2f ns  inlined %7.2f"
+                " ns/point  batch %7.2f ns/point (prepared %7.2f)  ours/muparser %.2f  point/muparser %.2f"
+                "  ours/native %.2f  batch/muparser %.2f  batch/inlined %.2f\n",
+                name.c_str(), ours->second, point->second, mu->second, native->second, inlinedPerPoint,
+                batchPerPoint, preparedPerPoint, ours->second / mu->second, point->second / mu->second,
+                ours->second / native->second, batchPerPoint / mu->second, batchPerPoint / inlinedPerPoint);
     logBatchInlined += std::log(batchPerPoint / inlinedPerPoint);
     logMuparser += std::log(ours->second / mu->second);
+    logPoint += std::log(point->second / mu->second);
     logNative += std::log(ours->second / native->second);
     logBatch += std::log(batchPerPoint / mu->second);
     if (kFormulas[i].arithmetic) {
@@ -237,6 +260,7 @@ int main(int argc, char** argv) {
   const auto mean = [](double logSum, std::size_t n) { return std::exp(logSum / static_cast<double>(n)); };
   std::printf("evaluator/muparser ratio: %.3f\n", mean(logMuparser, counted));
   std::printf("evaluator/native ratio: %.3f\n", mean(logNative, counted));
+  std::printf("point/muparser ratio: %.3f\n", mean(logPoint, counted));
   std::printf("batch/muparser ratio: %.3f\n", mean(logBatch, counted));
   std::printf("batch/muparser arithmetic ratio: %.3f\n", mean(logBatchArithmetic, countedArithmetic));
   std::printf("batch/muparser functions ratio: %.3f\n", mean(logBatchFunctions, counted - countedArithmetic));

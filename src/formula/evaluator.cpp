@@ -26,7 +26,7 @@ constexpr std::size_t kStackSize = 256;
 
 }  // namespace
 
-Real EvaluateFormula(Real x, Real y, const Formula& formula) {
+Real EvaluateFormula(const Real& x, const Real& y, const Formula& formula) {
   const std::uint8_t* element = formula.Code.Chars.data();
   const std::uint8_t* const end = element + formula.Code.Length;
   const Real* const constants = formula.Constants.data();

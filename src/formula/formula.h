@@ -89,7 +89,7 @@ bool TranslateText(std::string_view text, Formula& formula);
 // Evaluates the code with x bound to OpArgX and y to OpArgY. Every arithmetic
 // fault (invalid operation, division by zero, overflow) and every result of
 // magnitude ResultLimit or more gives UndefinedValue.
-Real EvaluateFormula(Real x, Real y, const Formula& formula);
+Real EvaluateFormula(const Real& x, const Real& y, const Formula& formula);
 
 // 2 if v >= ResultLimit, else 1, -1 or 0 by the sign of v. Inline: the
 // implicit-curve scans classify every grid point with it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "model/canvas.h"
 #include "model/graph_object.h"
@@ -81,9 +82,9 @@ struct CurvePoint {
 class CurveTracer {
  public:
   CurveTracer(const GraphObject& object, Real jumpLimit, CurveSurface& surface)
-      : Object(object), JumpLimit(jumpLimit), Surface(surface) {}
+      : Points(object.PreparedPoints()), JumpLimit(jumpLimit), Surface(surface) {}
 
-  CurvePoint At(Real t) const { return {Object.XAt(t), Object.YAt(t)}; }
+  CurvePoint At(Real t) const { return {Points->XAt(t), Points->YAt(t)}; }
 
   void Join(const CurvePoint& from, const CurvePoint& to) {
     if (!from.Defined() || !to.Defined()) return;
@@ -119,7 +120,9 @@ class CurveTracer {
   }
 
  private:
-  const GraphObject& Object;
+  // The object's formulas compiled once: the walk's steps depend on the
+  // values before them, so its points cannot be evaluated all at once.
+  std::unique_ptr<CurvePoints> Points;
   Real JumpLimit;
   CurveSurface& Surface;
 };

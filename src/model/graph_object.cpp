@@ -55,6 +55,22 @@ void GraphObject::YAtPoints(std::span<const Real> t, std::span<Real> y) const {
   for (std::size_t i = 0; i < t.size() && i < y.size(); ++i) y[i] = YAt(t[i]);
 }
 
+namespace {
+
+class ForwardedPoints final : public CurvePoints {
+ public:
+  explicit ForwardedPoints(const GraphObject& object) : Object(object) {}
+  Real XAt(Real t) const override { return Object.XAt(t); }
+  Real YAt(Real t) const override { return Object.YAt(t); }
+
+ private:
+  const GraphObject& Object;
+};
+
+}  // namespace
+
+std::unique_ptr<CurvePoints> GraphObject::PreparedPoints() const { return std::make_unique<ForwardedPoints>(*this); }
+
 ObjectKind GraphObject::KindCode() const { return ObjectKind::YxFunction; }
 
 std::string GraphObject::Caption() const { return "Y(x)=" + Definition.Text.Str(); }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -52,6 +53,17 @@ struct BoundFormula {
 // the first defined value replaces them.
 inline constexpr Real kExtentStartMin = 4e400L;
 inline constexpr Real kExtentStartMax = -4e400L;
+
+// An object's curve at one parameter after another, for a walk along it
+// (the plot's adaptive steps): XAt and YAt's values, bit for bit, with the
+// kind's formulas compiled once (formula/point_evaluator.h) where it has
+// formulas.
+class CurvePoints {
+ public:
+  virtual ~CurvePoints() = default;
+  virtual Real XAt(Real t) const = 0;
+  virtual Real YAt(Real t) const = 0;
+};
 
 class GraphObject {
  public:
@@ -108,6 +120,10 @@ class GraphObject {
   // know their parameters before they need the values. Kinds whose YAt
   // evaluates a formula evaluate it at all the points at once.
   virtual void YAtPoints(std::span<const Real> t, std::span<Real> y) const;
+  // The curve for a walk along it; the object must stay as it is while the
+  // walk lasts. Kinds without formulas of their own answer through XAt and
+  // YAt.
+  virtual std::unique_ptr<CurvePoints> PreparedPoints() const;
 
   // The 2474-byte block. Reading ignores the kind tag and the stored
   // Plotted flag: a loaded object is never plotted.

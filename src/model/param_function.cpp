@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "formula/point_evaluator.h"
 #include "platform/keys.h"
 
 namespace velk {
@@ -49,6 +50,25 @@ void ParamFunction::Store(std::ostream& file) const {
 Real ParamFunction::XAt(Real t) const { return EvaluateFormula(t, 0, XDefinition); }
 
 Real ParamFunction::YAt(Real t) const { return EvaluateFormula(t, 0, Definition); }
+
+namespace {
+
+class PreparedParam final : public CurvePoints {
+ public:
+  PreparedParam(const Formula& x, const Formula& y) : X(x), Y(y) {}
+  Real XAt(Real t) const override { return X.Evaluate(t); }
+  Real YAt(Real t) const override { return Y.Evaluate(t); }
+
+ private:
+  PointEvaluator X;
+  PointEvaluator Y;
+};
+
+}  // namespace
+
+std::unique_ptr<CurvePoints> ParamFunction::PreparedPoints() const {
+  return std::make_unique<PreparedParam>(XDefinition, Definition);
+}
 
 ObjectKind ParamFunction::KindCode() const { return ObjectKind::ParamFunction; }
 

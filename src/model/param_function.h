@@ -34,6 +34,7 @@ class ParamFunction : public GraphObject {
   void Store(std::ostream& file) const override;
   Real XAt(Real t) const override;
   Real YAt(Real t) const override;
+  std::unique_ptr<CurvePoints> PreparedPoints() const override;
   ObjectKind KindCode() const override;
   std::string Caption() const override;
   bool IsFunctionOfX() const override;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <istream>
 
+#include "formula/point_evaluator.h"
+
 namespace velk {
 
 PolarFunction::PolarFunction(const Formula& radius, const Formula& start, const Formula& end,
@@ -13,18 +15,26 @@ PolarFunction::PolarFunction(const Formula& radius, const Formula& start, const 
 
 PolarFunction::PolarFunction(std::istream& file) : GraphObject(kKindTag) { LoadBlock(file); }
 
-// An undefined radius gives an undefined point. Its product with the cosine
-// or sine would stay above the limit nearly everywhere, but not where the
-// factor is 0: at t = 0 the y of "1/F" would read as a defined 0 and enter
-// the extent.
-Real PolarFunction::XAt(Real t) const {
-  const Real r = EvaluateFormula(t, 0, Definition);
-  return IsDefined(r) ? r * std::cos(t) : UndefinedValue;
-}
+Real PolarFunction::XAt(Real t) const { return PolarX(EvaluateFormula(t, 0, Definition), t); }
 
-Real PolarFunction::YAt(Real t) const {
-  const Real r = EvaluateFormula(t, 0, Definition);
-  return IsDefined(r) ? r * std::sin(t) : UndefinedValue;
+Real PolarFunction::YAt(Real t) const { return PolarY(EvaluateFormula(t, 0, Definition), t); }
+
+namespace {
+
+class PreparedPolar final : public CurvePoints {
+ public:
+  explicit PreparedPolar(const Formula& radius) : Radius(radius) {}
+  Real XAt(Real t) const override { return PolarFunction::PolarX(Radius.Evaluate(t), t); }
+  Real YAt(Real t) const override { return PolarFunction::PolarY(Radius.Evaluate(t), t); }
+
+ private:
+  PointEvaluator Radius;
+};
+
+}  // namespace
+
+std::unique_ptr<CurvePoints> PolarFunction::PreparedPoints() const {
+  return std::make_unique<PreparedPolar>(Definition);
 }
 
 ObjectKind PolarFunction::KindCode() const { return ObjectKind::PolarFunction; }

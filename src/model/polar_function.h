@@ -5,6 +5,7 @@
 // and the info panel are those of y(x), working through XAt and YAt; only
 // the whole interval is sampled, not the part inside the window.
 
+#include <cmath>
 #include <cstdint>
 #include <iosfwd>
 
@@ -23,6 +24,14 @@ class PolarFunction : public GraphObject {
 
   Real XAt(Real t) const override;
   Real YAt(Real t) const override;
+  std::unique_ptr<CurvePoints> PreparedPoints() const override;
+  // The point's coordinates from the radius r at angle t. An undefined
+  // radius gives an undefined point: its product with the cosine or sine
+  // would stay above the limit nearly everywhere, but not where the factor
+  // is 0 (at t = 0 the y of "1/F" would read as a defined 0 and enter the
+  // extent).
+  static Real PolarX(Real r, Real t) { return IsDefined(r) ? r * std::cos(t) : UndefinedValue; }
+  static Real PolarY(Real r, Real t) { return IsDefined(r) ? r * std::sin(t) : UndefinedValue; }
   ObjectKind KindCode() const override;
   std::string Caption() const override;
   bool IsFunctionOfX() const override;

@@ -21,6 +21,7 @@ class YxFunction : public GraphObject {
   ObjectKind KindCode() const override;
   // The formula at all the points at once: YAt's values, bit for bit.
   void YAtPoints(std::span<const Real> t, std::span<Real> y) const override;
+  std::unique_ptr<CurvePoints> PreparedPoints() const override;
 };
 
 }  // namespace velk

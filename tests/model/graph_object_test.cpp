@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <limits>
 #include <sstream>
 #include <string>
 
+#include "model/param_function.h"
+#include "model/polar_function.h"
 #include "model/yx_function.h"
 #include "model/model_fixtures.h"
 
@@ -189,6 +193,33 @@ TEST(GraphObjectExtent, AKindWithItsOwnYAtKeepsIt) {
   f.SampleExtent(4);
   EXPECT_EQ(f.MinY, -2.0L);
   EXPECT_EQ(f.MaxY, 6.0L);
+}
+
+// The prepared curve of every kind with formulas, and of a kind with a
+// curve of its own, gives XAt and YAt bit for bit, undefined points
+// included.
+TEST(GraphObjectPreparedPoints, GiveTheObjectsOwnValues) {
+  class Doubled : public YxFunction {
+   public:
+    using YxFunction::YxFunction;
+    Real YAt(Real t) const override { return 2 * t; }
+    std::unique_ptr<CurvePoints> PreparedPoints() const override { return GraphObject::PreparedPoints(); }
+  };
+  const Formula a = MakeFormula("-4");
+  const Formula b = MakeFormula("4");
+  const YxFunction yx(MakeFormula("SIN(X)*X^2+1/X"), a, b, 11);
+  const ParamFunction param(MakeFormula("LN(T)+T"), MakeFormula("SQRT(4-T*T)"), a, b, 11);
+  const PolarFunction polar(MakeFormula("1/F"), a, b, 11);
+  const Doubled doubled(MakeFormula("X"), a, b, 11);
+  const GraphObject* const objects[] = {&yx, &param, &polar, &doubled};
+  const auto same = [](Real u, Real v) { return std::memcmp(&u, &v, 10) == 0; };
+  for (const GraphObject* object : objects) {
+    const std::unique_ptr<CurvePoints> points = object->PreparedPoints();
+    for (Real t = -4; t <= 4; t += 0.125L) {
+      EXPECT_TRUE(same(points->XAt(t), object->XAt(t))) << object->Caption() << " x at " << static_cast<double>(t);
+      EXPECT_TRUE(same(points->YAt(t), object->YAt(t))) << object->Caption() << " y at " << static_cast<double>(t);
+    }
+  }
 }
 
 TEST(BoundFormulaBind, KeepsTheFormulaAndItsValue) {
