@@ -87,12 +87,12 @@ class GridScanClient {
   virtual bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const = 0;
   virtual bool FineDrawn(const FineGridPoint& point) const = 0;
   virtual void FinePoint(const FineGridPoint& point) = 0;
-  // Asked after every fine point and after every coarse cell; true stops
-  // the scan at once.
+  // The abort is polled for after every fine point and after every coarse
+  // cell; true stops the scan at once. The scan asks the polls between two
+  // points it draws as one run, through AbortRequestedIn: `polls` calls of
+  // AbortRequested in a row, between which it does nothing, that stop at
+  // the first true.
   virtual bool AbortRequested() = 0;
-  // Asked instead of `polls` calls of AbortRequested in a row, between
-  // which the scan does nothing: true when one of them is (the calls stop
-  // there), and the scan stops.
   virtual bool AbortRequestedIn(std::size_t polls) {
     for (std::size_t i = 0; i < polls; ++i) {
       if (AbortRequested()) return true;
@@ -145,9 +145,9 @@ class GridScanner {
   // fine rows.
   std::size_t PlaceFineGrid(const ScanGrid& grid, Real y, Real y2);
 
-  // The fine positions of cell k and their pixels, placed on the first row
-  // that refines the cell and copied on every later one: they depend on the
-  // cell's left edge alone, which every coarse row shares.
+  // The fine positions of cell k, placed on the first row that refines the
+  // cell and copied on every later one (they depend on the cell's left edge
+  // alone, which every coarse row shares), with room for their pixels.
   void PlaceCellColumns(const ScanGrid& grid, std::size_t k);
 
   // Buffers kept between rows and scans, so a scan allocates only once.
