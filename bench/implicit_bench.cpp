@@ -74,7 +74,9 @@ class RecordingScan final : public GridScanClient {
     if (Shading) return c00 == 1 || c10 == 1 || c01 == 1 || c11 == 1;
     return !(c00 == c10 && c10 == c11 && c11 == c01);
   }
-  void FinePoint(const FineGridPoint&, int, int, int) override {}
+  bool FineCandidate(std::int8_t, std::int8_t, std::int8_t) const override { return false; }
+  bool FineDrawn(const FineGridPoint&) const override { return false; }
+  void FinePoint(const FineGridPoint&) override {}
   bool AbortRequested() override { return false; }
 
   std::vector<Point> Points;

@@ -15,14 +15,12 @@ namespace velk {
 
 namespace {
 
-// The dots lie where column + row is a multiple of this.
-constexpr int kDotSpacing = 5;
-
-class ViewportDots : public InequalityShadingScan::DotSink {
+class ViewportDots final {
  public:
   explicit ViewportDots(App& app) : Program(app), Colour(app.Colours.EditFrame) {}
-  void Dot(int column, int row) override { Program.Graphics.PutPixel(column, row, Colour); }
-  bool AbortRequested() override { return Program.Input.PollAbort() == kCharEsc; }
+  void Dot(int column, int row) { Program.Graphics.PutPixel(column, row, Colour); }
+  bool AbortRequested() { return Program.Input.PollAbort() == kCharEsc; }
+  bool AbortRequestedIn(std::size_t polls) { return Program.Input.AbortInPolls(polls); }
 
  private:
   App& Program;
@@ -56,24 +54,6 @@ ScanRegion InequalityRegion(const ObjectSlots& slots, const std::vector<int>& li
     region.Top = std::min(region.Top, curve.YEnd.Value);
   }
   return region;
-}
-
-InequalityShadingScan::InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, DotSink& sink)
-    : System(system), Offset(grid.FineStep == 2 ? 1 : 0), Sink(sink) {}
-
-void InequalityShadingScan::ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
-  System.Classify(x, y, classes);
-}
-
-bool InequalityShadingScan::RefineCell(int c00, int c10, int c01, int c11) const {
-  return c00 == kSystemHolds || c10 == kSystemHolds || c01 == kSystemHolds || c11 == kSystemHolds;
-}
-
-void InequalityShadingScan::FinePoint(const FineGridPoint& point, int t00, int t10, int t01) {
-  if (t00 == kSystemUndefined || t10 == kSystemUndefined || t01 == kSystemUndefined) return;
-  if (t00 != kSystemHolds) return;
-  if (((point.Column + point.Row) % kDotSpacing + kDotSpacing) % kDotSpacing != 0) return;
-  Sink.Dot(point.Column + Offset, point.Row + Offset);
 }
 
 void ShadeInequalitySystem(App& app) {

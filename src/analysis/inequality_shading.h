@@ -26,26 +26,43 @@ ScanRegion InequalityRegion(const ObjectSlots& slots, const std::vector<int>& li
 // refined when a corner holds the system; a fine point holding it gets a
 // dot when its pixel lies on one of the diagonals, unless it or its right
 // or lower neighbour is undefined.
+//
+// The Sink sets a dot (`void Dot(int column, int row)`) and is asked for
+// the abort (`bool AbortRequested()`, and where it has one `bool
+// AbortRequestedIn(std::size_t polls)` for a run of polls); a template
+// parameter, so that the polls are inline.
+template <typename Sink>
 class InequalityShadingScan final : public GridScanClient {
  public:
-  class DotSink {
-   public:
-    virtual ~DotSink() = default;
-    virtual void Dot(int column, int row) = 0;
-    virtual bool AbortRequested() = 0;
-  };
+  // The dots lie where column + row is a multiple of this.
+  static constexpr int kDotSpacing = 5;
 
-  InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, DotSink& sink);
+  InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, Sink& sink)
+      : System(system), Offset(grid.FineStep == 2 ? 1 : 0), Out(sink) {}
 
-  void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override;
-  bool RefineCell(int c00, int c10, int c01, int c11) const override;
-  void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) override;
-  bool AbortRequested() override { return Sink.AbortRequested(); }
+  void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override {
+    System.Classify(x, y, classes);
+  }
+  bool RefineCell(int c00, int c10, int c01, int c11) const override {
+    return c00 == kSystemHolds || c10 == kSystemHolds || c01 == kSystemHolds || c11 == kSystemHolds;
+  }
+  // The point holds the system and no neighbour is undefined (& rather
+  // than &&: the scan tests whole rows, without branches).
+  bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const override {
+    return (t00 == kSystemHolds) & (t10 != kSystemUndefined) & (t01 != kSystemUndefined);
+  }
+  // A candidate gets a dot where its pixel lies on a diagonal.
+  bool FineDrawn(const FineGridPoint& point) const override {
+    return (point.Column + point.Row) % kDotSpacing == 0;
+  }
+  void FinePoint(const FineGridPoint& point) override { Out.Dot(point.Column + Offset, point.Row + Offset); }
+  bool AbortRequested() override { return Out.AbortRequested(); }
+  bool AbortRequestedIn(std::size_t polls) override { return SinkAbortRequestedIn(Out, polls); }
 
  private:
   SystemRowClassifier System;
   int Offset;
-  DotSink& Sink;
+  Sink& Out;
 };
 
 // The command. Nothing happens without a marked, plotted implicit curve;

@@ -25,11 +25,24 @@ SystemRowClassifier::SystemRowClassifier(InequalitySystem system) {
 }
 
 void SystemRowClassifier::Classify(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
-  Values.resize(x.size());
-  for (std::size_t i = 0; i < x.size(); ++i) classes[i] = kSystemHolds;
+  const std::size_t n = x.size();
+  Values.resize(n);
+  Signs.resize(n);
+  for (std::size_t i = 0; i < n; ++i) classes[i] = kSystemHolds;
   for (const auto& g : Formulas) {
-    g->Evaluate(x, y, Values);
-    for (std::size_t i = 0; i < x.size(); ++i) classes[i] = static_cast<std::int8_t>(Combined(classes[i], Values[i]));
+    // Combined from the sign classes, which the evaluation gives with the
+    // values: g < 0 is class -1 and g >= ResultLimit class 2, the rest
+    // leaves the class as it is. In masks over bytes, a loop the compiler
+    // runs sixteen points at a time, without a comparison of 80-bit values
+    // per point.
+    g->EvaluateSignClasses(x, y, Values, Signs);
+    const std::int8_t* signs = Signs.data();
+    std::int8_t* out = classes.data();
+    for (std::size_t i = 0; i < n; ++i) {
+      const auto undefined = static_cast<std::int8_t>(-(signs[i] == 2));
+      const auto decided = static_cast<std::int8_t>(undefined | -(signs[i] < 0));
+      out[i] = static_cast<std::int8_t>((out[i] & ~decided) | (kSystemUndefined & undefined));
+    }
   }
 }
 

@@ -36,6 +36,7 @@ class SystemRowClassifier {
  private:
   std::vector<std::unique_ptr<GridRowEvaluator>> Formulas;  // in the system's order
   std::vector<Real> Values;
+  std::vector<std::int8_t> Signs;  // SignClass of Values
 };
 
 }  // namespace velk

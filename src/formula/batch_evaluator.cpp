@@ -164,7 +164,8 @@ void BatchEvaluator::Compile(std::optional<Real> fixedY) {
   TemporariesUsed = builder.TemporaryCount();
 }
 
-void BatchEvaluator::RunBlock(const Real* x, const Real* y, Real* out, std::size_t count) const {
+void BatchEvaluator::RunBlock(const Real* x, const Real* y, Real* out, std::size_t count,
+                              std::int8_t* classes) const {
   alignas(64) Real temporaries[batch::kMaxTemporaries][batch::kBlockSize];
   for (std::size_t i = 0; i < OperationsUsed; ++i) {
     const batch::Operation& op = Operations[i];
@@ -176,7 +177,11 @@ void BatchEvaluator::RunBlock(const Real* x, const Real* y, Real* out, std::size
     Real* const target = op.Output.Where == Place::Out ? out : temporaries[op.Output.Index];
     op.Run({inputs, ConstantPool.data() + op.FirstConstant, IntegerPool.data() + op.FirstInteger, target, count});
   }
-  batch::FinishResults(out, count, PlusZero);
+  if (classes != nullptr) {
+    batch::FinishResults(out, count, PlusZero, classes);
+  } else {
+    batch::FinishResults(out, count, PlusZero);
+  }
 }
 
 void BatchEvaluator::Evaluate(std::span<const Real> x, std::span<const Real> y, std::span<Real> out) const {
@@ -202,7 +207,24 @@ void BatchEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> o
   Run(x, ys.data(), out, true);
 }
 
-void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats) const {
+void BatchEvaluator::EvaluateSignClasses(std::span<const Real> x, Real y, std::span<Real> out,
+                                         std::span<std::int8_t> classes) const {
+  if (Shape != batch::Shape::Operations || classes.size() < std::min(x.size(), out.size())) {
+    Evaluate(x, y, out);
+    SignClasses(out.first(std::min(x.size(), out.size())), classes);
+    return;
+  }
+  if (FixedY) {
+    Run(x, nullptr, out, false, classes.data());
+    return;
+  }
+  std::array<Real, batch::kBlockSize> ys;
+  std::fill_n(ys.begin(), std::min(batch::kBlockSize, std::min(x.size(), out.size())), y);
+  Run(x, ys.data(), out, true, classes.data());
+}
+
+void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats,
+                         std::int8_t* classes) const {
   const std::size_t n = std::min(x.size(), out.size());
   // Y without values of its own reads as 0, block by block.
   static constexpr std::array<Real, batch::kBlockSize> kZeros{};
@@ -228,7 +250,7 @@ void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real>
     if (Shape == batch::Shape::CopyY) {
       batch::CopyArgument(yBlock, out.data() + start, count, PlusZero);
     } else {
-      RunBlock(x.data() + start, yBlock, out.data() + start, count);
+      RunBlock(x.data() + start, yBlock, out.data() + start, count, classes == nullptr ? nullptr : classes + start);
     }
   }
 }

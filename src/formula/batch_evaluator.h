@@ -114,6 +114,12 @@ class BatchEvaluator {
   // (a row of a grid) without an array of it. For an evaluator compiled with
   // a fixed y, y is not read.
   void Evaluate(std::span<const Real> x, Real y, std::span<Real> out) const;
+  // Evaluate(x, y, out), and classes[i] = SignClass(out[i]) for the same
+  // points: for a program of operations in the pass that finishes each
+  // block's results, while they are in the cache. classes holds at least
+  // as many entries as there are points.
+  void EvaluateSignClasses(std::span<const Real> x, Real y, std::span<Real> out,
+                           std::span<std::int8_t> classes) const;
 
   // For tests and benchmarks: how the program reaches its results, and how
   // many block operations it runs.
@@ -123,9 +129,11 @@ class BatchEvaluator {
  private:
   void Compile(std::optional<Real> fixedY);
   // y == nullptr: y is 0 at every point. With yRepeats, y holds one block
-  // that every block of points reads.
-  void Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats = false) const;
-  void RunBlock(const Real* x, const Real* y, Real* out, std::size_t count) const;
+  // that every block of points reads. With classes (only for the shape of
+  // operations) the sign classes of the results go there as well.
+  void Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats = false,
+           std::int8_t* classes = nullptr) const;
+  void RunBlock(const Real* x, const Real* y, Real* out, std::size_t count, std::int8_t* classes) const;
 
   Formula Source;  // for the per-point shape
   std::optional<Real> FixedY;

@@ -440,6 +440,26 @@ void FinishResults(Real* out, std::size_t count, bool plusZero) {
   }
 }
 
+void FinishResults(Real* out, std::size_t count, bool plusZero, std::int8_t* classes) {
+  const LimitBits limit = Limit();
+  for (std::size_t i = 0; i < count; ++i) {
+    const RealBits b = ReadBits(out + i);
+    if (!IsBelowLimit(b, limit)) [[unlikely]] {
+      out[i] = UndefinedValue;
+      classes[i] = 2;
+      continue;
+    }
+    // Below the limit every encoding compares as the number it stands
+    // for: zeros are 0, denormals and pseudo-denormals are signed like
+    // normal numbers. By arithmetic (-1 | 1 is -1): the signs change along
+    // a row where the curve is, and a branch on them is mispredicted there.
+    const bool zero = (b.SignExponent & kExponentMask) == 0 && b.Significand == 0;
+    const bool negative = (b.SignExponent & kSignBit) != 0;
+    classes[i] = static_cast<std::int8_t>(zero ? 0 : 1 | -static_cast<int>(negative));
+    if (plusZero && zero && negative) out[i] = 0;
+  }
+}
+
 void CopyArgument(const Real* x, Real* out, std::size_t count, bool plusZero) {
   const LimitBits limit = Limit();
   for (std::size_t i = 0; i < count; ++i) {

@@ -41,5 +41,9 @@ void CopyArgument(const Real* x, Real* out, std::size_t count, bool plusZero);
 // magnitude ResultLimit or more, an infinity or a NaN becomes UndefinedValue,
 // and with plusZero a -0 becomes +0.
 void FinishResults(Real* out, std::size_t count, bool plusZero);
+// The same, and classes[i] = SignClass(out[i]) of each finished value, in
+// the same pass: a finished value is UndefinedValue (class 2) or below the
+// limit, where its sign alone decides.
+void FinishResults(Real* out, std::size_t count, bool plusZero, std::int8_t* classes);
 
 }  // namespace velk::batch

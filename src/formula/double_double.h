@@ -10,6 +10,7 @@
 //   Fma(a, b, c) a * b + c rounded once
 //   Select(m, a, b), SelectU(m, a, b)   a where the comparison m holds
 //   Bits(v), FromBits(u)                 reinterpretation
+//   Xor(v, u)                            FromBits(Bits(v) ^ u)
 //   Gather(table, index)                 table[index] per lane
 //   Broadcast(d), BroadcastU(u)          the same value in every lane
 
@@ -50,20 +51,26 @@ template <class L>
 }
 
 // (a.Hi + a.Lo) * (b.Hi + b.Lo) to about 2^-104 relative, renormalized.
-template <class L>
+// Unnormalized, the pair has the same sum but its low part may hold more
+// than an ulp of the high one: enough for a result that is only rounded
+// (the rounding of hi + lo sees the same exact sum), and shorter.
+template <class L, bool Normalized = true>
 [[gnu::always_inline]] inline Pair<L> Multiply(Pair<L> a, Pair<L> b) {
   Pair<L> p = TwoProduct<L>(a.Hi, b.Hi);
   p.Lo = p.Lo + (a.Hi * b.Lo + a.Lo * b.Hi);
+  if constexpr (!Normalized) return p;
   return FastTwoSum<L>(p.Hi, p.Lo);
 }
 
 // (a.Hi + a.Lo) / (b.Hi + b.Lo) to about 2^-104 relative; the remainder of
-// the first quotient is exact by the fused multiply-add.
-template <class L>
+// the first quotient is exact by the fused multiply-add. Normalized as for
+// Multiply.
+template <class L, bool Normalized = true>
 [[gnu::always_inline]] inline Pair<L> Divide(Pair<L> a, Pair<L> b) {
   using V = typename L::V;
   const V q = a.Hi / b.Hi;
   const V remainder = (L::Fma(-q, b.Hi, a.Hi) + a.Lo) - q * b.Lo;
+  if constexpr (!Normalized) return {q, remainder / b.Hi};
   return FastTwoSum<L>(q, remainder / b.Hi);
 }
 

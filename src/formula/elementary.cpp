@@ -16,35 +16,59 @@ constexpr Dispatch kPortable = MakeDispatch<ScalarLane, ScalarLane>();
 
 const Dispatch& PortableFunctions() { return kPortable; }
 
-const Dispatch& ChosenFunctions() {
-  static const Dispatch& chosen = []() -> const Dispatch& {
-    // The first call may come from another file's static initialisation,
-    // before the processor's features are otherwise known.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? Avx2Functions() : PortableFunctions();
-  }();
-  return chosen;
+// Not instrumented by the sanitizers: the resolvers below run before their
+// runtime is set up, and an instrumented load would touch its shadow memory.
+#define VELK_BEFORE_SANITIZERS __attribute__((no_sanitize("address", "undefined")))
+
+VELK_BEFORE_SANITIZERS const Dispatch& FunctionsForThisProcessor() {
+  // Called while the program is loaded (the resolvers below) and from
+  // static initialisation, before the processor's features are otherwise
+  // known.
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma") ? Avx2Functions() : PortableFunctions();
 }
 
 }  // namespace elementary
 
-using elementary::ChosenFunctions;
+// The functions of elementary.h are bound to the chosen compilation's own
+// when the program is loaded (GNU indirect functions), so that a call costs
+// no more than the call itself: a function that passed its 80-bit argument
+// on would store it, load it and store it again, and a load right after an
+// 80-bit store waits for that store.
+extern "C" {
+using SingleFunction = Real (*)(Real);
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveSin() { return elementary::FunctionsForThisProcessor().Sin; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveCos() { return elementary::FunctionsForThisProcessor().Cos; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveTan() { return elementary::FunctionsForThisProcessor().Tan; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveCot() { return elementary::FunctionsForThisProcessor().Cot; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAtan() { return elementary::FunctionsForThisProcessor().Atan; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAcot() { return elementary::FunctionsForThisProcessor().Acot; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAsin() { return elementary::FunctionsForThisProcessor().Asin; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAcos() { return elementary::FunctionsForThisProcessor().Acos; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveExp() { return elementary::FunctionsForThisProcessor().Exp; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveLn() { return elementary::FunctionsForThisProcessor().Ln; }
+VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveLg() { return elementary::FunctionsForThisProcessor().Lg; }
+using PairFunction = Real (*)(Real, Real);
+VELK_BEFORE_SANITIZERS static PairFunction VelkResolvePowerByLogarithm() {
+  return elementary::FunctionsForThisProcessor().PowerByLogarithm;
+}
+}
 
-Real RealSin(Real x) { return ChosenFunctions().Sin(x); }
-Real RealCos(Real x) { return ChosenFunctions().Cos(x); }
-Real RealTan(Real x) { return ChosenFunctions().Tan(x); }
-Real RealCot(Real x) { return ChosenFunctions().Cot(x); }
-Real RealAtan(Real x) { return ChosenFunctions().Atan(x); }
-Real RealAcot(Real x) { return ChosenFunctions().Acot(x); }
-Real RealAsin(Real v) { return ChosenFunctions().Asin(v); }
-Real RealAcos(Real v) { return ChosenFunctions().Acos(v); }
-Real RealExp(Real x) { return ChosenFunctions().Exp(x); }
-Real RealLn(Real x) { return ChosenFunctions().Ln(x); }
-Real RealLg(Real x) { return ChosenFunctions().Lg(x); }
-Real RealPowerByLogarithm(Real a, Real b) { return ChosenFunctions().PowerByLogarithm(a, b); }
+Real RealSin(Real x) __attribute__((ifunc("VelkResolveSin")));
+Real RealCos(Real x) __attribute__((ifunc("VelkResolveCos")));
+Real RealTan(Real x) __attribute__((ifunc("VelkResolveTan")));
+Real RealCot(Real x) __attribute__((ifunc("VelkResolveCot")));
+Real RealAtan(Real x) __attribute__((ifunc("VelkResolveAtan")));
+Real RealAcot(Real x) __attribute__((ifunc("VelkResolveAcot")));
+Real RealAsin(Real v) __attribute__((ifunc("VelkResolveAsin")));
+Real RealAcos(Real v) __attribute__((ifunc("VelkResolveAcos")));
+Real RealExp(Real x) __attribute__((ifunc("VelkResolveExp")));
+Real RealLn(Real x) __attribute__((ifunc("VelkResolveLn")));
+Real RealLg(Real x) __attribute__((ifunc("VelkResolveLg")));
+Real RealPowerByLogarithm(Real a, Real b) __attribute__((ifunc("VelkResolvePowerByLogarithm")));
 
 void EvaluateElementary(ElementaryFunction function, const Real* in, Real* out, std::size_t count) {
-  ChosenFunctions().Block(function, in, out, count);
+  elementary::ChosenFunctions().Block(function, in, out, count);
 }
 
 }  // namespace velk

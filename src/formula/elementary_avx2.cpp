@@ -49,6 +49,7 @@ struct Avx2Lane {
   }
   static U Bits(V v) { return reinterpret_cast<U>(v); }
   static V FromBits(U u) { return reinterpret_cast<V>(u); }
+  static V Xor(V v, U mask) { return reinterpret_cast<V>(reinterpret_cast<U>(v) ^ mask); }
   static V Gather(const double* table, U index) {
     return _mm256_i64gather_pd(table, reinterpret_cast<__m256i>(index), 8);
   }

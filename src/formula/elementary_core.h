@@ -15,15 +15,21 @@
 
 namespace velk::elementary {
 
+// x = xh + xl reduced for the sine and the cosine: x = quadrant pi/2 + j/256
+// + d, and the parts of sin d and cos d that do not depend on the table.
 template <class L>
-struct SinCosPair {
-  Pair<L> Sin;
-  Pair<L> Cos;
+struct SinCosReduction {
+  typename L::V Dh;
+  typename L::V Dl;
+  typename L::V SinTail;      // sin d - dh to first order in dl
+  typename L::V CosMinusOne;  // cos d - 1
+  typename L::U Entry;        // the index of the table entry of j/256, in doubles
+  typename L::U Quadrant;     // two's complement; its last two bits count
 };
 
-// sin and cos of x = xh + xl, 2^-33 <= |x| < 2^30.
+// The reduction for 2^-33 <= |x| < 2^30.
 template <class L>
-[[gnu::always_inline]] inline SinCosPair<L> SinCosCore(typename L::V xh, typename L::V xl) {
+[[gnu::always_inline]] inline SinCosReduction<L> ReduceSinCos(typename L::V xh, typename L::V xl) {
   using V = typename L::V;
   using U = typename L::U;
   // r = x - k pi/2. k P1 has no bits below 2^-52, nor has xh where k != 0,
@@ -31,7 +37,7 @@ template <class L>
   // parts of pi/2 follow, every rounding error kept.
   const V scaled = xh * L::Broadcast(kTwoOverPi);
   const V k = RoundToInteger<L>(scaled);
-  const U quadrant = IntegerBits<L>(scaled) & L::BroadcastU(3);
+  const U quadrant = IntegerBits<L>(scaled);
   const V t1 = L::Fma(-k, L::Broadcast(kHalfPiParts[0]), xh);
   const Pair<L> q = TwoProduct<L>(k, L::Broadcast(kHalfPiParts[1]));
   const Pair<L> a = TwoSum<L>(t1, -q.Hi);
@@ -42,14 +48,9 @@ template <class L>
   // r = j/256 + d with |d| <= 1/512; r.Hi - j/256 is exact.
   const V scaledR = r.Hi * L::Broadcast(256.0);
   const V j = RoundToInteger<L>(scaledR);
-  const U index = (IntegerBits<L>(scaledR) + L::BroadcastU(kSinCosTableHalf)) << 2;
-  const V dh = r.Hi - j * L::Broadcast(1.0 / 256);
+  const U entry = (IntegerBits<L>(scaledR) + L::BroadcastU(kSinCosTableHalf)) << 2;
+  const V dh = L::Fma(-j, L::Broadcast(1.0 / 256), r.Hi);  // exact, in one step
   const V dl = r.Lo;
-  const double* const table = &kSinCosTable[0].SinHi;
-  const V sah = L::Gather(table, index);
-  const V sal = L::Gather(table + 1, index);
-  const V cah = L::Gather(table + 2, index);
-  const V cal = L::Gather(table + 3, index);
 
   // sin d = d + d^3 (-1/6 + ...) and cos d - 1 = -d^2/2 + ..., with the
   // first-order effects of dl and of the rounding of d^2.
@@ -64,26 +65,39 @@ template <class L>
   const V cosMinusOne =
       L::Fma(z, z * L::Fma(z, L::Broadcast(-1.0 / 720), L::Broadcast(1.0 / 24)), L::Broadcast(-0.5) * z) -
       (L::Broadcast(0.5) * zl + dh * dl);
+  return {dh, dl, sinTail, cosMinusOne, entry, quadrant};
+}
 
-  // sin r = Sa cos d + Ca sin d, cos r = Ca cos d - Sa sin d.
+// sin(x + turns pi/2) from the reduction of x: sin r = Sa cos d + Ca sin d
+// with (Sa, Ca) the table's (sin, cos) of j/256 turned by the quadrant plus
+// `turns`: an odd count turns them into (cos, -sin), and the count's second
+// bit negates the result. The table entry and the signs are chosen by
+// index and by sign bit, not by branches, which the processor would guess
+// wrong for arguments in no order; the value is the same. Normalized as
+// for Multiply (double_double.h).
+template <class L, bool Normalized>
+[[gnu::always_inline]] inline Pair<L> TurnedSine(const SinCosReduction<L>& p, std::uint64_t turns) {
+  using V = typename L::V;
+  using U = typename L::U;
+  const U quadrant = p.Quadrant + L::BroadcastU(turns);
+  const U odd = quadrant & L::BroadcastU(1);
+  const U oddSign = odd << 63;
+  const U negative = (quadrant & L::BroadcastU(2)) << 62;
+  const U sinEntry = p.Entry + (odd << 1);
+  const U cosEntry = p.Entry + (L::BroadcastU(2) - (odd << 1));
+  const double* const table = &kSinCosTable[0].SinHi;
+  const V sah = L::Gather(table, sinEntry);
+  const V sal = L::Gather(table + 1, sinEntry);
+  const V cah = L::Xor(L::Gather(table, cosEntry), oddSign);
+  const V cal = L::Xor(L::Gather(table + 1, cosEntry), oddSign);
+
+  const V dh = p.Dh;
   const Pair<L> ps = TwoProduct<L>(cah, dh);
   const Pair<L> hs = FastTwoSum<L>(sah, ps.Hi);
-  const V sinLo = hs.Lo + ps.Lo + sal + sah * cosMinusOne + cah * sinTail + cal * dh;
-  const Pair<L> pc = TwoProduct<L>(-sah, dh);
-  const Pair<L> hc = FastTwoSum<L>(cah, pc.Hi);
-  const V cosLo = hc.Lo + pc.Lo + cal + cah * cosMinusOne - sah * sinTail - sal * dh;
-  const Pair<L> s = FastTwoSum<L>(hs.Hi, sinLo);
-  const Pair<L> c = FastTwoSum<L>(hc.Hi, cosLo);
-
-  // The quadrant: 1 turns (s, c) into (c, -s), 2 into (-s, -c), 3 into (-c, s).
-  const auto odd = (quadrant & L::BroadcastU(1)) != L::BroadcastU(0);
-  const auto sinNegative = (quadrant & L::BroadcastU(2)) != L::BroadcastU(0);
-  const auto cosNegative = ((quadrant + L::BroadcastU(1)) & L::BroadcastU(2)) != L::BroadcastU(0);
-  Pair<L> sinR{L::Select(odd, c.Hi, s.Hi), L::Select(odd, c.Lo, s.Lo)};
-  Pair<L> cosR{L::Select(odd, s.Hi, c.Hi), L::Select(odd, s.Lo, c.Lo)};
-  sinR = {L::Select(sinNegative, -sinR.Hi, sinR.Hi), L::Select(sinNegative, -sinR.Lo, sinR.Lo)};
-  cosR = {L::Select(cosNegative, -cosR.Hi, cosR.Hi), L::Select(cosNegative, -cosR.Lo, cosR.Lo)};
-  return {sinR, cosR};
+  const V sinLo = hs.Lo + ps.Lo + sal + sah * p.CosMinusOne + cah * p.SinTail + cal * dh;
+  Pair<L> s{hs.Hi, sinLo};
+  if constexpr (Normalized) s = FastTwoSum<L>(hs.Hi, sinLo);
+  return {L::Xor(s.Hi, negative), L::Xor(s.Lo, negative)};
 }
 
 template <class L>
@@ -140,11 +154,11 @@ template <class L>
   using U = typename L::U;
   const U j = (significand >> 55) & L::BroadcastU(255);
   const U upper = j >> 7;  // m >= 1.5: reduce m / 2 instead, with e + 1
-  // m as mh + ml: its first 53 bits and its last 11 (exact).
-  const V scale = L::FromBits(L::BroadcastU(0x3ff0000000000000) - (upper << 52));  // 1 or 1/2
-  const V mh =
-      L::FromBits(((significand >> 11) & L::BroadcastU(0x000fffffffffffff)) | L::BroadcastU(0x3ff0000000000000)) *
-      scale;
+  // m as mh + ml: its first 53 bits and its last 11 (exact), halved where
+  // upper is set; mh's exponent is written directly, not multiplied in.
+  const U scaleBits = L::BroadcastU(0x3ff0000000000000) - (upper << 52);
+  const V scale = L::FromBits(scaleBits);  // 1 or 1/2
+  const V mh = L::FromBits(((significand >> 11) & L::BroadcastU(0x000fffffffffffff)) | scaleBits);
   const V ml =
       (L::FromBits((significand & L::BroadcastU(0x7ff)) | L::BroadcastU(0x4330000000000000)) - L::Broadcast(0x1p52)) *
       (scale * L::Broadcast(0x1p-63));
@@ -229,7 +243,9 @@ template <class L, bool Complement>
     multiple = L::Select(large, sign, zero);
     s = L::Select(large, -sign, sign);
   }
-  const Pair<L> sum = TwoSum<L>(multiple * L::Broadcast(kHalfPi.Hi), s * h.Hi);
+  // Where multiple is not 0, |m pi/2| > pi/4 >= |theta|; where it is, the
+  // sum is exact: the shorter sum gives TwoSum's pair.
+  const Pair<L> sum = FastTwoSum<L>(multiple * L::Broadcast(kHalfPi.Hi), s * h.Hi);
   return {sum.Hi, sum.Lo + L::Fma(multiple, L::Broadcast(kHalfPi.Lo), s * thetaLo)};
 }
 
@@ -238,8 +254,10 @@ template <class L, bool Complement>
 template <class L>
 [[gnu::always_inline]] inline Pair<L> ArcSineQuotient(typename L::V vh, typename L::V vl) {
   using V = typename L::V;
-  const Pair<L> a = TwoSum<L>(L::Broadcast(1.0), -vh);
-  const Pair<L> b = TwoSum<L>(L::Broadcast(1.0), vh);
+  // |vh| < 1: the shorter sums give TwoSum's pairs (the rounding error of
+  // a sum is one number, however found).
+  const Pair<L> a = FastTwoSum<L>(L::Broadcast(1.0), -vh);
+  const Pair<L> b = FastTwoSum<L>(L::Broadcast(1.0), vh);
   // Renormalized: near |v| = 1 the low part of 1 - v can be as large as
   // the high one, and the product would round it to 53 bits.
   const Pair<L> w = Multiply<L>(TwoSum<L>(a.Hi, a.Lo - vl), FastTwoSum<L>(b.Hi, b.Lo + vl));

@@ -28,7 +28,14 @@ struct Dispatch {
 const Dispatch& PortableFunctions();
 const Dispatch& Avx2Functions();
 // Avx2Functions() where the processor has AVX2 and FMA, else
-// PortableFunctions(); chosen once.
-const Dispatch& ChosenFunctions();
+// PortableFunctions().
+const Dispatch& FunctionsForThisProcessor();
+
+// FunctionsForThisProcessor(), chosen once. Inline, so that a caller pays
+// only the test that the choice is made.
+inline const Dispatch& ChosenFunctions() {
+  static const Dispatch& chosen = FunctionsForThisProcessor();
+  return chosen;
+}
 
 }  // namespace velk::elementary

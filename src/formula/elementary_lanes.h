@@ -26,6 +26,7 @@ namespace velk::elementary {
 inline constexpr Real kRealHalfPi = std::numbers::pi_v<Real> / 2;
 inline constexpr Real kRealPi = std::numbers::pi_v<Real>;
 inline constexpr Real kRealNaN = std::numeric_limits<Real>::quiet_NaN();
+inline constexpr double kNaNDouble = std::numeric_limits<double>::quiet_NaN();
 // Below these the functions are their first term to far below an ulp
 // (sin x = x - x^3/6 with x^2/6 < 2^-67).
 inline constexpr Real kTinyArgument = 0x1p-33L;
@@ -61,36 +62,122 @@ template <class S>
   return x * one;
 }
 
-// A quiet comparison (no invalid flag for a NaN) of |x| with [low, high).
+// The 80-bit encoding of a value as integers: the 64-bit significand (its
+// integer bit on top) and the sign with the 15-bit biased exponent. Reading
+// them costs far less than the x87 operations that compare and split a
+// value, which must first load it and then pass every double through memory.
+struct RealEncoding {
+  std::uint64_t Significand;
+  std::uint32_t SignExponent;
+};
+
+using AliasingHalfword [[gnu::may_alias]] = std::uint16_t;
+
 template <class S>
-[[gnu::always_inline]] inline bool MagnitudeIn(Real x, Real low, Real high) {
-  const Real a = std::fabs(x);
-  return std::isless(a, high) && std::isgreaterequal(a, low);
+[[gnu::always_inline]] inline RealEncoding EncodingOf(const Real& x) {
+  RealEncoding e;
+  std::memcpy(&e.Significand, &x, sizeof e.Significand);
+  // Exactly the two bytes, by an instruction of its own: the caller has
+  // usually just written x with one 10-byte store, and the compiler would
+  // load four bytes, reaching past that store, which then cannot hand its
+  // bytes to the load and makes it wait until the store reaches the cache.
+  asm("movzwl %1, %0"
+      : "=r"(e.SignExponent)
+      : "m"(*reinterpret_cast<const AliasingHalfword*>(reinterpret_cast<const unsigned char*>(&x) + 8)));
+  return e;
+}
+
+inline constexpr std::uint32_t kExponentBias = 16383;
+inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+
+// The magnitude of a valid encoding as one integer that orders magnitudes:
+// the biased exponent above the significand.
+using MagnitudeKey = unsigned __int128;
+
+[[gnu::always_inline]] inline MagnitudeKey KeyOf(RealEncoding e) {
+  return (static_cast<MagnitudeKey>(e.SignExponent & 0x7fff) << 64) | e.Significand;
+}
+
+// The key of a positive normal constant, at compile time.
+constexpr MagnitudeKey KeyOf(Real v) {
+  std::int32_t exponent = 0;
+  while (v >= 2) {
+    v /= 2;
+    ++exponent;
+  }
+  while (v < 1) {
+    v *= 2;
+    --exponent;
+  }
+  const auto significand = static_cast<std::uint64_t>(v * 0x1p63L);
+  return (static_cast<MagnitudeKey>(static_cast<std::uint32_t>(exponent + kExponentBias)) << 64) | significand;
+}
+
+// The magnitudes [Low, High) of positive normal constants, as keys.
+struct MagnitudeRange {
+  MagnitudeKey Low;
+  MagnitudeKey Width;
+};
+
+constexpr MagnitudeRange RangeOf(Real low, Real high) { return {KeyOf(low), KeyOf(high) - KeyOf(low)}; }
+
+// |x| in the range, x a normal number: with its integer bit set, unlike the
+// unnormals, which the x87 unit refuses as operands. The test raises no
+// flag, and NaNs and infinities lie above every range.
+[[gnu::always_inline]] inline bool MagnitudeIn(RealEncoding e, MagnitudeRange range) {
+  return (e.Significand & kIntegerBit) != 0 && KeyOf(e) - range.Low < range.Width;
+}
+
+// x as hi + lo exactly, for a normal x with 2^-959 <= |x| < 2^1023: hi is x
+// rounded to the nearest double (ties to even), lo = x - hi, which has at
+// most 11 significant bits; the same doubles as the x87 conversions
+// hi = (double)x, lo = (double)(x - hi), lo = +0 when x is a double.
+template <class S>
+[[gnu::always_inline]] inline void SplitEncoding(RealEncoding e, double& hi, double& lo) {
+  const std::uint64_t sign = e.SignExponent >> 15;
+  const std::uint64_t exponentField = e.SignExponent & 0x7fff;
+  const std::uint64_t top = e.Significand >> 11;
+  const std::uint64_t rest = e.Significand & 0x7ff;
+  // Up when the rest exceeds half of hi's last place, or equals it with an
+  // odd last bit.
+  const std::uint64_t up = (rest + (top & 1) + 0x3ff) >> 11;
+  // The rounded significand is in [2^52, 2^53]; adding it to the exponent
+  // one below carries the integer bit, or 2^53, into the exponent.
+  const std::uint64_t hiBits = (sign << 63) | (((exponentField - (kExponentBias - 1023) - 1) << 52) + top + up);
+  const std::int64_t rem = static_cast<std::int64_t>(rest) - static_cast<std::int64_t>(up << 11);
+  // The sign applied to the integer, so that a zero remainder is +0.
+  const std::int64_t signedRem = (rem ^ -static_cast<std::int64_t>(sign)) + static_cast<std::int64_t>(sign);
+  // lo's unit: 2^(E - 63), E the unbiased exponent.
+  const std::uint64_t unitBits = (exponentField - kExponentBias - 63 + 1023) << 52;
+  hi = S::FromBits(hiBits);
+  lo = static_cast<double>(signedRem) * S::FromBits(unitBits);
 }
 
 // The significand and the unbiased exponent of a positive normal x, as the
 // bits of two doubles; false for every other value.
 template <class S>
-[[gnu::always_inline]] inline bool LogArgument(Real x, double& significand, double& exponent) {
-  std::uint64_t m;
-  std::uint16_t signExponent;
-  std::memcpy(&m, &x, sizeof m);
-  std::memcpy(&signExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signExponent);
+[[gnu::always_inline]] inline bool LogArgument(const Real& x, double& significand, double& exponent) {
+  const RealEncoding enc = EncodingOf<S>(x);
+  const std::uint64_t m = enc.Significand;
+  const std::uint32_t signExponent = enc.SignExponent;
   if (signExponent == 0 || signExponent >= 0x7fff || (m >> 63) == 0) return false;
-  const std::uint64_t e = static_cast<std::uint64_t>(static_cast<std::int64_t>(signExponent) - 16383);
+  const std::uint64_t e = static_cast<std::uint64_t>(static_cast<std::int64_t>(signExponent) - kExponentBias);
   std::memcpy(&significand, &m, sizeof m);
   std::memcpy(&exponent, &e, sizeof e);
   return true;
 }
 
-// ln of a positive x that is normal or denormal, as a pair.
+// ln of a positive x that is normal or denormal, as a pair; a NaN pair for
+// any other value (none that the callers pass on purpose, but an encoding
+// the x87 unit refuses may come from a damaged file).
 template <class S>
-Pair<S> LnPair(Real x) {
+Pair<S> LnPair(const Real& x) {
   double m;
   double e;
   if (LogArgument<S>(x, m, e)) return LnCore<S>(S::Bits(m), S::Bits(e));
   // A denormal: scaled by 2^64 (exact) it is normal.
-  LogArgument<S>(x * 0x1p64L, m, e);
+  const Real scaled = x * 0x1p64L;
+  if (!LogArgument<S>(scaled, m, e)) return {kNaNDouble, kNaNDouble};
   return LnCore<S>(S::Bits(m), S::Bits(e) - 64);
 }
 
@@ -124,62 +211,72 @@ Real ExpOfPair(double xh, double xl) {
 // The functions. Prepare splits an argument the core takes into the two
 // doubles it reads and returns false for the others, which Special handles.
 
+inline constexpr MagnitudeRange kSinCosRange = RangeOf(kTinyArgument, kSinCosLimit);
+inline constexpr MagnitudeRange kAtanRange = RangeOf(kTinyArgument, kAtanLimit);
+inline constexpr MagnitudeRange kAcotRange = RangeOf(kTinyComplementArgument, kAtanLimit);
+inline constexpr MagnitudeRange kAsinRange = RangeOf(kTinyArgument, 1);
+inline constexpr MagnitudeRange kAcosRange = RangeOf(kTinyComplementArgument, 1);
+// Within the integer split's range; the smaller arguments go the x87 way.
+inline constexpr MagnitudeRange kExpRange = RangeOf(0x1p-900L, kExpDoubleLimit);
+
 template <class S>
 struct SinFunction {
-  static bool Prepare(Real x, double& a, double& b) {
-    if (!MagnitudeIn<S>(x, kTinyArgument, kSinCosLimit)) return false;
-    SplitReal<S>(x, a, b);
+  static bool Prepare(const Real& x, double& a, double& b) {
+    const RealEncoding e = EncodingOf<S>(x);
+    if (!MagnitudeIn(e, kSinCosRange)) return false;
+    SplitEncoding<S>(e, a, b);
     return true;
   }
   // Beyond 2^30 glibc's reduction, which handles arguments of any size.
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? Canonical<S>(x) : std::sin(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return SinCosCore<L>(a, b).Sin;
+    return TurnedSine<L, false>(ReduceSinCos<L>(a, b), 0);
   }
 };
 
 template <class S>
 struct CosFunction {
-  static bool Prepare(Real x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
+  static bool Prepare(const Real& x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? 1 : std::cos(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return SinCosCore<L>(a, b).Cos;
+    return TurnedSine<L, false>(ReduceSinCos<L>(a, b), 1);
   }
 };
 
 template <class S>
 struct TanFunction {
-  static bool Prepare(Real x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
+  static bool Prepare(const Real& x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
   static Real Special(Real x) {
     return std::isless(std::fabs(x), kTinyArgument) ? Canonical<S>(x) : std::sin(x) / std::cos(x);
   }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    const SinCosPair<L> p = SinCosCore<L>(a, b);
-    return Divide<L>(p.Sin, p.Cos);
+    const SinCosReduction<L> p = ReduceSinCos<L>(a, b);
+    return Divide<L, false>(TurnedSine<L, true>(p, 0), TurnedSine<L, true>(p, 1));
   }
 };
 
 template <class S>
 struct CotFunction {
-  static bool Prepare(Real x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
+  static bool Prepare(const Real& x, double& a, double& b) { return SinFunction<S>::Prepare(x, a, b); }
   // 1/x for a tiny x: an infinity by a division by zero at 0, an overflow
   // for the smallest denormals.
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? 1 / x : std::cos(x) / std::sin(x); }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    const SinCosPair<L> p = SinCosCore<L>(a, b);
-    return Divide<L>(p.Cos, p.Sin);
+    const SinCosReduction<L> p = ReduceSinCos<L>(a, b);
+    return Divide<L, false>(TurnedSine<L, true>(p, 1), TurnedSine<L, true>(p, 0));
   }
 };
 
 template <class S>
 struct AtanFunction {
-  static bool Prepare(Real x, double& a, double& b) {
-    if (!MagnitudeIn<S>(x, kTinyArgument, kAtanLimit)) return false;
-    SplitReal<S>(x, a, b);
+  static bool Prepare(const Real& x, double& a, double& b) {
+    const RealEncoding e = EncodingOf<S>(x);
+    if (!MagnitudeIn(e, kAtanRange)) return false;
+    SplitEncoding<S>(e, a, b);
     return true;
   }
   // pi/2 - 1/x rounds to pi/2 for |x| >= 2^80.
@@ -195,9 +292,10 @@ struct AtanFunction {
 
 template <class S>
 struct AcotFunction {
-  static bool Prepare(Real x, double& a, double& b) {
-    if (!MagnitudeIn<S>(x, kTinyComplementArgument, kAtanLimit)) return false;
-    SplitReal<S>(x, a, b);
+  static bool Prepare(const Real& x, double& a, double& b) {
+    const RealEncoding e = EncodingOf<S>(x);
+    if (!MagnitudeIn(e, kAcotRange)) return false;
+    SplitEncoding<S>(e, a, b);
     return true;
   }
   static Real Special(Real x) {
@@ -221,9 +319,10 @@ Real UndefinedArcSine(Real v) {
 
 template <class S>
 struct AsinFunction {
-  static bool Prepare(Real v, double& a, double& b) {
-    if (!MagnitudeIn<S>(v, kTinyArgument, 1)) return false;
-    SplitReal<S>(v, a, b);
+  static bool Prepare(const Real& v, double& a, double& b) {
+    const RealEncoding e = EncodingOf<S>(v);
+    if (!MagnitudeIn(e, kAsinRange)) return false;
+    SplitEncoding<S>(e, a, b);
     return true;
   }
   static Real Special(Real v) {
@@ -238,9 +337,10 @@ struct AsinFunction {
 
 template <class S>
 struct AcosFunction {
-  static bool Prepare(Real v, double& a, double& b) {
-    if (!MagnitudeIn<S>(v, kTinyComplementArgument, 1)) return false;
-    SplitReal<S>(v, a, b);
+  static bool Prepare(const Real& v, double& a, double& b) {
+    const RealEncoding e = EncodingOf<S>(v);
+    if (!MagnitudeIn(e, kAcosRange)) return false;
+    SplitEncoding<S>(e, a, b);
     return true;
   }
   static Real Special(Real v) {
@@ -255,8 +355,17 @@ struct AcosFunction {
 
 template <class S>
 struct ExpFunction {
-  static bool Prepare(Real x, double& a, double& b) {
-    if (!std::isless(std::fabs(x), kExpDoubleLimit)) return false;
+  static bool Prepare(const Real& x, double& a, double& b) {
+    const RealEncoding e = EncodingOf<S>(x);
+    if (MagnitudeIn(e, kExpRange)) {
+      SplitEncoding<S>(e, a, b);
+      return true;
+    }
+    // The tiny arguments, zero and the denormals (those stored with the
+    // integer bit too) by the x87 conversions, whose rounding to double
+    // denormals the integer split does not follow.
+    const bool valid = (e.SignExponent & 0x7fff) == 0 || (e.Significand & kIntegerBit) != 0;
+    if (!valid || KeyOf(e) >= kExpRange.Low) return false;
     SplitReal<S>(x, a, b);
     return true;
   }
@@ -276,7 +385,7 @@ struct ExpFunction {
 
 template <class S>
 struct LnFunction {
-  static bool Prepare(Real x, double& a, double& b) { return LogArgument<S>(x, a, b); }
+  static bool Prepare(const Real& x, double& a, double& b) { return LogArgument<S>(x, a, b); }
   static Real Special(Real x) {
     if (std::fpclassify(x) == FP_SUBNORMAL && !std::signbit(x)) {
       const Pair<S> p = LnPair<S>(x);
@@ -292,18 +401,18 @@ struct LnFunction {
 
 template <class S>
 struct LgFunction {
-  static bool Prepare(Real x, double& a, double& b) { return LogArgument<S>(x, a, b); }
+  static bool Prepare(const Real& x, double& a, double& b) { return LogArgument<S>(x, a, b); }
   static Real Special(Real x) {
     if (std::fpclassify(x) == FP_SUBNORMAL && !std::signbit(x)) {
-      const Pair<S> p = Multiply<S>(LnPair<S>(x), {kInverseLn10.Hi, kInverseLn10.Lo});
+      const Pair<S> p = Multiply<S, false>(LnPair<S>(x), {kInverseLn10.Hi, kInverseLn10.Lo});
       return Rounded<S>(p.Hi, p.Lo);
     }
     return std::log(x) / std::log(10.0L);
   }
   template <class L>
   static Pair<L> Core(typename L::V a, typename L::V b) {
-    return Multiply<L>(LnCore<L>(L::Bits(a), L::Bits(b)),
-                       {L::Broadcast(kInverseLn10.Hi), L::Broadcast(kInverseLn10.Lo)});
+    return Multiply<L, false>(LnCore<L>(L::Bits(a), L::Bits(b)),
+                              {L::Broadcast(kInverseLn10.Hi), L::Broadcast(kInverseLn10.Lo)});
   }
 };
 
@@ -343,16 +452,15 @@ void Chunk(const Real* in, Real* out, std::size_t n) {
   Real specialArgument[kChunk];
   std::size_t specials = 0;
   // A harmless argument for the lanes that the core computes in vain.
-  double safeA;
-  double safeB;
+  double safeA = 0;
+  double safeB = 0;
   F::Prepare(0.5L, safeA, safeB);
   for (std::size_t i = 0; i < n; ++i) {
-    const Real x = in[i];
-    if (!F::Prepare(x, a[i], b[i])) {
+    if (!F::Prepare(in[i], a[i], b[i])) {
       a[i] = safeA;
       b[i] = safeB;
       specialIndex[specials] = static_cast<std::uint8_t>(i);
-      specialArgument[specials++] = x;
+      specialArgument[specials++] = in[i];
     }
   }
   const std::size_t padded = (n + W::kLanes - 1) / W::kLanes * W::kLanes;

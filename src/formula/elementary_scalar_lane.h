@@ -31,6 +31,15 @@ struct ScalarLane {
     std::memcpy(&v, &u, sizeof v);
     return v;
   }
+  // v with the bits of mask flipped (its sign, for the sign bit), done in a
+  // vector register: through an integer register it would take two moves
+  // more on the way.
+  static V Xor(V v, U mask) {
+    using Doubles2 = double __attribute__((vector_size(16)));
+    using Words2 = std::uint64_t __attribute__((vector_size(16)));
+    const Words2 flipped = reinterpret_cast<Words2>(Doubles2{v, 0}) ^ Words2 { mask, 0 };
+    return reinterpret_cast<Doubles2>(flipped)[0];
+  }
   static V Gather(const double* table, U index) { return table[index]; }
   static V Broadcast(double d) { return d; }
   static U BroadcastU(U u) { return u; }

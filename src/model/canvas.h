@@ -4,6 +4,7 @@
 // pixels, the pen of auxiliary lines, and the abort key. The objects know
 // nothing of the program that hands it to them.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "model/plot_window.h"
@@ -32,6 +33,8 @@ class Canvas {
   // True when the user pressed Esc since the last poll; a long plot asks
   // once per step.
   bool AbortRequested() { return Keys.PollAbort() == kCharEsc; }
+  // As `polls` of AbortRequested in a row, stopping at the first true.
+  bool AbortRequestedIn(std::size_t polls) { return Keys.AbortInPolls(polls); }
 
  private:
   velk::Input& Keys;

@@ -13,11 +13,12 @@ namespace {
 
 // The points go onto the canvas in the curve's colour; its viewport clips
 // them.
-class CanvasPixels : public ImplicitCurveScan::PixelSink {
+class CanvasPixels final {
  public:
   CanvasPixels(Canvas& canvas, std::uint8_t colour) : Target(canvas), Colour(colour) {}
-  void Pixel(int column, int row) override { Target.Graphics.PutPixel(column, row, Colour); }
-  bool AbortRequested() override { return Target.AbortRequested(); }
+  void Pixel(int column, int row) { Target.Graphics.PutPixel(column, row, Colour); }
+  bool AbortRequested() { return Target.AbortRequested(); }
+  bool AbortRequestedIn(std::size_t polls) { return Target.AbortRequestedIn(polls); }
 
  private:
   Canvas& Target;
@@ -91,17 +92,9 @@ void ImplicitCurve::ComputeExtent(int) {
   MaxY = YEnd.Value;
 }
 
-ImplicitCurveScan::ImplicitCurveScan(const Formula& g, const ScanGrid& grid, PixelSink& sink)
-    : G(g), Region(grid.Region), Offset(grid.FineStep == 2 ? 1 : 0), Sink(sink) {}
-
-void ImplicitCurveScan::ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
+void ImplicitCurveRows::Classify(std::span<const Real> x, Real y, std::span<std::int8_t> classes) {
   Values.resize(x.size());
-  G.Evaluate(x, y, Values);
-  SignClasses(Values, classes);
-}
-
-bool ImplicitCurveScan::RefineCell(int c00, int c10, int c01, int c11) const {
-  return !(c00 == c10 && c10 == c11 && c11 == c01);
+  G.EvaluateSignClasses(x, y, Values, classes);
 }
 
 }  // namespace velk

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
+#include <vector>
 
 #include "formula/pstring.h"
 #include "model/graph_object.h"
@@ -55,39 +57,57 @@ class ImplicitCurve : public GraphObject {
   PString<5> EntryLabel{"   0="};
 };
 
-// The client of the grid scan that draws the curve: a pixel wherever G
-// changes sign (or is 0) between a grid point and its right or lower
-// neighbour, none next to a point where G is undefined.
-class ImplicitCurveScan final : public GridScanClient {
+// The sign classes of the curve's formula along the rows of the grid.
+class ImplicitCurveRows {
  public:
-  // Called with the viewport pixel of every point found.
-  class PixelSink {
-   public:
-    virtual ~PixelSink() = default;
-    virtual void Pixel(int column, int row) = 0;
-    virtual bool AbortRequested() = 0;
-  };
-
-  ImplicitCurveScan(const Formula& g, const ScanGrid& grid, PixelSink& sink);
-
-  void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override;
-  bool RefineCell(int c00, int c10, int c01, int c11) const override;
-  // Inline, so that the scan's loop over the fine points, which mostly
-  // ends at the class tests, makes no call for them.
-  void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) override {
-    if (t00 == 2 || t10 == 2 || t01 == 2) return;
-    if (t00 == t10 && t00 == t01) return;
-    if (point.X > Region.Right || point.Y < Region.Bottom) return;
-    Sink.Pixel(point.Column + Offset, point.Row + Offset);
-  }
-  bool AbortRequested() override { return Sink.AbortRequested(); }
+  explicit ImplicitCurveRows(const Formula& g) : G(g) {}
+  void Classify(std::span<const Real> x, Real y, std::span<std::int8_t> classes);
 
  private:
   GridRowEvaluator G;
+  std::vector<Real> Values;
+};
+
+// The client of the grid scan that draws the curve: a pixel wherever G
+// changes sign (or is 0) between a grid point and its right or lower
+// neighbour, none next to a point where G is undefined.
+//
+// The Sink is called with the viewport pixel of every point found
+// (`void Pixel(int column, int row)`) and is asked for the abort
+// (`bool AbortRequested()`, and where it has one `bool
+// AbortRequestedIn(std::size_t polls)` for a run of polls). It is a
+// template parameter so that the polls are inline down to the input's
+// idle check.
+template <typename Sink>
+class ImplicitCurveScan final : public GridScanClient {
+ public:
+  ImplicitCurveScan(const Formula& g, const ScanGrid& grid, Sink& sink)
+      : Rows(g), Region(grid.Region), Offset(grid.FineStep == 2 ? 1 : 0), Out(sink) {}
+
+  void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override {
+    Rows.Classify(x, y, classes);
+  }
+  bool RefineCell(int c00, int c10, int c01, int c11) const override {
+    return !(c00 == c10 && c10 == c11 && c11 == c01);
+  }
+  // A sign change next to the point, and no undefined neighbour. With &
+  // rather than &&: the scan tests whole rows, without branches.
+  bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const override {
+    return (t00 != 2) & (t10 != 2) & (t01 != 2) & !((t00 == t10) & (t00 == t01));
+  }
+  // A candidate is drawn when it lies in the region.
+  bool FineDrawn(const FineGridPoint& point) const override {
+    return point.X <= Region.Right && point.Y >= Region.Bottom;
+  }
+  void FinePoint(const FineGridPoint& point) override { Out.Pixel(point.Column + Offset, point.Row + Offset); }
+  bool AbortRequested() override { return Out.AbortRequested(); }
+  bool AbortRequestedIn(std::size_t polls) override { return SinkAbortRequestedIn(Out, polls); }
+
+ private:
+  ImplicitCurveRows Rows;
   ScanRegion Region;
   int Offset;  // 1 on the 2-pixel grid: the point is drawn inside its cell
-  PixelSink& Sink;
-  std::vector<Real> Values;
+  Sink& Out;
 };
 
 }  // namespace velk

@@ -7,11 +7,8 @@ namespace velk {
 
 namespace {
 
-// Bounds on the grids, far above anything a screen has (a coarse row of a
-// 720-pixel window has 73 corners, a fine row of a cell 12 points). They
-// only matter when rounding keeps a step from moving a position.
-constexpr std::size_t kMaxCoarsePositions = 8192;
-constexpr std::size_t kMaxFinePositions = 64;
+// A coarse column whose fine positions no row has needed yet.
+constexpr std::uint32_t kNotPlaced = 0xFFFFFFFF;
 
 // Appends p0 = start, p1 = p0 + step, ... while the last one appended is
 // not beyond `last`; so p0..p(n-1) are the positions a loop "while p <= last"
@@ -64,26 +61,38 @@ std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMappi
 std::size_t GridScanner::PlaceCoarseColumns(const ScanGrid& grid) {
   CoarseX.clear();
   const std::size_t cells =
-      AppendForward(CoarseX, grid.Region.Left, grid.Region.Right, grid.CoarseX, kMaxCoarsePositions);
+      AppendForward(CoarseX, grid.Region.Left, grid.Region.Right, grid.CoarseX, kMaxCoarseCells);
   TopClasses.resize(CoarseX.size());
   BottomClasses.resize(CoarseX.size());
+  CellStart.assign(cells, kNotPlaced);
+  CellCount.assign(cells, 0);
+  CellFineX.clear();
+  CellFineColumns.clear();
   return cells;
 }
 
+void GridScanner::PlaceCellColumns(const ScanGrid& grid, std::size_t k) {
+  const std::size_t start = CellFineX.size();
+  AppendForward(CellFineX, CoarseX[k], CoarseX[k + 1], grid.FineX, kMaxFinePoints);
+  CellStart[k] = static_cast<std::uint32_t>(start);
+  CellCount[k] = static_cast<std::uint8_t>(CellFineX.size() - start);
+  // Mapped when a point of the column is first looked at.
+  CellFineColumns.resize(CellFineX.size(), kUnmapped);
+}
+
 std::size_t GridScanner::PlaceFineGrid(const ScanGrid& grid, Real y, Real y2) {
-  const std::size_t fineRows = FillBackward(FineY, y, y2, grid.FineY, kMaxFinePositions);
+  const std::size_t fineRows = FillBackward(FineY, y, y2, grid.FineY, kMaxFinePoints);
   FineX.clear();
   FineStart.clear();
   for (int k : Refined) {
+    if (CellStart[k] == kNotPlaced) PlaceCellColumns(grid, k);
     FineStart.push_back(FineX.size());
-    AppendForward(FineX, CoarseX[k], CoarseX[k + 1], grid.FineX, kMaxFinePositions);
+    const auto from = static_cast<std::ptrdiff_t>(CellStart[k]);
+    FineX.insert(FineX.end(), CellFineX.begin() + from, CellFineX.begin() + from + CellCount[k]);
   }
   FineStart.push_back(FineX.size());
-  // The pixels of the positions, mapped once for every cell and row.
-  FineColumns.resize(FineX.size());
-  for (std::size_t i = 0; i < FineX.size(); ++i) FineColumns[i] = grid.Mapping.X(FineX[i]);
-  FineRows.resize(FineY.size());
-  for (std::size_t l = 0; l < FineY.size(); ++l) FineRows[l] = grid.Mapping.Y(FineY[l]);
+  // Mapped when a point of the row is first looked at.
+  FineRows.assign(FineY.size(), kUnmapped);
   FineClasses.resize(FineY.size() * FineX.size());
   return fineRows;
 }

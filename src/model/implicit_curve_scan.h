@@ -14,8 +14,10 @@
 // that evaluates them one by one, and the fine points reach the client in
 // the same order (cell by cell, each cell row by row).
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,10 +56,13 @@ constexpr int FineStepFor(int numberOfPoints) { return numberOfPoints < 100 ? 2 
 // is nothing to scan.
 std::optional<ScanGrid> MakeScanGrid(const ScanRegion& region, const ScreenMapping& mapping, int numberOfPoints);
 
-// A point of the fine grid, with its pixel in the window's viewport.
+// A point of the fine grid, with its pixel in the window's viewport. Its
+// coordinates are those the scan holds, not copies: an 80-bit value stored
+// and at once loaded again waits for the store, since the processor does
+// not forward such stores to loads.
 struct FineGridPoint {
-  Real X = 0;
-  Real Y = 0;
+  const Real& X;
+  const Real& Y;
   int Column = 0;
   int Row = 0;
 };
@@ -72,13 +77,43 @@ class GridScanClient {
   // Whether the coarse cell with these corner classes (top left, top right,
   // bottom left, bottom right) is scanned on the fine grid.
   virtual bool RefineCell(int c00, int c10, int c01, int c11) const = 0;
-  // A fine grid point with its class and those of its right and lower
-  // neighbours.
-  virtual void FinePoint(const FineGridPoint& point, int t00, int t10, int t01) = 0;
-  // Asked after every fine point and after every coarse cell; true stops
-  // the scan at once.
+  // What the scan does at a fine grid point, given its class and those of
+  // its right and lower neighbours, comes in three parts. FineCandidate
+  // tests the classes alone, so that the scan can test a whole fine row at
+  // once without a branch per point; FineDrawn, asked only at candidates,
+  // tests the point itself; FinePoint, called where both hold, draws it.
+  // The two tests have no effects, and the abort is polled for at every
+  // point all the same.
+  virtual bool FineCandidate(std::int8_t t00, std::int8_t t10, std::int8_t t01) const = 0;
+  virtual bool FineDrawn(const FineGridPoint& point) const = 0;
+  virtual void FinePoint(const FineGridPoint& point) = 0;
+  // The abort is polled for after every fine point and after every coarse
+  // cell; true stops the scan at once. The scan asks the polls between two
+  // points it draws as one run, through AbortRequestedIn: `polls` calls of
+  // AbortRequested in a row, between which it does nothing, that stop at
+  // the first true.
   virtual bool AbortRequested() = 0;
+  virtual bool AbortRequestedIn(std::size_t polls) {
+    for (std::size_t i = 0; i < polls; ++i) {
+      if (AbortRequested()) return true;
+    }
+    return false;
+  }
 };
+
+// A sink's AbortRequestedIn where it has one, else its AbortRequested
+// asked `polls` times: for the clients that pass the polls on to a sink.
+template <typename Sink>
+bool SinkAbortRequestedIn(Sink& sink, std::size_t polls) {
+  if constexpr (requires { sink.AbortRequestedIn(polls); }) {
+    return sink.AbortRequestedIn(polls);
+  } else {
+    for (std::size_t i = 0; i < polls; ++i) {
+      if (sink.AbortRequested()) return true;
+    }
+    return false;
+  }
+}
 
 enum class ScanOutcome { Completed, Aborted };
 
@@ -89,12 +124,18 @@ enum class ScanOutcome { Completed, Aborted };
 // covers the first fine column and row of its neighbours.
 //
 // Run is a template so that a client of a final class, instantiated where
-// its operations are defined, has them called directly: FinePoint and
-// AbortRequested run for every fine point.
+// its operations are defined, has them called directly: FineCandidate runs
+// for every fine point, the abort polls for every run of them.
 class GridScanner {
  public:
   template <typename Client>
   ScanOutcome Run(const ScanGrid& grid, Client& client);
+
+  // Bounds on the grids, far above anything a screen has (a coarse row of
+  // a 720-pixel window has 73 corners, a fine row of a cell 12 points).
+  // They only matter when rounding keeps a step from moving a position.
+  static constexpr std::size_t kMaxCoarseCells = 8192;
+  static constexpr std::size_t kMaxFinePoints = 64;
 
  private:
   // The coarse corners of a row, left to right; returns the cell count.
@@ -104,18 +145,38 @@ class GridScanner {
   // fine rows.
   std::size_t PlaceFineGrid(const ScanGrid& grid, Real y, Real y2);
 
+  // The fine positions of cell k, placed on the first row that refines the
+  // cell and copied on every later one (they depend on the cell's left edge
+  // alone, which every coarse row shares), with room for their pixels.
+  void PlaceCellColumns(const ScanGrid& grid, std::size_t k);
+
   // Buffers kept between rows and scans, so a scan allocates only once.
   std::vector<Real> CoarseX;
+  // Of each coarse column: where its cell's fine positions start in
+  // CellFineX and CellFineColumns, kNotPlaced until a row refines it.
+  std::vector<std::uint32_t> CellStart;
+  std::vector<std::uint8_t> CellCount;  // positions of the cell, the last one beyond it
+  std::vector<Real> CellFineX;
+  std::vector<int> CellFineColumns;  // their pixels, or kUnmapped
+  // A pixel not yet mapped: the positions are mapped when a candidate
+  // first needs them, most are never needed.
+  static constexpr int kUnmapped = std::numeric_limits<int>::min();
   std::vector<std::int8_t> TopClasses;
   std::vector<std::int8_t> BottomClasses;
   std::vector<int> Refined;          // coarse columns of the refined cells
   std::vector<std::size_t> FineStart;  // of each refined cell in FineX
   std::vector<Real> FineX;
   std::vector<Real> FineY;
-  std::vector<int> FineColumns;  // the pixels of FineX and FineY
-  std::vector<int> FineRows;
+  std::vector<int> FineRows;  // the pixels of FineY, or kUnmapped
   std::vector<std::int8_t> FineClasses;  // FineY.size() rows of FineX.size()
+  // 1 where a point is a candidate, FineClasses' rows but the last; read
+  // eight at a time, so there are bytes to spare at the end.
+  static constexpr std::size_t kCandidatePadding = 8;
+  std::vector<std::uint8_t> Candidates;
 };
+
+// The candidate marks are read as words whose first byte is the lowest.
+static_assert(std::endian::native == std::endian::little);
 
 template <typename Client>
 ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
@@ -147,8 +208,23 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
       for (std::size_t l = 0; l < FineY.size(); ++l) {
         client.ClassifyRow(FineX, FineY[l], std::span<std::int8_t>(FineClasses).subspan(l * all, all));
       }
+      // Which points are candidates, for all the cells of a fine row in
+      // one loop without branches (the last position of a cell has no
+      // point of its own, and what is noted for it is not read).
+      Candidates.resize(fineRows * all + kCandidatePadding);
+      for (std::size_t l = 0; l < fineRows; ++l) {
+        const std::int8_t* row = FineClasses.data() + l * all;
+        const std::int8_t* below = row + all;
+        std::uint8_t* candidate = Candidates.data() + l * all;
+        for (std::size_t j = 0; j + 1 < all; ++j) candidate[j] = client.FineCandidate(row[j], row[j + 1], below[j]);
+        candidate[all - 1] = 0;
+      }
     }
 
+    // The polls due since the last point drawn: the polls between two
+    // calls of FinePoint are asked as one run, before the next call and at
+    // the end of the coarse row.
+    std::size_t polls = 0;
     std::size_t next = 0;  // the next refined cell
     for (std::size_t k = 0; k < cells; ++k) {
       if (next < Refined.size() && Refined[next] == static_cast<int>(k)) {
@@ -159,25 +235,36 @@ ScanOutcome GridScanner::Run(const ScanGrid& grid, Client& client) {
         // Locals, so that the calls in the loop do not make the compiler
         // read the buffers' addresses again for every point.
         const Real* xs = FineX.data() + start;
-        const int* columns = FineColumns.data() + start;
+        int* columns = CellFineColumns.data() + CellStart[k];
         for (std::size_t l = 0; l < fineRows; ++l) {
-          const std::int8_t* row = FineClasses.data() + l * all + start;
-          const std::int8_t* below = row + all;
-          // The row's part of the point is set once; each point's x is
-          // copied as bytes, since an 80-bit load and store for every point
-          // costs more than the rest of the loop, and most clients look at x
-          // only for the few points they draw.
-          FineGridPoint point{0, FineY[l], 0, FineRows[l]};
-          for (std::size_t i = 0; i < points; ++i) {
-            std::memcpy(&point.X, xs + i, sizeof(Real));
-            point.Column = columns[i];
-            client.FinePoint(point, row[i], row[i + 1], below[i]);
-            if (client.AbortRequested()) return ScanOutcome::Aborted;
+          const std::uint8_t* marks = Candidates.data() + l * all + start;
+          std::size_t i = 0;  // the points before i have been polled for
+          // Eight candidate marks at a time: most words have none.
+          for (std::size_t w = 0; w < points; w += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, marks + w, sizeof word);
+            if (points - w < 8) word &= ~std::uint64_t{0} >> (8 * (8 - (points - w)));
+            while (word != 0) {
+              const std::size_t candidate = w + static_cast<std::size_t>(std::countr_zero(word)) / 8;
+              word &= word - 1;  // a mark is 1: its byte is cleared
+              if (columns[candidate] == kUnmapped) columns[candidate] = grid.Mapping.X(xs[candidate]);
+              if (FineRows[l] == kUnmapped) FineRows[l] = grid.Mapping.Y(FineY[l]);
+              const FineGridPoint point{xs[candidate], FineY[l], columns[candidate], FineRows[l]};
+              if (!client.FineDrawn(point)) continue;
+              // The polls since the last point drawn, then this one.
+              polls += candidate - i;
+              if (polls != 0 && client.AbortRequestedIn(polls)) return ScanOutcome::Aborted;
+              polls = 0;
+              client.FinePoint(point);
+              i = candidate;
+            }
           }
+          polls += points - i;
         }
       }
-      if (client.AbortRequested()) return ScanOutcome::Aborted;
+      ++polls;  // after the cell
     }
+    if (client.AbortRequestedIn(polls)) return ScanOutcome::Aborted;
 
     TopClasses.swap(BottomClasses);
     if (y2 == y) break;  // a step too small to move the row
@@ -194,6 +281,10 @@ class GridRowEvaluator {
  public:
   explicit GridRowEvaluator(const Formula& formula) : Batch(formula) {}
   void Evaluate(std::span<const Real> x, Real y, std::span<Real> out);
+  // The values into out and their SignClass into classes, in one pass.
+  void EvaluateSignClasses(std::span<const Real> x, Real y, std::span<Real> out, std::span<std::int8_t> classes) {
+    Batch.EvaluateSignClasses(x, y, out, classes);
+  }
 
  private:
   BatchEvaluator Batch;

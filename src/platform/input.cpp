@@ -1,7 +1,5 @@
 #include "platform/input.h"
 
-#include "platform/stop_signals.h"
-
 namespace velk {
 
 Input::Input(EventSource& source, Display& display, const Framebuffer& screen, Clock& clock)
@@ -9,6 +7,7 @@ Input::Input(EventSource& source, Display& display, const Framebuffer& screen, C
       Shown(display),
       Screen(screen),
       Time(clock),
+      StillTime(dynamic_cast<const VirtualClock*>(&clock)),
       StopSignalsSeen(StopSignalCount()),
       HasMouse(source.HasMouse()),
       LastPresentMs(clock.NowMs()) {}
@@ -176,7 +175,7 @@ WaitResult Input::WaitEvent() {
   }
 }
 
-std::uint8_t Input::PollAbort() {
+std::uint8_t Input::PollAbortFully() {
   // The usual case, nothing to report, without asking the source: what the
   // full poll below would do when the source has nothing and no signal,
   // key or press came.

@@ -26,6 +26,7 @@
 #include "platform/framebuffer.h"
 #include "platform/geometry_types.h"
 #include "platform/keys.h"
+#include "platform/stop_signals.h"
 
 namespace velk {
 
@@ -110,8 +111,24 @@ class Input {
   WaitResult WaitEvent();
   // Never blocks: the character of a waiting key (taken out of the buffer;
   // 0 for an extended key), 27 when the right button was pressed since the
-  // last query or the program is asked to end, otherwise 0.
-  std::uint8_t PollAbort();
+  // last query or the program is asked to end, otherwise 0. The usual
+  // answer, nothing, is found inline: a scan polls at every point.
+  std::uint8_t PollAbort() {
+    if (IdleWithoutPresent()) return 0;
+    return PollAbortFully();
+  }
+  // As `polls` calls of PollAbort in a row, with nothing done between them,
+  // that stop at the first one returning 27: true when one did. While the
+  // source stays idle under the virtual clock every one of them finds what
+  // the first finds, so the rest are not made (a stop signal may come at
+  // any time, and is seen by the next poll or the next run).
+  bool AbortInPolls(std::size_t polls) {
+    for (std::size_t done = 0; done < polls; ++done) {
+      if (IdleWithoutPresent()) return false;
+      if (PollAbortFully() == kCharEsc) return true;
+    }
+    return false;
+  }
 
   // Shows the frame now.
   void Present();
@@ -146,6 +163,16 @@ class Input {
   void NoteStopSignals();
   void Drain(EventRequest request);
   void PresentIfDue();
+  // What PollAbortFully would find without asking the source, nor
+  // presenting: the source stays idle, no signal, key or right-button press
+  // came, and with the virtual clock no frame is due (the real clock is
+  // read out of line, by the full poll).
+  bool IdleWithoutPresent() const {
+    return AbortPollsIdle && StopSignalCount() == StopSignalsSeen && !Quit && TypeAhead.empty() &&
+           Presses[1].Count == 0 && StillTime != nullptr &&
+           StillTime->NowMs() - LastPresentMs < kPollPresentIntervalMs;
+  }
+  std::uint8_t PollAbortFully();
   bool TakeKey(KeyCode& key);
   [[noreturn]] void ThrowQuit() const { throw QuitRequested(); }
 
@@ -153,6 +180,9 @@ class Input {
   Display& Shown;
   const Framebuffer& Screen;
   Clock& Time;
+  // Time itself when it is the virtual clock (a final class, so its
+  // reading is inline), else nullptr.
+  const VirtualClock* StillTime;
   std::function<void(ScreenCopy)> PrintScreen;
   PointerObserver Observer;
 

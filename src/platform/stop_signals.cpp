@@ -9,13 +9,13 @@ namespace {
 constexpr int kStopSignals[] = {SIGHUP, SIGINT, SIGTERM};
 static_assert(std::size(kStopSignals) == 3, "one saved action for each signal");
 
-// The one piece of state a signal handler may touch: it cannot reach an
-// object of the program, so the count is a variable of its own.
-volatile std::sig_atomic_t ReceivedCount = 0;
+using stop_signals_detail::ReceivedCount;
 
 extern "C" void CountStopSignal(int) { ReceivedCount = ReceivedCount + 1; }
 
 }  // namespace
+
+volatile std::sig_atomic_t stop_signals_detail::ReceivedCount = 0;
 
 StopSignalHandlers::StopSignalHandlers() : Previous{} {
   struct sigaction action = {};
@@ -37,8 +37,6 @@ StopSignalHandlers::~StopSignalHandlers() {
     sigaction(kStopSignals[i], &Previous[i], nullptr);
   }
 }
-
-int StopSignalCount() { return ReceivedCount; }
 
 IgnoredSignal::IgnoredSignal(int signal) : Signal(signal), Previous{} {
   struct sigaction action = {};

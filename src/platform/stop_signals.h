@@ -8,6 +8,7 @@
 #include <signal.h>
 
 #include <array>
+#include <csignal>
 
 namespace velk {
 
@@ -25,9 +26,17 @@ class StopSignalHandlers {
   std::array<struct sigaction, 3> Previous;
 };
 
+namespace stop_signals_detail {
+// The one piece of state a signal handler may touch: it cannot reach an
+// object of the program, so the count is a variable of its own, written
+// only by the handler.
+extern volatile std::sig_atomic_t ReceivedCount;
+}  // namespace stop_signals_detail
+
 // How many stop signals have arrived since the program started. A reader
 // keeps the count it has seen and compares: a change is a request to end.
-int StopSignalCount();
+// Inline, since the abort poll of a scan reads it at every point.
+inline int StopSignalCount() { return stop_signals_detail::ReceivedCount; }
 
 // While it lives, `signal` is ignored, so that the system call it would
 // have ended the process in fails with an error instead; its earlier

@@ -54,6 +54,20 @@ void ExpectAgreement(const Formula& f, const std::string& name) {
                                             << Describe(xs[i]) << ": batch " << Describe(row[i]) << ", single "
                                             << Describe(single);
     }
+    // The same row with its sign classes, by an evaluator with and without
+    // the fixed y.
+    for (const BatchEvaluator& e : {BatchEvaluator(f), BatchEvaluator(f, yv)}) {
+      std::vector<Real> values(xs.size(), 7);
+      std::vector<std::int8_t> classes(xs.size(), 7);
+      e.EvaluateSignClasses(xs, yv, values, classes);
+      for (std::size_t i = 0; i < xs.size(); ++i) {
+        const Real single = EvaluateFormula(xs[i], yv, f);
+        ASSERT_TRUE(SameBits(values[i], single)) << name << " with its classes, y=" << Describe(yv) << " at x="
+                                                 << Describe(xs[i]) << ": batch " << Describe(values[i])
+                                                 << ", single " << Describe(single);
+        ASSERT_EQ(classes[i], SignClass(single)) << name << " y=" << Describe(yv) << " at x=" << Describe(xs[i]);
+      }
+    }
   }
 }
 

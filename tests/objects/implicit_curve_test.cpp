@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "app/graph_view.h"
@@ -50,8 +52,10 @@ IntPoint PixelOf(const App& app, Real x, Real y) {
 // above.
 class ReferenceScan {
  public:
-  ReferenceScan(const Formula& g, const ScanGrid& grid, const ScreenMapping& mapping)
-      : G(g), Grid(grid), Mapping(mapping) {}
+  // With pollsBeforeAbort not negative, the poll after that many polls
+  // stops the scan.
+  ReferenceScan(const Formula& g, const ScanGrid& grid, const ScreenMapping& mapping, long pollsBeforeAbort = -1)
+      : G(g), Grid(grid), Mapping(mapping), Polls(pollsBeforeAbort) {}
 
   std::vector<IntPoint> Run() {
     const ScanRegion& r = Grid.Region;
@@ -69,6 +73,7 @@ class ReferenceScan {
         if (!(c00 == c10 && c10 == c11 && c11 == c01)) Fine(x, y, x2, y2);
         c00 = c10;
         c01 = c11;
+        if (Aborted || Abort()) return Points;
       }
       first = false;
       top = bottom;
@@ -100,25 +105,33 @@ class ReferenceScan {
         }
         t00 = t10;
         t01 = t11;
+        if (Abort()) {
+          Aborted = true;
+          return;
+        }
       }
       first = false;
       kept = next;
     }
   }
 
+  bool Abort() { return Polls >= 0 && Polls-- == 0; }
+
   const Formula& G;
   ScanGrid Grid;
   ScreenMapping Mapping;
+  long Polls;
+  bool Aborted = false;
   std::vector<IntPoint> Points;
 };
 
 // Collects the pixels in the order the scan sets them; aborts after
 // `pollsBeforeAbort` polls when that is not negative.
-class RecordingSink : public ImplicitCurveScan::PixelSink {
+class RecordingSink {
  public:
   explicit RecordingSink(long pollsBeforeAbort = -1) : Polls(pollsBeforeAbort) {}
-  void Pixel(int column, int row) override { Points.push_back({column, row}); }
-  bool AbortRequested() override { return Polls >= 0 && Polls-- == 0; }
+  void Pixel(int column, int row) { Points.push_back({column, row}); }
+  bool AbortRequested() { return Polls >= 0 && Polls-- == 0; }
   std::vector<IntPoint> Points;
 
  private:
@@ -308,6 +321,32 @@ TEST(ImplicitPlotAbort, EscDuringTheScanLeavesACurveNotPlotted) {
   EXPECT_FALSE(circle->Plotted);
   PlotObject(app, *circle);  // the script has no second Esc
   EXPECT_TRUE(circle->Plotted);
+}
+
+// An Esc that a script gives to the n-th abort poll (the polls before it
+// take letters) stops the drawing on the screen where the scan point by
+// point stops at its n-th poll: the scan asks its polls in runs, but as
+// many and in the same places.
+TEST(ImplicitPlotAbort, AnEscAtTheNthPollLeavesThePixelsOfAScanStoppedThere) {
+  for (const long n : {1L, 150L, 2000L, 6000L}) {
+    SCOPED_TRACE(n);
+    App app = MakeHeadlessApp(GraphicsMode::Vga, "!\"" + std::string(static_cast<std::size_t>(n - 1), 'a') + "\" !Esc");
+    auto circle = Curve("X*X+Y*Y-1");
+    ClearGraphView(app, {-2, 2, -2, 2});
+    PlotObject(app, *circle);
+    EXPECT_FALSE(circle->Plotted);
+
+    const ScreenMapping mapping = GraphMapping(app);
+    const ScanGrid grid = *MakeScanGrid(circle->VisibleDomain(mapping.Window), mapping, app.Slots.NumberOfPoints);
+    std::vector<IntPoint> expected = ReferenceScan(circle->Definition, grid, mapping, n - 1).Run();
+    const auto order = [](IntPoint a, IntPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; };
+    std::sort(expected.begin(), expected.end(), order);
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    EXPECT_EQ(LitPixels(app, kInk), expected);
+    if (n > 1000) {
+      EXPECT_GT(expected.size(), 10u);
+    }
+  }
 }
 
 TEST(ImplicitCurveRecord, FieldsSitAtTheirOffsetsAndSurviveStoreAndLoad) {

@@ -187,6 +187,22 @@ TEST_F(InputFixture, FramesArePresentedOnWaitsAndAtMostEvery30MsWhilePolling) {
   EXPECT_EQ(Shown.Presents, 2);
 }
 
+TEST_F(InputFixture, ARunOfPollsPresentsAsThePollsOneByOneDo) {
+  Source.OnlyWhenWaiting = true;
+  Type({kKeyEnter});
+  In.WaitEvent();
+  EXPECT_FALSE(In.AbortInPolls(1000));
+  EXPECT_EQ(Shown.Presents, 1);
+  Time.Sleep(30);
+  EXPECT_FALSE(In.AbortInPolls(1000));
+  EXPECT_EQ(Shown.Presents, 2);
+  Source.OnlyWhenWaiting = false;
+  Click(MouseButton::Right, {1, 1});
+  EXPECT_FALSE(In.AbortInPolls(0));
+  EXPECT_TRUE(In.AbortInPolls(2));  // the press, at the first poll
+  EXPECT_FALSE(In.AbortInPolls(3));  // the release
+}
+
 TEST_F(InputFixture, DelayPresentsAndTakesVirtualTime) {
   In.Delay(300);
   EXPECT_EQ(Time.NowMs(), 300);

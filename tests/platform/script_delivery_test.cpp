@@ -75,6 +75,36 @@ TEST(ScriptDelivery, PollsThatFoundNothingStillSeeTheMarkedEventsAfterTheNextWai
   EXPECT_EQ(run.In.WaitEvent().Code, kKeyF7);
 }
 
+TEST(ScriptDelivery, ARunOfAbortPollsTakesWhatThePollsOneByOneTakeAndStopsAtTheEsc) {
+  // One by one the polls find 'a', 'b', Esc, 'c' and then nothing.
+  {
+    ScriptRun run("F5 !\"ab\" !Esc !\"c\" Enter");
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF5);
+    EXPECT_FALSE(run.In.AbortInPolls(2));  // 'a' and 'b'
+    EXPECT_TRUE(run.In.AbortInPolls(10));  // the Esc, at the first poll
+    EXPECT_EQ(run.In.PollAbort(), 'c');
+    EXPECT_FALSE(run.In.AbortInPolls(1000));
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+  }
+  {
+    ScriptRun run("F5 !\"ab\" !Esc !\"c\" Enter");
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyF5);
+    EXPECT_EQ(run.In.PollAbort(), 'a');
+    EXPECT_TRUE(run.In.AbortInPolls(3));  // 'b', then the Esc
+    EXPECT_FALSE(run.In.AbortInPolls(1));  // 'c'
+    EXPECT_EQ(run.In.PollAbort(), 0);
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+  }
+  {
+    // After the script's end every run stops the computation.
+    ScriptRun run("Enter");
+    EXPECT_EQ(run.In.WaitEvent().Code, kKeyEnter);
+    EXPECT_FALSE(run.In.AbortInPolls(0));
+    EXPECT_THROW(run.In.WaitEvent(), QuitRequested);
+    EXPECT_TRUE(run.In.AbortInPolls(5));
+  }
+}
+
 TEST(ScriptDelivery, ClicksAndShiftedKeys) {
   ScriptRun run("click:100,50 rclick:3,4 Shift-Down Down");
   EXPECT_EQ(run.In.WaitEvent(), (WaitResult{1, true, {100, 50}}));

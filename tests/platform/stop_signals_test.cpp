@@ -62,6 +62,16 @@ TEST(StopSignals, ASignalDuringQuietAbortPollsStopsTheComputation) {
   EXPECT_THROW(input.In.WaitEvent(), QuitRequested);
 }
 
+TEST(StopSignals, ASignalBeforeARunOfQuietPollsStopsTheComputation) {
+  const StopSignalHandlers handlers;
+  ScriptedInput input("Enter F4");
+  EXPECT_EQ(input.In.WaitEvent().Code, kKeyEnter);
+  EXPECT_FALSE(input.In.AbortInPolls(1000));
+  ASSERT_EQ(::raise(SIGTERM), 0);
+  EXPECT_TRUE(input.In.AbortInPolls(1000));
+  EXPECT_THROW(input.In.WaitEvent(), QuitRequested);
+}
+
 TEST(StopSignals, TheEarlierHandlersComeBack) {
   struct sigaction ignore = {};
   ignore.sa_handler = SIG_IGN;
