@@ -1,7 +1,9 @@
-// The cost of the graphics kernel's bulk operations on a 640x480 screen.
+// The cost of the graphics kernel's bulk operations on a 640x480 screen, and
+// of a snapshot of one.
 #include <benchmark/benchmark.h>
 
 #include "platform/graphics.h"
+#include "platform/snapshot.h"
 
 namespace velk {
 namespace {
@@ -59,6 +61,24 @@ void BM_TextRow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextRow)->Arg(0)->Arg(1);
+
+// A snapshot of a screen like a session's: frames, rows of text and a
+// curve over a blank graph window, encoded as the PNG file's bytes.
+void BM_SnapshotPng(benchmark::State& state) {
+  Framebuffer fb(GraphicsMode::Vga);
+  Graphics g(fb);
+  g.SetFillStyle(FillStyle::Solid, 1);
+  g.Bar(0, 0, g.MaxX(), g.MaxY());
+  g.SetFillStyle(FillStyle::Solid, 0);
+  g.Bar(49, 52, 410, 454);
+  g.SetColour(15);
+  for (int row = 0; row < 30; ++row) g.DrawText(420, 60 + 12 * row, "y=sin(x)  A=-6.2832");
+  g.Rectangle(48, 51, 411, 455);
+  for (int x = 0; x < 361; ++x) g.Line(49 + x, 253 - (x * 7) % 180, 50 + x, 253 - ((x + 1) * 7) % 180);
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeSnapshotPng(fb));
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(fb.Pixels.size()));
+}
+BENCHMARK(BM_SnapshotPng);
 
 }  // namespace
 }  // namespace velk

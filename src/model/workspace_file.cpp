@@ -135,7 +135,17 @@ ObjectFileLoad ReadObjectFileKeepingDamaged(ObjectSlots& slots, const fs::path& 
   return load;
 }
 
-FileWriteResult SaveWorkspace(const ObjectSlots& slots) { return WriteObjectFile(slots, kWorkspaceFileName); }
+FileWriteResult UpdateObjectFile(const ObjectSlots& slots, const fs::path& path) {
+  const std::string image = ObjectFileImage(slots);
+  if (FileHolds(path, image)) {
+    FileWriteResult unchanged;
+    unchanged.Ok = true;
+    return unchanged;
+  }
+  return WriteFileReplacing(path, image);
+}
+
+FileWriteResult SaveWorkspace(const ObjectSlots& slots) { return UpdateObjectFile(slots, kWorkspaceFileName); }
 
 ObjectFileLoad LoadWorkspace(ObjectSlots& slots) { return ReadObjectFileKeepingDamaged(slots, kWorkspaceFileName); }
 

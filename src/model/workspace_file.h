@@ -35,6 +35,9 @@ std::string ObjectFileImage(const ObjectSlots& slots);
 // Writes the slots' objects to `path`; a failure leaves the previous file
 // as it was and says why.
 FileWriteResult WriteObjectFile(const ObjectSlots& slots, const std::filesystem::path& path);
+// As WriteObjectFile, but a file that holds these bytes already is left as
+// it is: a session that only looked at its graphs ends without a write.
+FileWriteResult UpdateObjectFile(const ObjectSlots& slots, const std::filesystem::path& path);
 
 enum class ObjectFileRead {
   Read,           // every object the header names was read, and nothing

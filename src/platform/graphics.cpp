@@ -125,15 +125,36 @@ void Graphics::DrawLine(int x1, int y1, int x2, int y2, int phase) {
   const std::uint8_t value = PixelValueOf(Current.Colour);
   const std::uint16_t pattern = LinePattern();
   const WriteMode mode = Current.Write;
+  // The frames, boxes and axes are solid lines across or down: each pixel
+  // of their clipped span once, whatever the direction.
+  if (pattern == 0xFFFF && (y1 == y2 || x1 == x2)) {
+    const bool across = y1 == y2;
+    const int from = std::max(across ? std::min(x1, x2) : std::min(y1, y2), across ? clip.X1 : clip.Y1);
+    const int to = std::min(across ? std::max(x1, x2) : std::max(y1, y2), across ? clip.X2 : clip.Y2);
+    if (from > to) return;
+    std::uint8_t* pixel = across ? &Buffer.At(from, y1) : &Buffer.At(x1, from);
+    const std::ptrdiff_t step = across ? 1 : Buffer.Width;
+    const int count = to - from + 1;
+    if (across && mode == WriteMode::Copy) {
+      std::memset(pixel, value, static_cast<std::size_t>(count));
+      return;
+    }
+    for (int i = 0; i < count; ++i, pixel += step) {
+      *pixel = mode == WriteMode::Xor ? static_cast<std::uint8_t>(*pixel ^ value) : value;
+    }
+    return;
+  }
   const long long dx = std::llabs(static_cast<long long>(x2) - x1);
   const long long dy = -std::llabs(static_cast<long long>(y2) - y1);
   const int stepX = x1 < x2 ? 1 : -1;
   const int stepY = y1 < y2 ? 1 : -1;
   long long error = dx + dy;
   long long x = x1, y = y1;
+  // Every pixel of the line lies in the box of its ends.
+  const bool inside = clip.Contains(x1, y1) && clip.Contains(x2, y2);
   for (unsigned index = static_cast<unsigned>(phase);; ++index) {
     if ((pattern >> (15 - (index & 15))) & 1) {
-      if (clip.Contains(static_cast<int>(x), static_cast<int>(y))) {
+      if (inside || clip.Contains(static_cast<int>(x), static_cast<int>(y))) {
         Plot(static_cast<int>(x), static_cast<int>(y), value, mode);
       }
     }

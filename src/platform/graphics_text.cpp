@@ -1,5 +1,9 @@
 // Text drawing of the graphics kernel: the bitmap font and the stroked font.
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "platform/bitmap_font.h"
@@ -15,6 +19,20 @@ int RoundDiv(long long n, long long d) {
   const long long q = twice / (2 * d);
   return static_cast<int>(twice % (2 * d) < 0 ? q - 1 : q);
 }
+
+// A glyph row's bits (the leftmost pixel in bit 7) as the bytes of eight
+// pixels in screen order, 0xFF where the glyph has ink.
+constexpr auto kGlyphRowMasks = [] {
+  std::array<std::uint64_t, 256> masks{};
+  for (unsigned bits = 0; bits < 256; ++bits) {
+    for (int column = 0; column < 8; ++column) {
+      if (((bits >> (7 - column)) & 1) == 0) continue;
+      const int byte = std::endian::native == std::endian::little ? column : 7 - column;
+      masks[bits] |= std::uint64_t{0xFF} << (8 * byte);
+    }
+  }
+  return masks;
+}();
 
 int StrokeAdvanceUnits(std::string_view text) {
   int units = 0;
@@ -70,6 +88,22 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
     int left = origin.X;
     for (char c : cp852) {
       const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
+      // The usual case, a glyph at its own size wholly inside the clip:
+      // straight into the rows of the screen.
+      // Eight pixels of a row at once, through the mask of its bits.
+      if (size == 1 && clip.Contains(left, origin.Y) && clip.Contains(left + 7, origin.Y + 7)) {
+        const std::uint64_t ink = value * 0x0101010101010101ULL;
+        for (int row = 0; row < 8; ++row) {
+          std::uint8_t* line = &Buffer.At(left, origin.Y + row);
+          const std::uint64_t mask = kGlyphRowMasks[rows[row]];
+          std::uint64_t eight;
+          std::memcpy(&eight, line, sizeof eight);
+          eight = mode == WriteMode::Xor ? eight ^ (ink & mask) : (eight & ~mask) | (ink & mask);
+          std::memcpy(line, &eight, sizeof eight);
+        }
+        left += 8;
+        continue;
+      }
       for (int row = 0; row < 8; ++row) {
         for (int column = 0; column < 8; ++column) {
           if (!((rows[row] >> (7 - column)) & 1)) continue;
@@ -83,15 +117,45 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
     return;
   }
 
-  // Strokes meet and cross, so their pixels are gathered first and each is
-  // drawn once: in Xor mode a second drawing then removes the text exactly.
-  std::vector<IntPoint> pixels;
-  auto stroke = [&pixels](IntPoint a, IntPoint b) {
+  // Strokes meet and cross, so their pixels are gathered first, in a mask
+  // over the part of the clip the text's strokes reach, and each is drawn
+  // once: in Xor mode a second drawing then removes the text exactly.
+  struct Segment {
+    IntPoint From, To;
+  };
+  std::vector<Segment> segments;
+  IntRect reach{origin.X, origin.Y, origin.X - 1, origin.Y - 1};
+  int pen = 0;  // font units from the text's left edge
+  for (char c : cp852) {
+    const StrokeGlyph& glyph = StrokeGlyphOf(static_cast<std::uint8_t>(c));
+    IntPoint last{};
+    for (const StrokePoint& point : StrokePointsOf(glyph)) {
+      const IntPoint p{origin.X + RoundDiv(1LL * (pen + point.X - glyph.Left) * size, kStrokeSizeDivisor),
+                       origin.Y + RoundDiv(1LL * (point.Y - kStrokeCellTop) * size, kStrokeSizeDivisor)};
+      if (Recorder != nullptr && !point.StartsStroke) {
+        Recorder->Line(last, p, Current.Colour, 0xFFFF, clip);
+      }
+      const IntPoint from = point.StartsStroke ? p : last;
+      segments.push_back({from, p});
+      if (reach.IsEmpty()) reach = {p.X, p.Y, p.X, p.Y};
+      reach = {std::min({reach.X1, from.X, p.X}), std::min({reach.Y1, from.Y, p.Y}),
+               std::max({reach.X2, from.X, p.X}), std::max({reach.Y2, from.Y, p.Y})};
+      last = p;
+    }
+    pen += glyph.Right - glyph.Left;
+  }
+  const IntRect area = reach.Intersected(clip);
+  if (segments.empty() || area.IsEmpty()) return;
+  const int width = area.Width();
+  std::vector<std::uint8_t> mask(static_cast<std::size_t>(width) * area.Height(), 0);
+  for (Segment segment : segments) {
+    IntPoint a = segment.From;
+    const IntPoint b = segment.To;
     const int dx = std::abs(b.X - a.X), dy = -std::abs(b.Y - a.Y);
     const int stepX = a.X < b.X ? 1 : -1, stepY = a.Y < b.Y ? 1 : -1;
     int error = dx + dy;
     for (;;) {
-      pixels.push_back(a);
+      if (area.Contains(a.X, a.Y)) mask[static_cast<std::size_t>(a.Y - area.Y1) * width + (a.X - area.X1)] = 1;
       if (a.X == b.X && a.Y == b.Y) break;
       const int twice = 2 * error;
       if (twice >= dy) {
@@ -103,26 +167,13 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
         a.Y += stepY;
       }
     }
-  };
-  int pen = 0;  // font units from the text's left edge
-  for (char c : cp852) {
-    const StrokeGlyph& glyph = StrokeGlyphOf(static_cast<std::uint8_t>(c));
-    IntPoint last{};
-    for (const StrokePoint& point : StrokePointsOf(glyph)) {
-      const IntPoint p{origin.X + RoundDiv(1LL * (pen + point.X - glyph.Left) * size, kStrokeSizeDivisor),
-                       origin.Y + RoundDiv(1LL * (point.Y - kStrokeCellTop) * size, kStrokeSizeDivisor)};
-      if (Recorder != nullptr && !point.StartsStroke) {
-        Recorder->Line(last, p, Current.Colour, 0xFFFF, clip);
-      }
-      stroke(point.StartsStroke ? p : last, p);
-      last = p;
-    }
-    pen += glyph.Right - glyph.Left;
   }
-  std::sort(pixels.begin(), pixels.end(),
-            [](IntPoint a, IntPoint b) { return a.Y != b.Y ? a.Y < b.Y : a.X < b.X; });
-  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-  for (IntPoint p : pixels) plot(p.X, p.Y);
+  for (int y = area.Y1; y <= area.Y2; ++y) {
+    const std::uint8_t* row = mask.data() + static_cast<std::size_t>(y - area.Y1) * width;
+    for (int x = area.X1; x <= area.X2; ++x) {
+      if (row[x - area.X1] != 0) Plot(x, y, value, mode);
+    }
+  }
 }
 
 }  // namespace velk

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,7 +26,9 @@ class BitWriter {
     Pending |= static_cast<std::uint64_t>(bits) << Count;
     Count += count;
     if (Count >= 32) {
-      for (int i = 0; i < 4; ++i) Out += static_cast<char>((Pending >> (8 * i)) & 0xFF);
+      const char four[4] = {static_cast<char>(Pending & 0xFF), static_cast<char>((Pending >> 8) & 0xFF),
+                            static_cast<char>((Pending >> 16) & 0xFF), static_cast<char>((Pending >> 24) & 0xFF)};
+      Out.append(four, 4);
       Pending >>= 32;
       Count -= 32;
     }
@@ -204,27 +206,40 @@ void PutChunk(std::string& out, const char (&type)[5], std::string_view data) {
 }  // namespace
 
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc) {
-  static constexpr auto kTable = [] {
-    std::array<std::uint32_t, 256> table{};
+  // Eight tables, so that eight bytes are folded in at a time: table k
+  // gives a byte's CRC followed by k zero bytes.
+  static constexpr auto kTables = [] {
+    std::array<std::array<std::uint32_t, 256>, 8> tables{};
     for (std::uint32_t n = 0; n < 256; ++n) {
       std::uint32_t c = n;
       for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      table[n] = c;
+      tables[0][n] = c;
     }
-    return table;
+    for (std::uint32_t n = 0; n < 256; ++n) {
+      for (int k = 1; k < 8; ++k) tables[k][n] = tables[0][tables[k - 1][n] & 0xFF] ^ (tables[k - 1][n] >> 8);
+    }
+    return tables;
   }();
   crc = ~crc;
-  for (const std::uint8_t byte : bytes) crc = kTable[(crc ^ byte) & 0xFF] ^ (crc >> 8);
+  const std::uint8_t* p = bytes.data();
+  std::size_t left = bytes.size();
+  for (; left >= 8; left -= 8, p += 8) {
+    const std::uint32_t low = crc ^ (static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
+                                     static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
+    crc = kTables[7][low & 0xFF] ^ kTables[6][(low >> 8) & 0xFF] ^ kTables[5][(low >> 16) & 0xFF] ^
+          kTables[4][low >> 24] ^ kTables[3][p[4]] ^ kTables[2][p[5]] ^ kTables[1][p[6]] ^ kTables[0][p[7]];
+  }
+  for (; left > 0; --left, ++p) crc = kTables[0][(crc ^ *p) & 0xFF] ^ (crc >> 8);
   return ~crc;
 }
 
-std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
+std::uint32_t Adler32(std::span<const std::uint8_t> bytes, std::uint32_t adler) {
   // 5552 bytes is the most that can be summed before the 32-bit sums must
   // be reduced. Within a block, eight bytes at a time: b grows by eight
   // times a and by the bytes weighted 8, 7, ..., 1.
   constexpr std::size_t kBlock = 5552;
   constexpr std::uint32_t kBase = 65521;
-  std::uint32_t a = 1, b = 0;
+  std::uint32_t a = adler & 0xFFFF, b = adler >> 16;
   const std::uint8_t* p = bytes.data();
   std::size_t left = bytes.size();
   while (left > 0) {
@@ -263,9 +278,84 @@ std::uint32_t Adler32(std::span<const std::uint8_t> bytes) {
   return (b << 16) | a;
 }
 
-std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance) {
+namespace {
+
+// The bytes to compress, whole in memory: a test's data, or any stream.
+class WholeBytes {
+ public:
+  explicit WholeBytes(std::span<const std::uint8_t> bytes) : Bytes(bytes) {}
+  std::size_t Size() const { return Bytes.size(); }
+  // The byte at `at`, with everything a match there may compare.
+  const std::uint8_t* At(std::size_t at) { return Bytes.data() + at; }
+  std::uint32_t Adler() const { return Adler32(Bytes); }
+
+ private:
+  std::span<const std::uint8_t> Bytes;
+};
+
+// A screen's rows as the image data holds them (a filter byte 0, then two
+// pixels a byte), packed a few rows at a time into a window of a few
+// kilobytes as the compressor reaches them: the image is never held whole
+// at half its size, which would cost more in fresh memory than all of its
+// compression.
+class PackedScreenRows {
+ public:
+  // `back`: how far before a position the compressor compares.
+  PackedScreenRows(int width, int height, std::span<const std::uint8_t> pixels, std::size_t back)
+      : Width(width),
+        Height(height),
+        Pixels(pixels),
+        RowSize(static_cast<std::size_t>((width + 1) / 2) + 1),
+        Back(back),
+        // Room for what must stay, the longest match ahead, and a few rows.
+        Window(back + kMaxMatch + RowSize * 8) {}
+  std::size_t Size() const { return RowSize * static_cast<std::size_t>(Height); }
+  const std::uint8_t* At(std::size_t at) {
+    if (at + kMaxMatch > End && NextRow < Height) Refill(at);
+    return Window.data() + (at - Base);
+  }
+  std::uint32_t Adler() const { return AdlerSum; }
+
+ private:
+  void Refill(std::size_t at) {
+    // The bytes from `Back` before the position on stay; the rows after
+    // them are packed in behind.
+    const std::size_t keep = at - std::min(at, Back);
+    std::size_t filled = End - keep;
+    std::memmove(Window.data(), Window.data() + (keep - Base), filled);
+    Base = keep;
+    const std::size_t packedFrom = filled;
+    while (NextRow < Height && filled + RowSize <= Window.size()) {
+      std::uint8_t* row = Window.data() + filled;
+      row[0] = 0;
+      PackRow(Pixels.data() + static_cast<std::size_t>(NextRow) * Width, Width, row + 1);
+      filled += RowSize;
+      ++NextRow;
+    }
+    AdlerSum = Adler32({Window.data() + packedFrom, filled - packedFrom}, AdlerSum);
+    End = Base + filled;
+  }
+
+  int Width;
+  int Height;
+  std::span<const std::uint8_t> Pixels;
+  std::size_t RowSize;
+  std::size_t Back;
+  std::vector<std::uint8_t> Window;
+  std::size_t Base = 0;  // the stream position of Window[0]
+  std::size_t End = 0;   // the stream position after the last packed byte
+  int NextRow = 0;
+  std::uint32_t AdlerSum = 1;
+};
+
+// One final fixed-code block whose matches go back one byte or
+// `rowDistance` bytes, the longest of the two at each place, taken when it
+// is three bytes or more.
+template <class Source>
+std::string Deflate(Source& source, int rowDistance) {
+  const std::size_t size = source.Size();
   std::string out;
-  out.reserve(bytes.size() / 8 + 64);
+  out.reserve(size / 8 + 64);
   // The zlib header: deflate with a 32 KiB window, no dictionary, the check
   // bits making it a multiple of 31.
   out += static_cast<char>(0x78);
@@ -273,24 +363,24 @@ std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance) {
   BitWriter bits(out);
   bits.Put(1, 1);  // the final block
   bits.Put(1, 2);  // with the fixed codes
-  const int size = static_cast<int>(bytes.size());
-  const std::uint8_t* data = bytes.data();
   // Only two distances are ever used: their codes once. A row longer than
   // deflate's window of 32 KiB is matched by runs alone.
   const bool rowMatches = rowDistance > 1 && rowDistance <= kWindow;
+  const std::size_t row = rowMatches ? static_cast<std::size_t>(rowDistance) : 0;
   const CodedBits rowCode = DistanceCode(rowMatches ? rowDistance : 1);
   const CodedBits runCode = DistanceCode(1);
-  int at = 0;
+  std::size_t at = 0;
   while (at < size) {
-    const int limit = std::min(kMaxMatch, size - at);
+    const int limit = static_cast<int>(std::min<std::size_t>(kMaxMatch, size - at));
+    const std::uint8_t* here = source.At(at);
     int best = 0;
     bool fromRow = false;
-    if (rowMatches && at >= rowDistance) {
-      best = MatchLength(data + at, rowDistance, limit);
+    if (rowMatches && at >= row) {
+      best = MatchLength(here, rowDistance, limit);
       fromRow = true;
     }
     if (best < limit && at >= 1) {
-      const int run = MatchLength(data + at, 1, limit);
+      const int run = MatchLength(here, 1, limit);
       if (run > best) best = run, fromRow = false;
     }
     if (best >= kMinMatch) {
@@ -298,30 +388,28 @@ std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance) {
       const CodedBits& distance = fromRow ? rowCode : runCode;
       bits.Put(length.Bits, length.Count);
       bits.Put(distance.Bits, distance.Count);
-      at += best;
+      at += static_cast<std::size_t>(best);
     } else {
-      PutSymbol(bits, data[at]);
+      PutSymbol(bits, *here);
       ++at;
     }
   }
   PutSymbol(bits, 256);  // the end of the block
   bits.Finish();
-  PutBigEndian(out, Adler32(bytes));
+  PutBigEndian(out, source.Adler());
   return out;
+}
+
+}  // namespace
+
+std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance) {
+  WholeBytes source(bytes);
+  return Deflate(source, rowDistance);
 }
 
 std::string EncodePalettePng4(int width, int height, std::span<const std::uint8_t> pixels,
                               const std::array<Rgb, 16>& palette) {
   const int rowBytes = (width + 1) / 2;
-  // Each row after its filter byte, 0: no filter. Every byte is written
-  // here, so the buffer is not cleared first.
-  const std::size_t size = static_cast<std::size_t>(rowBytes + 1) * height;
-  const std::unique_ptr<std::uint8_t[]> filtered(new std::uint8_t[size]);
-  for (int y = 0; y < height; ++y) {
-    std::uint8_t* row = filtered.get() + static_cast<std::size_t>(y) * (rowBytes + 1);
-    row[0] = 0;
-    PackRow(pixels.data() + static_cast<std::size_t>(y) * width, width, row + 1);
-  }
   std::string header;
   PutBigEndian(header, static_cast<std::uint32_t>(width));
   PutBigEndian(header, static_cast<std::uint32_t>(height));
@@ -334,10 +422,16 @@ std::string EncodePalettePng4(int width, int height, std::span<const std::uint8_
     colours += static_cast<char>(colour.G);
     colours += static_cast<char>(colour.B);
   }
-  std::string png = "\x89PNG\r\n\x1A\n";
+  const int rowDistance = rowBytes + 1;
+  PackedScreenRows rows(width, height, pixels, rowDistance > 1 && rowDistance <= kWindow ? rowDistance : 1);
+  const std::string data = Deflate(rows, rowDistance);
+  // The signature and four chunks of twelve bytes beside their data.
+  std::string png;
+  png.reserve(8 + 4 * 12 + header.size() + colours.size() + data.size());
+  png = "\x89PNG\r\n\x1A\n";
   PutChunk(png, "IHDR", header);
   PutChunk(png, "PLTE", colours);
-  PutChunk(png, "IDAT", DeflateRows({filtered.get(), size}, rowBytes + 1));
+  PutChunk(png, "IDAT", data);
   PutChunk(png, "IEND", {});
   return png;
 }

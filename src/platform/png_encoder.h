@@ -23,7 +23,8 @@ std::string DeflateRows(std::span<const std::uint8_t> bytes, int rowDistance);
 
 // The CRC-32 of PNG chunks and the Adler-32 of zlib streams.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
-std::uint32_t Adler32(std::span<const std::uint8_t> bytes);
+// Adler-32 goes on from `adler`, the sum of the bytes before.
+std::uint32_t Adler32(std::span<const std::uint8_t> bytes, std::uint32_t adler = 1);
 
 // A whole PNG file of a `width` x `height` image at four bits a pixel with a
 // sixteen-entry palette: `pixels` holds one byte a pixel, row by row, of

@@ -170,7 +170,7 @@ int CreateExclusive(const fs::path& path, mode_t mode) {
 
 }  // namespace
 
-FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes) {
+FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view bytes, Durability durability) {
   FileWriteResult result;
   const ExaminedLinks links = Examine(target);
   switch (links.State) {
@@ -197,50 +197,94 @@ FileWriteResult WriteFileReplacing(const fs::path& target, std::string_view byte
 
   const fs::path directory = DirectoryOf(file);
   const std::string stem = (directory / file.filename()).string() + ".new-" + std::to_string(::getpid()) + "-";
-  fs::path temporary;
-  int created = -1;
-  for (int i = 0; i < kTemporaryNames && created < 0; ++i) {
-    temporary = stem + std::to_string(i);
-    // A new file gets the mode every new file of the user gets; a replaced
-    // one its old mode below, once the file is ours alone.
-    created = CreateExclusive(temporary, replacing ? 0600 : 0666);
-    if (created < 0 && errno != EEXIST) {
-      result.Error = "cannot create a file in " + directory.string() + " to save " + target.string() +
-                     ": " + Reason(errno);
-      return result;
-    }
-  }
-  if (created < 0) {
-    result.Error = "cannot save " + target.string() + ": every temporary name beside it is taken (" +
-                   stem + "0 to " + std::to_string(kTemporaryNames - 1) + ")";
-    return result;
-  }
-
-  FileDescriptor fd(created);
-  auto fail = [&](const std::string& what) {
-    const int error = errno;
-    if (fd.Valid()) fd.Close();
-    ::unlink(temporary.c_str());
-    result.Error = what + ": " + Reason(error);
+  // A new file gets the mode every new file of the user gets; a replaced
+  // one its old mode below, once the file is ours alone.
+  const mode_t mode = replacing ? 0600 : 0666;
+  const bool flushed = durability == Durability::Flushed;
+  const auto takenNames = [&] {
+    result.Error = "cannot save " + target.string() + ": every temporary name beside it is taken (" + stem +
+                   "0 to " + std::to_string(kTemporaryNames - 1) + ")";
     return result;
   };
-  if (replacing) {
-    // Best effort: an ordinary user cannot give a file away, and the file
-    // then belongs to whoever saves it, as with any editor's save.
-    if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
-      [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old.st_uid, old.st_gid);
+
+  // The bytes go first to a file without a name where the file system can
+  // make one: they are whole on the disk before any name leads to them,
+  // and the flush of the file need not take its directory along (which
+  // the one flush of the directory after the rename does). Elsewhere the
+  // temporary has its name from the start. A kill before the rename
+  // leaves at most a temporary, which the next start removes.
+  // Nothing when a file without a name could not be given one (no /proc
+  // to reach it through): the save is then made again the other way.
+  auto attempt = [&](bool tryUnnamed) -> std::optional<FileWriteResult> {
+    fs::path temporary;
+    int opened = tryUnnamed ? OpenRetrying(directory.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, mode) : -1;
+    const bool unnamed = opened >= 0;
+    for (int i = 0; i < kTemporaryNames && opened < 0; ++i) {
+      temporary = stem + std::to_string(i);
+      opened = CreateExclusive(temporary, mode);
+      if (opened < 0 && errno != EEXIST) {
+        result.ErrorNumber = errno;
+        result.Error = "cannot create a file in " + directory.string() + " to save " + target.string() +
+                       ": " + Reason(errno);
+        return result;
+      }
     }
-    if (::fchmod(fd.Get(), old.st_mode & kCopiedModeBits) != 0) {
-      return fail("cannot give the saved " + target.string() + " its mode");
+    if (opened < 0) return takenNames();
+    FileDescriptor fd(opened);
+
+    bool named = !unnamed;
+    auto fail = [&](const std::string& what) {
+      const int error = errno;
+      if (fd.Valid()) fd.Close();
+      if (named) ::unlink(temporary.c_str());
+      result.ErrorNumber = error;
+      result.Error = what + ": " + Reason(error);
+      return result;
+    };
+    if (replacing) {
+      // Best effort: an ordinary user cannot give a file away, and the
+      // file then belongs to whoever saves it, as with any editor's save.
+      if (old.st_uid != ::geteuid() || old.st_gid != ::getegid()) {
+        [[maybe_unused]] const int ignored = ::fchown(fd.Get(), old.st_uid, old.st_gid);
+      }
+      if (::fchmod(fd.Get(), old.st_mode & kCopiedModeBits) != 0) {
+        return fail("cannot give the saved " + target.string() + " its mode");
+      }
     }
-  }
-  if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + target.string());
-  if (::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
-  if (fd.Close() != 0) return fail("cannot write " + target.string());
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace " + target.string());
-  FlushDirectory(directory);
-  result.Ok = true;
-  return result;
+    if (!WriteAll(fd.Get(), bytes)) return fail("cannot write " + target.string());
+    if (flushed && ::fsync(fd.Get()) != 0) return fail("cannot write " + target.string() + " to the disk");
+    if (unnamed) {
+      // The name through /proc, as the system's own documentation links
+      // such a file; a name already taken is passed over, never replaced.
+      const std::string self = "/proc/self/fd/" + std::to_string(fd.Get());
+      for (int i = 0; i < kTemporaryNames && !named; ++i) {
+        temporary = stem + std::to_string(i);
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+          named = true;
+        } else if (errno != EEXIST) {
+          return std::nullopt;
+        }
+      }
+      if (!named) {
+        fd.Close();
+        return takenNames();
+      }
+    }
+    if (fd.Close() != 0) return fail("cannot write " + target.string());
+    if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("cannot replace " + target.string());
+    if (flushed) FlushDirectory(directory);
+    result.Ok = true;
+    return result;
+  };
+  if (std::optional<FileWriteResult> done = attempt(true)) return *done;
+  return *attempt(false);
+}
+
+bool FileHolds(const fs::path& target, std::string_view bytes) {
+  const ExaminedLinks links = Examine(target);
+  if (links.State != LinkState::NotALink && links.State != LinkState::Followed) return false;
+  const std::optional<std::string> contents = ReadRegularFile(links.File, bytes.size());
+  return contents && *contents == bytes;
 }
 
 std::optional<std::string> ReadRegularFile(const fs::path& path, std::size_t maxBytes) {

@@ -18,6 +18,7 @@
 // whole is kept by KeepDamagedCopy before anything is written over it.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ struct FileWriteResult {
   // Why the file was not written, in words for standard error (the target's
   // name and the system's reason); empty when Ok.
   std::string Error;
+  // The system's error number where the system refused; 0 otherwise.
+  int ErrorNumber = 0;
 };
 
 // Replaces the file `target` by `bytes`, or leaves it untouched and says
@@ -40,7 +43,20 @@ struct FileWriteResult {
 // else, is passed over. A target that exists and is not a regular file
 // (a directory, a FIFO, a device) is refused, and so is a link that
 // ExamineLinks finds anything but Followed.
-FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes);
+//
+// Flushed, the new file is on the disk when the call returns, under its
+// name: a power cut afterwards keeps it. Unflushed leaves the flushing to
+// the system, for files a run can make again (a script's pictures): a kill
+// or a full disk still leaves the old file or the new one whole, but a
+// power cut soon after may lose the new one.
+enum class Durability : std::uint8_t { Flushed, Unflushed };
+FileWriteResult WriteFileReplacing(const std::filesystem::path& target, std::string_view bytes,
+                                   Durability durability = Durability::Flushed);
+
+// Whether `target`, through the links WriteFileReplacing follows, is a
+// regular file that holds exactly `bytes`: writing them would change
+// nothing but the file's times, and cost the flushes to the disk.
+bool FileHolds(const std::filesystem::path& target, std::string_view bytes);
 
 // The whole contents of the regular file `path` (through links), or nothing
 // when it is missing, not a regular file, unreadable or longer than

@@ -4,6 +4,12 @@
 // palette holds the current colours, so tests and users read colour
 // numbers straight from them. The files are made by platform/png_encoder.h,
 // so that no run loads a compression library.
+//
+// A picture replaces the file of its name only once it is written whole (a
+// temporary beside it, renamed over it), so a kill or a full disk never
+// leaves half a picture under the name. It is not flushed to the disk as
+// the workspace is: a script makes it again. A name that is a device, a
+// FIFO or a link is written straight through, as any program writes there.
 
 #include <stdexcept>
 #include <string>

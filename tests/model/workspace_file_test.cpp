@@ -173,6 +173,41 @@ TEST_F(WorkspaceFile, AFailedSaveKeepsThePreviousFile) {
   EXPECT_EQ(entries, 1) << "no temporary file is left behind";
 }
 
+// The same objects stored again leave the file as it is (the same inode,
+// no write); a change, or a file that differs, is replaced as always.
+TEST_F(WorkspaceFile, AnUnchangedFileIsNotWrittenAgain) {
+  ObjectSlots slots;
+  slots.Put(1, Function("X", 11, true));
+  const fs::path path = Dir / "VELK1.DSK";
+  auto inode = [&] {
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_ino;
+  };
+  ASSERT_TRUE(UpdateObjectFile(slots, path).Ok);
+  const auto first = inode();
+  ASSERT_TRUE(UpdateObjectFile(slots, path).Ok);
+  EXPECT_EQ(inode(), first);
+
+  slots.Put(2, Function("X*X", 12, false));
+  ASSERT_TRUE(UpdateObjectFile(slots, path).Ok);
+  EXPECT_NE(inode(), first);
+  Bytes image = ReadAll(path);
+  const std::string expected = ObjectFileImage(slots);
+  EXPECT_EQ(std::string(image.begin(), image.end()), expected);
+
+  // One byte different, or the same bytes and one more: written again.
+  for (int change = 0; change < 2; ++change) {
+    Bytes other(expected.begin(), expected.end());
+    if (change == 0) other.back() ^= 1;
+    else other.push_back(0);
+    WriteAll(path, other);
+    ASSERT_TRUE(UpdateObjectFile(slots, path).Ok);
+    image = ReadAll(path);
+    EXPECT_EQ(std::string(image.begin(), image.end()), expected) << change;
+  }
+}
+
 std::vector<std::string> SlotTexts(const ObjectSlots& slots) {
   std::vector<std::string> texts;
   for (int slot = 1; slot <= kSlotCount; ++slot) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <string>
+
+#include "platform/bitmap_font.h"
 
 namespace velk {
 namespace {
@@ -420,6 +424,110 @@ TEST(GraphicsTest, InvalidViewportIsIgnored) {
   g.SetViewport({10, 10, 20, 20});
   g.SetViewport({30, 30, 20, 40});
   EXPECT_EQ(g.GetViewport().Rect, (IntRect{10, 10, 20, 20}));
+}
+
+}  // namespace
+}  // namespace velk
+
+namespace velk {
+namespace {
+
+// Lines and bitmap text against the plain definition of what they draw:
+// every pixel of the Bresenham walk (or of the glyph's ink) that the
+// pattern sets and the clip rectangle holds, written or Xor-ed once. The
+// cases cross the clip edges, run both ways, and cover the rows, columns
+// and glyphs the kernel draws by whole spans.
+struct Stroke {
+  int X1, Y1, X2, Y2;
+};
+
+void ReferenceLine(Framebuffer& fb, const IntRect& clip, Stroke s, std::uint16_t pattern, std::uint8_t value,
+                   WriteMode mode) {
+  const int dx = std::abs(s.X2 - s.X1), dy = -std::abs(s.Y2 - s.Y1);
+  const int stepX = s.X1 < s.X2 ? 1 : -1, stepY = s.Y1 < s.Y2 ? 1 : -1;
+  int error = dx + dy, x = s.X1, y = s.Y1;
+  for (unsigned index = 0;; ++index) {
+    if (((pattern >> (15 - (index & 15))) & 1) && clip.Contains(x, y)) {
+      fb.At(x, y) = mode == WriteMode::Xor ? static_cast<std::uint8_t>(fb.At(x, y) ^ value) : value;
+    }
+    if (x == s.X2 && y == s.Y2) break;
+    const int twice = 2 * error;
+    if (twice >= dy) error += dy, x += stepX;
+    if (twice <= dx) error += dx, y += stepY;
+  }
+}
+
+TEST(GraphicsTest, LinesDrawTheirWalkInsideTheClip) {
+  const IntRect view{100, 50, 400, 300};
+  const Stroke strokes[] = {
+      {10, 20, 250, 20},   {250, 20, 10, 20},   {-50, 0, 400, 0},   {0, -30, 0, 300},  {300, 250, 300, -10},
+      {5, 5, 5, 5},        {-5, 100, -1, 100},  {0, 0, 290, 240},   {290, 10, -20, 200}, {150, 300, 151, -40},
+      {-100, -100, 500, 400}, {20, 249, 20, 251}, {299, 120, 305, 120},
+  };
+  for (const WriteMode mode : {WriteMode::Copy, WriteMode::Xor}) {
+    for (const LineStyle style : {LineStyle::Solid, LineStyle::User}) {
+      for (const Clipping clipping : {Clipping::On, Clipping::Off}) {
+        for (const Stroke& s : strokes) {
+          SCOPED_TRACE(testing::Message() << s.X1 << "," << s.Y1 << " " << s.X2 << "," << s.Y2 << " xor "
+                                          << (mode == WriteMode::Xor) << " dotted " << (style == LineStyle::User)
+                                          << " clipped " << (clipping == Clipping::On));
+          Framebuffer drawn(GraphicsMode::Vga), expected(GraphicsMode::Vga);
+          Graphics g(drawn);
+          PaintNoise(drawn);
+          PaintNoise(expected);
+          g.SetViewport(view, clipping);
+          g.SetColour(13);
+          g.SetWriteMode(mode);
+          g.SetLineStyle(style);
+          g.Line(s.X1, s.Y1, s.X2, s.Y2);
+          const IntRect clip = clipping == Clipping::On ? view : IntRect{0, 0, 639, 479};
+          ReferenceLine(expected, clip, {s.X1 + view.X1, s.Y1 + view.Y1, s.X2 + view.X1, s.Y2 + view.Y1},
+                        style == LineStyle::Solid ? 0xFFFF : kDottedLinePattern, 13, mode);
+          ASSERT_EQ(drawn.Pixels, expected.Pixels);
+        }
+      }
+    }
+  }
+}
+
+TEST(GraphicsTest, BitmapTextDrawsItsInkInsideTheClip) {
+  const IntRect view{100, 50, 300, 200};
+  // The full block (219) inks the last row and column of its cell, which
+  // the places next to the right and bottom edges put one pixel outside.
+  const std::string text = "\xDBWykres \x87\xA5 y=sin(x)";
+  const IntPoint places[] = {{10, 10}, {-4, 20}, {150, 30}, {40, -3},  {40, 146},
+                             {40, 144}, {-60, 60}, {196, 100}, {194, 60}, {-1, 70}};
+  for (const WriteMode mode : {WriteMode::Copy, WriteMode::Xor}) {
+    for (const int size : {1, 2}) {
+      for (const IntPoint place : places) {
+        SCOPED_TRACE(testing::Message() << place.X << "," << place.Y << " size " << size << " xor "
+                                        << (mode == WriteMode::Xor));
+        Framebuffer drawn(GraphicsMode::Vga), expected(GraphicsMode::Vga);
+        Graphics g(drawn);
+        PaintNoise(drawn);
+        PaintNoise(expected);
+        g.SetViewport(view);
+        g.SetColour(11);
+        g.SetWriteMode(mode);
+        g.SetTextSettings({TextFont::Bitmap, size});
+        g.DrawText(place.X, place.Y, text);
+        int left = view.X1 + place.X;
+        for (const char c : text) {
+          const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
+          for (int row = 0; row < 8 * size; ++row) {
+            for (int column = 0; column < 8 * size; ++column) {
+              const int x = left + column, y = view.Y1 + place.Y + row;
+              if (((rows[row / size] >> (7 - column / size)) & 1) && view.Contains(x, y)) {
+                expected.At(x, y) = mode == WriteMode::Xor ? static_cast<std::uint8_t>(expected.At(x, y) ^ 11) : 11;
+              }
+            }
+          }
+          left += 8 * size;
+        }
+        ASSERT_EQ(drawn.Pixels, expected.Pixels);
+      }
+    }
+  }
 }
 
 }  // namespace

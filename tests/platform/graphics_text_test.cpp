@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <vector>
 
 #include "platform/bitmap_font.h"
 #include "platform/graphics.h"
@@ -79,6 +80,54 @@ TEST(GraphicsTextTest, TextIsRelativeToTheViewportAndClipped) {
   g.SetViewport({200, 100, 211, 107});
   g.DrawText(0, 0, "\xDB\xDB\xDB");
   EXPECT_EQ(InkBox(fb, 0), (IntRect{200, 100, 211, 107}));
+}
+
+// Stroked text under a clip is the unclipped text cut to the clip, each
+// pixel once: in Xor mode over a busy screen a second drawing leaves the
+// screen as it was.
+TEST(GraphicsTextTest, StrokedTextIsCutByTheClipAndXorsEachPixelOnce) {
+  const IntRect view{200, 100, 300, 160};
+  for (const IntPoint place : {IntPoint{10, 10}, IntPoint{-12, 40}, IntPoint{70, 50}, IntPoint{30, -8}}) {
+    SCOPED_TRACE(testing::Message() << place.X << "," << place.Y);
+    Framebuffer whole(GraphicsMode::Vga), cut(GraphicsMode::Vga);
+    Graphics all(whole), clipped(cut);
+    for (Graphics* g : {&all, &clipped}) {
+      g->SetTextStyle(TextFont::Stroked, 5);
+      g->SetColour(6);
+    }
+    all.SetViewport(view, Clipping::Off);
+    clipped.SetViewport(view, Clipping::On);
+    all.DrawText(place.X, place.Y, "Wyk xy");
+    clipped.DrawText(place.X, place.Y, "Wyk xy");
+    int inside = 0;
+    for (int y = 0; y < whole.Height; ++y) {
+      for (int x = 0; x < whole.Width; ++x) {
+        const bool kept = view.Contains(x, y);
+        inside += kept && whole.At(x, y) != 0;
+        ASSERT_EQ(cut.At(x, y), kept ? whole.At(x, y) : 0) << x << "," << y;
+      }
+    }
+    EXPECT_GT(inside, 0);
+    // Over black, Xor ink is the copied ink only if no pixel is drawn twice.
+    Framebuffer xored(GraphicsMode::Vga);
+    Graphics once(xored);
+    once.SetTextStyle(TextFont::Stroked, 5);
+    once.SetColour(6);
+    once.SetViewport(view, Clipping::Off);
+    once.SetWriteMode(WriteMode::Xor);
+    once.DrawText(place.X, place.Y, "Wyk xy");
+    EXPECT_EQ(xored.Pixels, whole.Pixels);
+
+    for (int y = 0; y < cut.Height; ++y) {
+      for (int x = 0; x < cut.Width; ++x) cut.At(x, y) = static_cast<std::uint8_t>((x * 3 + y * 5) & 15);
+    }
+    const std::vector<std::uint8_t> before = cut.Pixels;
+    clipped.SetWriteMode(WriteMode::Xor);
+    clipped.DrawText(place.X, place.Y, "Wyk xy");
+    EXPECT_NE(cut.Pixels, before);
+    clipped.DrawText(place.X, place.Y, "Wyk xy");
+    EXPECT_EQ(cut.Pixels, before);
+  }
 }
 
 TEST(GraphicsTextTest, StrokedFontSizes) {
