@@ -2,7 +2,8 @@
 // at a few points and must agree with the literal, flag-trapping evaluator.
 // An input starting with byte 1 is instead taken as a stored code of any shape
 // (a damaged file), which must evaluate without a fault. Both ways the batch
-// evaluation must give the single call's results bit for bit.
+// evaluation and the prepared single call must give the single call's
+// results bit for bit.
 
 #include <cstddef>
 #include <cstdint>
@@ -13,14 +14,15 @@
 #include "../tests/formula/trapped_reference.h"
 #include "formula/format_real.h"
 #include "formula/formula.h"
+#include "formula/point_evaluator.h"
 
 namespace {
 
 using velk::Real;
 
-// The batch at the points (with their y, and with each y fixed) against the
-// single call.
-void CheckBatch(const velk::Formula& f) {
+// The batch at the points (with their y, and with each y fixed) and the
+// prepared single call against the single call.
+void CheckCompiled(const velk::Formula& f) {
   constexpr Real kXs[] = {0, -0.0L, 1, -1, -3, 0.5L, 2.5L, 1e50L, 1e99L, 1e300L, 1e1300L, -1e-4000L};
   constexpr Real kYs[] = {0, 2, -1, 1e99L, -0.0L, 1e-50L, 3, 7, -2.5L, 1e2000L, 0.25L, 1};
   constexpr std::size_t kCount = sizeof kXs / sizeof kXs[0];
@@ -35,6 +37,12 @@ void CheckBatch(const velk::Formula& f) {
   for (std::size_t i = 0; i < kCount; ++i) {
     const Real single = velk::EvaluateFormula(kXs[i], kYs[1], f);
     if (std::memcmp(&out[i], &single, 10) != 0) std::abort();
+  }
+  const velk::PointEvaluator prepared(f);
+  for (std::size_t i = 0; i < kCount; ++i) {
+    const Real single = velk::EvaluateFormula(kXs[i], kYs[i], f);
+    const Real point = prepared.Evaluate(kXs[i], kYs[i]);
+    if (std::memcmp(&point, &single, 10) != 0) std::abort();
   }
 }
 
@@ -51,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const Real value = EvaluateFormula(x, 2, f);
       if (value != UndefinedValue && !(std::fabs(value) < ResultLimit)) std::abort();
     }
-    CheckBatch(f);
+    CheckCompiled(f);
     return 0;
   }
   const std::string_view text(reinterpret_cast<const char*>(data), size);
@@ -69,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!(value == reference)) std::abort();  // the fast trap must match the flags
     (void)FormatReal(value);
   }
-  CheckBatch(f);
+  CheckCompiled(f);
   // A stored copy evaluates the same.
   const Formula copy = Formula::FromImage(f.ToImage());
   if (!(EvaluateFormula(1, 2, copy) == EvaluateFormula(1, 2, f))) std::abort();

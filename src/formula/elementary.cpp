@@ -31,25 +31,26 @@ VELK_BEFORE_SANITIZERS const Dispatch& FunctionsForThisProcessor() {
 }  // namespace elementary
 
 // The functions of elementary.h are bound to the chosen compilation's own
-// when the program is loaded (GNU indirect functions), so that a call costs
-// no more than the call itself: a function that passed its 80-bit argument
-// on would store it, load it and store it again, and a load right after an
-// 80-bit store waits for that store.
+// when the program is loaded (GNU indirect functions; the resolvers have
+// external linkage, which clang requires of an ifunc's resolver), so that a
+// call costs no more than the call itself: a function that passed its
+// 80-bit argument on would store it, load it and store it again, and a load
+// right after an 80-bit store waits for that store.
 extern "C" {
 using SingleFunction = Real (*)(Real);
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveSin() { return elementary::FunctionsForThisProcessor().Sin; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveCos() { return elementary::FunctionsForThisProcessor().Cos; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveTan() { return elementary::FunctionsForThisProcessor().Tan; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveCot() { return elementary::FunctionsForThisProcessor().Cot; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAtan() { return elementary::FunctionsForThisProcessor().Atan; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAcot() { return elementary::FunctionsForThisProcessor().Acot; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAsin() { return elementary::FunctionsForThisProcessor().Asin; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveAcos() { return elementary::FunctionsForThisProcessor().Acos; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveExp() { return elementary::FunctionsForThisProcessor().Exp; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveLn() { return elementary::FunctionsForThisProcessor().Ln; }
-VELK_BEFORE_SANITIZERS static SingleFunction VelkResolveLg() { return elementary::FunctionsForThisProcessor().Lg; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveSin() { return elementary::FunctionsForThisProcessor().Sin; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveCos() { return elementary::FunctionsForThisProcessor().Cos; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveTan() { return elementary::FunctionsForThisProcessor().Tan; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveCot() { return elementary::FunctionsForThisProcessor().Cot; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveAtan() { return elementary::FunctionsForThisProcessor().Atan; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveAcot() { return elementary::FunctionsForThisProcessor().Acot; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveAsin() { return elementary::FunctionsForThisProcessor().Asin; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveAcos() { return elementary::FunctionsForThisProcessor().Acos; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveExp() { return elementary::FunctionsForThisProcessor().Exp; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveLn() { return elementary::FunctionsForThisProcessor().Ln; }
+VELK_BEFORE_SANITIZERS SingleFunction VelkResolveLg() { return elementary::FunctionsForThisProcessor().Lg; }
 using PairFunction = Real (*)(Real, Real);
-VELK_BEFORE_SANITIZERS static PairFunction VelkResolvePowerByLogarithm() {
+VELK_BEFORE_SANITIZERS PairFunction VelkResolvePowerByLogarithm() {
   return elementary::FunctionsForThisProcessor().PowerByLogarithm;
 }
 }

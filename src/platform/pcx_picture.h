@@ -17,7 +17,7 @@
 
 namespace velk {
 
-class Framebuffer;
+struct Framebuffer;
 
 struct PcxPicture {
   int Width = 0;   // BytesPerLine * 8
