@@ -1,5 +1,6 @@
 #include "formula/point_evaluator.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -75,6 +76,18 @@ constexpr int ArithmeticIndex(std::uint8_t op) {
     case OpDiv: return 3;
     default: return -1;
   }
+}
+
+// Whether the step calls a function: an elementary function, or a power
+// that may be taken by the logarithm.
+constexpr bool CallsAFunction(Action action) {
+  const auto isPower = [action](Action base) { return action >= base && action < base + kKinds; };
+  const auto isCalledFunction = [action](Action base) {
+    return action >= base && action < base + kFunctionCount && action - base != OpAbs - OpSin &&
+           action - base != OpSqrt - OpSin && action - base != OpInt - OpSin;
+  };
+  return isPower(kPow) || isPower(kPowOf) || isPower(kLoadX + kPow - kAdd) || isPower(kLoadX + kPowOf - kAdd) ||
+         isCalledFunction(kFunction) || isCalledFunction(kFunctionOfX);
 }
 
 // The action that does `action` (an operand action or a function) on X
@@ -378,7 +391,8 @@ void PointEvaluator::Compile() {
     Form = Shape::PerPoint;
     return;
   }
-  Form = Shape::Program;
+  const bool calls = std::any_of(Steps.begin(), Steps.end(), [](const Step& s) { return CallsAFunction(s.Action); });
+  Form = calls ? Shape::Program : Shape::CallFreeProgram;
 }
 
 // The four actions of one base, each with its operand read where it is.
@@ -422,29 +436,31 @@ void PointEvaluator::Compile() {
 // value is put aside in memory around the call, which keeps no x87
 // register; without this the compiler keeps it in memory everywhere, and a
 // value stored in 80 bits and loaded again at once waits for the store.
-#define VELK_CALL(statement)      \
-  {                               \
-    Real aside = held;            \
-    asm("" : "+m"(aside));        \
-    statement;                    \
-    asm("" : "+m"(aside));        \
-    held = aside;                 \
-  }                               \
-  break;
-#define VELK_FUNCTION_ACTIONS(base, argument)                                                  \
-  case (base) + OpSin - OpSin: VELK_CALL(v = f.Sin(argument))                                  \
-  case (base) + OpCos - OpSin: VELK_CALL(v = f.Cos(argument))                                  \
-  case (base) + OpTg - OpSin: VELK_CALL(v = f.Tan(argument))                                   \
-  case (base) + OpCtg - OpSin: VELK_CALL(v = f.Cot(argument))                                  \
-  case (base) + OpAsin - OpSin: VELK_CALL(v = f.Asin(argument))                                \
-  case (base) + OpAcos - OpSin: VELK_CALL(v = f.Acos(argument))                                \
-  case (base) + OpAtg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Atan(argument) : kNoValue) \
-  case (base) + OpActg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Acot(argument) : kNoValue) \
-  case (base) + OpExp - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Exp(argument) : kNoValue) \
-  case (base) + OpLg - OpSin: VELK_CALL(v = f.Lg(argument))                                    \
-  case (base) + OpLn - OpSin: VELK_CALL(v = f.Ln(argument))                                    \
-  case (base) + OpAbs - OpSin: v = std::fabs(argument); break;                                 \
-  case (base) + OpSqrt - OpSin: v = SquareRoot(argument); break;                               \
+#define VELK_CALL(statement) \
+  {                          \
+    Real aside = held;       \
+    asm("" : "+m"(aside));   \
+    statement;               \
+    asm("" : "+m"(aside));   \
+    held = aside;            \
+  }
+// The functions that call: from `base` on, of `argument`.
+#define VELK_CALLED_FUNCTION_ACTIONS(base, argument)                                              \
+  case (base) + OpSin - OpSin: VELK_CALL(v = f.Sin(argument)) break;                              \
+  case (base) + OpCos - OpSin: VELK_CALL(v = f.Cos(argument)) break;                              \
+  case (base) + OpTg - OpSin: VELK_CALL(v = f.Tan(argument)) break;                               \
+  case (base) + OpCtg - OpSin: VELK_CALL(v = f.Cot(argument)) break;                              \
+  case (base) + OpAsin - OpSin: VELK_CALL(v = f.Asin(argument)) break;                            \
+  case (base) + OpAcos - OpSin: VELK_CALL(v = f.Acos(argument)) break;                            \
+  case (base) + OpAtg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Atan(argument) : kNoValue) break; \
+  case (base) + OpActg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Acot(argument) : kNoValue) break; \
+  case (base) + OpExp - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Exp(argument) : kNoValue) break; \
+  case (base) + OpLg - OpSin: VELK_CALL(v = f.Lg(argument)) break;                                \
+  case (base) + OpLn - OpSin: VELK_CALL(v = f.Ln(argument)) break;
+// The functions done in line.
+#define VELK_PLAIN_FUNCTION_ACTIONS(base, argument)                      \
+  case (base) + OpAbs - OpSin: v = std::fabs(argument); break;           \
+  case (base) + OpSqrt - OpSin: v = SquareRoot(argument); break;         \
   case (base) + OpInt - OpSin: v = std::trunc(argument); break;
 
 // The inner actions of one outer operation (see kInner); `combine` applies
@@ -467,6 +483,33 @@ void PointEvaluator::Compile() {
 #define VELK_TIMES(w) v = v * (w)
 #define VELK_OVER(w) v = evaluation::Quotient(v, (w))
 
+// Every action that calls no function, shared by both loops below.
+#define VELK_CALL_FREE_ACTIONS                                                             \
+  VELK_OPERAND_ACTIONS(kLoad, v = o)                                                       \
+  VELK_OPERAND_ACTIONS(kAdd, v = v + o)                                                    \
+  VELK_OPERAND_ACTIONS(kSub, v = v - o)                                                    \
+  VELK_OPERAND_ACTIONS(kMul, v = v * o)                                                    \
+  VELK_OPERAND_ACTIONS(kDiv, v = evaluation::Quotient(v, o))                               \
+  VELK_OPERAND_ACTIONS(kSubFrom, v = o - v)                                                \
+  VELK_OPERAND_ACTIONS(kDivInto, v = evaluation::Quotient(o, v))                           \
+  VELK_OPERAND_ACTIONS(kLoadX + kAdd - kAdd, v = x + o)                                    \
+  VELK_OPERAND_ACTIONS(kLoadX + kSub - kAdd, v = x - o)                                    \
+  VELK_OPERAND_ACTIONS(kLoadX + kMul - kAdd, v = x * o)                                    \
+  VELK_OPERAND_ACTIONS(kLoadX + kDiv - kAdd, v = evaluation::Quotient(x, o))               \
+  VELK_OPERAND_ACTIONS(kLoadX + kSubFrom - kAdd, v = o - x)                                \
+  VELK_OPERAND_ACTIONS(kLoadX + kDivInto - kAdd, v = evaluation::Quotient(o, x))           \
+  VELK_INNER_ACTIONS(0, VELK_PLUS)                                                         \
+  VELK_INNER_ACTIONS(1, VELK_MINUS)                                                        \
+  VELK_INNER_ACTIONS(2, VELK_TIMES)                                                        \
+  VELK_INNER_ACTIONS(3, VELK_OVER)                                                         \
+  case kHold: held = v; break;                                                             \
+  case kKeep: kept[step->Operand] = v; break;                                              \
+  case kWholePower: v = evaluation::WholePower(v, step->Exponent); break;                  \
+  case kWholePowerOfX: v = evaluation::WholePower(x, step->Exponent); break;               \
+  VELK_PLAIN_FUNCTION_ACTIONS(kFunction, v)                                                \
+  VELK_PLAIN_FUNCTION_ACTIONS(kFunctionOfX, x)                                             \
+  case kEnd: return Finished(v);
+
 Real PointEvaluator::Run(const Real& x, const Real& y) const {
   if (Form == Shape::Undefined) return UndefinedValue;
   if (Form == Shape::PerPoint) return EvaluateFormula(x, y, Source);
@@ -479,41 +522,38 @@ Real PointEvaluator::Run(const Real& x, const Real& y) const {
   // Every program ends with kEnd.
   for (const Step* step = Steps.data();; ++step) {
     switch (step->Action) {
-      VELK_OPERAND_ACTIONS(kLoad, v = o)
-      VELK_OPERAND_ACTIONS(kAdd, v = v + o)
-      VELK_OPERAND_ACTIONS(kSub, v = v - o)
-      VELK_OPERAND_ACTIONS(kMul, v = v * o)
-      VELK_OPERAND_ACTIONS(kDiv, v = evaluation::Quotient(v, o))
-      VELK_OPERAND_ACTIONS(kPow, v = evaluation::Power(v, o))
-      VELK_OPERAND_ACTIONS(kSubFrom, v = o - v)
-      VELK_OPERAND_ACTIONS(kDivInto, v = evaluation::Quotient(o, v))
-      VELK_OPERAND_ACTIONS(kPowOf, v = evaluation::Power(o, v))
-      VELK_OPERAND_ACTIONS(kLoadX + kAdd - kAdd, v = x + o)
-      VELK_OPERAND_ACTIONS(kLoadX + kSub - kAdd, v = x - o)
-      VELK_OPERAND_ACTIONS(kLoadX + kMul - kAdd, v = x * o)
-      VELK_OPERAND_ACTIONS(kLoadX + kDiv - kAdd, v = evaluation::Quotient(x, o))
-      VELK_OPERAND_ACTIONS(kLoadX + kPow - kAdd, v = evaluation::Power(x, o))
-      VELK_OPERAND_ACTIONS(kLoadX + kSubFrom - kAdd, v = o - x)
-      VELK_OPERAND_ACTIONS(kLoadX + kDivInto - kAdd, v = evaluation::Quotient(o, x))
-      VELK_OPERAND_ACTIONS(kLoadX + kPowOf - kAdd, v = evaluation::Power(o, x))
-      VELK_INNER_ACTIONS(0, VELK_PLUS)
-      VELK_INNER_ACTIONS(1, VELK_MINUS)
-      VELK_INNER_ACTIONS(2, VELK_TIMES)
-      VELK_INNER_ACTIONS(3, VELK_OVER)
-      case kHold: held = v; break;
-      case kKeep: kept[step->Operand] = v; break;
-      case kWholePower: v = evaluation::WholePower(v, step->Exponent); break;
-      case kWholePowerOfX: v = evaluation::WholePower(x, step->Exponent); break;
-      VELK_FUNCTION_ACTIONS(kFunction, v)
-      VELK_FUNCTION_ACTIONS(kFunctionOfX, x)
-      case kEnd: return Finished(v);
+      VELK_CALL_FREE_ACTIONS
+      VELK_OPERAND_ACTIONS(kPow, VELK_CALL(v = evaluation::Power(v, o)))
+      VELK_OPERAND_ACTIONS(kPowOf, VELK_CALL(v = evaluation::Power(o, v)))
+      VELK_OPERAND_ACTIONS(kLoadX + kPow - kAdd, VELK_CALL(v = evaluation::Power(x, o)))
+      VELK_OPERAND_ACTIONS(kLoadX + kPowOf - kAdd, VELK_CALL(v = evaluation::Power(o, x)))
+      VELK_CALLED_FUNCTION_ACTIONS(kFunction, v)
+      VELK_CALLED_FUNCTION_ACTIONS(kFunctionOfX, x)
+      default: return UndefinedValue;  // the builder makes no other step
+    }
+  }
+}
+
+// The loop without the calls: with no call to keep registers across, it
+// needs none of those that a call must leave as they were, and so saves
+// none of them on entry.
+Real PointEvaluator::RunCallFree(const Real& x, const Real& y) const {
+  const Real* const constants = Constants.data();
+  Real kept[kMaxKept];
+  Real v = 0;
+  Real held = 0;
+  for (const Step* step = Steps.data();; ++step) {
+    switch (step->Action) {
+      VELK_CALL_FREE_ACTIONS
       default: return UndefinedValue;  // the builder makes no other step
     }
   }
 }
 
 #undef VELK_OPERAND_ACTIONS
-#undef VELK_FUNCTION_ACTIONS
+#undef VELK_CALLED_FUNCTION_ACTIONS
+#undef VELK_PLAIN_FUNCTION_ACTIONS
+#undef VELK_CALL_FREE_ACTIONS
 #undef VELK_CALL
 #undef VELK_INNER_ACTIONS
 #undef VELK_PLUS

@@ -38,6 +38,7 @@ class PointEvaluator {
       case Shape::Constant: return ConstantValue;
       case Shape::CopyX: return Finished(x);
       case Shape::CopyY: return Finished(y);
+      case Shape::CallFreeProgram: return RunCallFree(x, y);
       default: return Run(x, y);
     }
   }
@@ -61,11 +62,14 @@ class PointEvaluator {
   static constexpr std::size_t kMaxKept = 32;
 
  private:
-  enum class Shape : std::uint8_t { Undefined, Constant, CopyX, CopyY, Program, PerPoint };
+  // A program either calls functions (the elementary ones, the powers by
+  // the logarithm) or runs in line alone.
+  enum class Shape : std::uint8_t { Undefined, Constant, CopyX, CopyY, Program, CallFreeProgram, PerPoint };
 
   void Compile();
   // The shapes Undefined, Program and PerPoint.
   Real Run(const Real& x, const Real& y) const;
+  Real RunCallFree(const Real& x, const Real& y) const;
   // The final rule on the value v of the code: 0 + v where the code adds v
   // to 0, undefined from ResultLimit on.
   Real Finished(Real v) const {
