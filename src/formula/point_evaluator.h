@@ -6,8 +6,9 @@
 // subexpressions folded, so that LOG2 costs no logarithm of 2 at each
 // point, and repeated subexpressions computed once), into a short program
 // for an accumulator: each step applies one operation to the value in hand
-// and one operand (X, Y, a constant or a kept value). Every result is
-// exactly, bit for bit, what EvaluateFormula gives at that point.
+// and one operand (X, Y, a constant, a kept value, or an operation on X or
+// Y that nothing else reads). Every result is exactly, bit for bit, what
+// EvaluateFormula gives at that point.
 //
 // EvaluateFormula reads the stored code afresh at every call; this pays the
 // compilation once and then does only the arithmetic.
