@@ -2,7 +2,9 @@
 #include "support/scratch_directory.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -227,6 +229,38 @@ TEST_F(SafeFile, AWriteThatCannotFinishLeavesTheOldFile) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
   EXPECT_EQ(Contents(target), "the previous workspace");
   EXPECT_EQ(Entries(Dir), std::vector<std::string>{"VELK1.DSK"});
+}
+
+TEST_F(SafeFile, WithoutProcTheSaveIsMadeAgainThroughANamedTemporary) {
+  // An unnamed file gets its name through /proc. In a child with a mount
+  // namespace of its own, /proc is covered by an empty file system, so
+  // that the save must be made the other way; nothing else is different.
+  const fs::path replaced = Dir / "VELK1.DSK";
+  Write(replaced, "the previous workspace");
+  ASSERT_EQ(::chmod(replaced.c_str(), 0640), 0);
+  constexpr int kCannotHideProc = 77;
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const int unnamed = ::open(Dir.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (unnamed < 0) ::_exit(kCannotHideProc);
+    ::close(unnamed);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0 || fs::exists("/proc/self")) {
+      ::_exit(kCannotHideProc);
+    }
+    const bool saved = WriteFileReplacing(replaced, "new").Ok && WriteFileReplacing(Dir / "new.dsk", "fresh").Ok;
+    ::_exit(saved ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotHideProc) GTEST_SKIP() << "no unnamed files or no mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed";
+  EXPECT_EQ(Contents(replaced), "new");
+  EXPECT_EQ(ModeOf(replaced), 0640u);
+  EXPECT_EQ(Contents(Dir / "new.dsk"), "fresh");
+  EXPECT_EQ(Entries(Dir), (std::vector<std::string>{"VELK1.DSK", "new.dsk"}));
 }
 
 TEST_F(SafeFile, ReadsRegularFilesWithinTheLimit) {
