@@ -263,6 +263,31 @@ TEST_F(SafeFile, WithoutProcTheSaveIsMadeAgainThroughANamedTemporary) {
   EXPECT_EQ(Entries(Dir), (std::vector<std::string>{"VELK1.DSK", "new.dsk"}));
 }
 
+TEST_F(SafeFile, AFileHoldsTheBytesOnlyWhenItIsThemExactly) {
+  // A true answer lets a save be passed over, so anything short of the
+  // very bytes, where a save would go, must be false.
+  const std::string bytes = std::string("VELK\0\x01", 6) + "sin(x)";
+  Write(Dir / "same", bytes);
+  Write(Dir / "longer", bytes + "x");
+  Write(Dir / "shorter", bytes.substr(0, bytes.size() - 1));
+  Write(Dir / "changed", std::string("VELK\0\x02", 6) + "sin(x)");
+  fs::create_symlink("same", Dir / "link");
+  fs::create_symlink("nothing", Dir / "dangling");
+  fs::create_directory(Dir / "directory");
+  ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0600), 0);
+  const struct {
+    const char* Name;
+    bool Holds;
+  } cases[] = {
+      {"same", true},      {"link", true},      {"longer", false},    {"shorter", false}, {"changed", false},
+      {"missing", false},  {"dangling", false}, {"directory", false}, {"fifo", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileHolds(Dir / c.Name, bytes), c.Holds) << c.Name;
+  Write(Dir / "empty", "");
+  EXPECT_TRUE(FileHolds(Dir / "empty", ""));
+  EXPECT_FALSE(FileHolds(Dir / "missing", ""));
+}
+
 TEST_F(SafeFile, ReadsRegularFilesWithinTheLimit) {
   Write(Dir / "ten", "0123456789");
   EXPECT_EQ(ReadRegularFile(Dir / "ten", 10), "0123456789");
