@@ -16,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <string>
@@ -54,6 +55,33 @@ std::vector<fs::path> TemporaryNames(const fs::path& file) {
     names.push_back(file.string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(i));
   }
   return names;
+}
+
+// Runs `body` in a child process, so that what it changes for the whole
+// process (a limit, a mount) stays there: the child's wait status, or -1
+// (no exit) when there is no child.
+int WaitStatusOfChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  EXPECT_GE(child, 0) << "cannot start a child";
+  if (child < 0) return -1;
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return status;
+}
+
+// `write` in a child under a file-size limit, which makes it fail part way
+// as a full disk does: the child exits with 0 when the write failed with
+// the system's reason.
+template <class WriteCall>
+int WaitStatusOfWriteOnAFullDisk(WriteCall write) {
+  return WaitStatusOfChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    const auto result = write();
+    return !result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1;
+  });
 }
 
 class SafeFile : public ::testing::Test {
@@ -210,21 +238,10 @@ TEST_F(SafeFile, FailuresLeaveTheOldFileAndNoTemporary) {
 }
 
 TEST_F(SafeFile, AWriteThatCannotFinishLeavesTheOldFile) {
-  // A file-size limit makes the write fail part way, as a full disk does.
-  // In a child process, so that the limit stays there.
   const fs::path target = Dir / "VELK1.DSK";
   Write(target, "the previous workspace");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit = {1024, 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    const FileWriteResult result = WriteFileReplacing(target, std::string(4096, 'n'));
-    ::_exit(!result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status =
+      WaitStatusOfWriteOnAFullDisk([&] { return WriteFileReplacing(target, std::string(4096, 'n')); });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
   EXPECT_EQ(Contents(target), "the previous workspace");
@@ -239,21 +256,17 @@ TEST_F(SafeFile, WithoutProcTheSaveIsMadeAgainThroughANamedTemporary) {
   Write(replaced, "the previous workspace");
   ASSERT_EQ(::chmod(replaced.c_str(), 0640), 0);
   constexpr int kCannotHideProc = 77;
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
+  const int status = WaitStatusOfChild([&] {
     const int unnamed = ::open(Dir.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
-    if (unnamed < 0) ::_exit(kCannotHideProc);
+    if (unnamed < 0) return kCannotHideProc;
     ::close(unnamed);
     if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0 || fs::exists("/proc/self")) {
-      ::_exit(kCannotHideProc);
+      return kCannotHideProc;
     }
     const bool saved = WriteFileReplacing(replaced, "new").Ok && WriteFileReplacing(Dir / "new.dsk", "fresh").Ok;
-    ::_exit(saved ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+    return saved ? 0 : 1;
+  });
   ASSERT_TRUE(WIFEXITED(status));
   if (WEXITSTATUS(status) == kCannotHideProc) GTEST_SKIP() << "no unnamed files or no mount namespace here";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed";
@@ -384,18 +397,8 @@ TEST_F(SafeFile, ANumberedFileThatCannotBeWrittenLeavesNothing) {
   EXPECT_FALSE(missing.Ok);
   EXPECT_NE(missing.Error.find("No such file or directory"), std::string::npos) << missing.Error;
 
-  // A file-size limit stands for a full disk; in a child, so the limit stays there.
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit = {1024, 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    const NumberedFileResult result = WriteNumberedFile(Dir, "velk", ".svg", std::string(4096, 'n'));
-    ::_exit(!result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status =
+      WaitStatusOfWriteOnAFullDisk([&] { return WriteNumberedFile(Dir, "velk", ".svg", std::string(4096, 'n')); });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
   EXPECT_TRUE(Entries(Dir).empty());
