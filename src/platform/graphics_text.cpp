@@ -89,8 +89,8 @@ void Graphics::DrawText(int x, int y, std::string_view cp852) {
     for (char c : cp852) {
       const auto rows = BitmapGlyph(static_cast<std::uint8_t>(c));
       // The usual case, a glyph at its own size wholly inside the clip:
-      // straight into the rows of the screen.
-      // Eight pixels of a row at once, through the mask of its bits.
+      // straight into the rows of the screen, eight pixels of a row at
+      // once through the mask of its bits.
       if (size == 1 && clip.Contains(left, origin.Y) && clip.Contains(left + 7, origin.Y + 7)) {
         const std::uint64_t ink = value * 0x0101010101010101ULL;
         for (int row = 0; row < 8; ++row) {

@@ -176,11 +176,9 @@ WaitResult Input::WaitEvent() {
 }
 
 std::uint8_t Input::PollAbortFully() {
-  // The usual case, nothing to report, without asking the source: what the
-  // full poll below would do when the source has nothing and no signal,
-  // key or press came.
-  if (AbortPollsIdle && StopSignalCount() == StopSignalsSeen && !Quit && TypeAhead.empty() &&
-      Presses[1].Count == 0) {
+  // The usual case, without asking the source: what the full poll below
+  // would do when the source has nothing and no signal, key or press came.
+  if (NothingToReport()) {
     PresentIfDue();
     return 0;
   }

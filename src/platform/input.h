@@ -163,13 +163,17 @@ class Input {
   void NoteStopSignals();
   void Drain(EventRequest request);
   void PresentIfDue();
-  // What PollAbortFully would find without asking the source, nor
-  // presenting: the source stays idle, no signal, key or right-button press
-  // came, and with the virtual clock no frame is due (the real clock is
+  // Nothing for an abort poll to report, found without asking the source:
+  // the source stays idle, and no signal, key or right-button press came.
+  bool NothingToReport() const {
+    return AbortPollsIdle && StopSignalCount() == StopSignalsSeen && !Quit && TypeAhead.empty() &&
+           Presses[1].Count == 0;
+  }
+  // What PollAbortFully would find without presenting either: nothing to
+  // report, and with the virtual clock no frame is due (the real clock is
   // read out of line, by the full poll).
   bool IdleWithoutPresent() const {
-    return AbortPollsIdle && StopSignalCount() == StopSignalsSeen && !Quit && TypeAhead.empty() &&
-           Presses[1].Count == 0 && StillTime != nullptr &&
+    return NothingToReport() && StillTime != nullptr &&
            StillTime->NowMs() - LastPresentMs < kPollPresentIntervalMs;
   }
   std::uint8_t PollAbortFully();

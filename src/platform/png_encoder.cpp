@@ -18,6 +18,13 @@ constexpr int kMaxMatch = 258;
 // How far back a match may reach.
 constexpr int kWindow = 32768;
 
+// The distance of the matches from the row before: `rowDistance` where
+// deflate's window reaches that far, else 1 (a row longer than the window
+// is matched by runs alone).
+constexpr int RowMatchDistance(int rowDistance) {
+  return rowDistance > 1 && rowDistance <= kWindow ? rowDistance : 1;
+}
+
 // Bits go out least significant first, as deflate packs them.
 class BitWriter {
  public:
@@ -363,11 +370,11 @@ std::string Deflate(Source& source, int rowDistance) {
   BitWriter bits(out);
   bits.Put(1, 1);  // the final block
   bits.Put(1, 2);  // with the fixed codes
-  // Only two distances are ever used: their codes once. A row longer than
-  // deflate's window of 32 KiB is matched by runs alone.
-  const bool rowMatches = rowDistance > 1 && rowDistance <= kWindow;
-  const std::size_t row = rowMatches ? static_cast<std::size_t>(rowDistance) : 0;
-  const CodedBits rowCode = DistanceCode(rowMatches ? rowDistance : 1);
+  // Only two distances are ever used: their codes once.
+  const int back = RowMatchDistance(rowDistance);
+  const bool rowMatches = back > 1;
+  const std::size_t row = static_cast<std::size_t>(back);
+  const CodedBits rowCode = DistanceCode(back);
   const CodedBits runCode = DistanceCode(1);
   std::size_t at = 0;
   while (at < size) {
@@ -376,7 +383,7 @@ std::string Deflate(Source& source, int rowDistance) {
     int best = 0;
     bool fromRow = false;
     if (rowMatches && at >= row) {
-      best = MatchLength(here, rowDistance, limit);
+      best = MatchLength(here, back, limit);
       fromRow = true;
     }
     if (best < limit && at >= 1) {
@@ -423,7 +430,7 @@ std::string EncodePalettePng4(int width, int height, std::span<const std::uint8_
     colours += static_cast<char>(colour.B);
   }
   const int rowDistance = rowBytes + 1;
-  PackedScreenRows rows(width, height, pixels, rowDistance > 1 && rowDistance <= kWindow ? rowDistance : 1);
+  PackedScreenRows rows(width, height, pixels, static_cast<std::size_t>(RowMatchDistance(rowDistance)));
   const std::string data = Deflate(rows, rowDistance);
   // The signature and four chunks of twelve bytes beside their data.
   std::string png;

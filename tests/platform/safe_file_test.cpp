@@ -2,7 +2,9 @@
 #include "support/scratch_directory.h"
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -14,6 +16,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <string>
@@ -52,6 +55,33 @@ std::vector<fs::path> TemporaryNames(const fs::path& file) {
     names.push_back(file.string() + ".new-" + std::to_string(::getpid()) + "-" + std::to_string(i));
   }
   return names;
+}
+
+// Runs `body` in a child process, so that what it changes for the whole
+// process (a limit, a mount) stays there: the child's wait status, or -1
+// (no exit) when there is no child.
+int WaitStatusOfChild(const std::function<int()>& body) {
+  const pid_t child = ::fork();
+  EXPECT_GE(child, 0) << "cannot start a child";
+  if (child < 0) return -1;
+  if (child == 0) ::_exit(body());
+  int status = 0;
+  EXPECT_EQ(::waitpid(child, &status, 0), child);
+  return status;
+}
+
+// `write` in a child under a file-size limit, which makes it fail part way
+// as a full disk does: the child exits with 0 when the write failed with
+// the system's reason.
+template <class WriteCall>
+int WaitStatusOfWriteOnAFullDisk(WriteCall write) {
+  return WaitStatusOfChild([&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const struct rlimit limit = {1024, 1024};
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) return 2;
+    const auto result = write();
+    return !result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1;
+  });
 }
 
 class SafeFile : public ::testing::Test {
@@ -208,25 +238,67 @@ TEST_F(SafeFile, FailuresLeaveTheOldFileAndNoTemporary) {
 }
 
 TEST_F(SafeFile, AWriteThatCannotFinishLeavesTheOldFile) {
-  // A file-size limit makes the write fail part way, as a full disk does.
-  // In a child process, so that the limit stays there.
   const fs::path target = Dir / "VELK1.DSK";
   Write(target, "the previous workspace");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit = {1024, 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    const FileWriteResult result = WriteFileReplacing(target, std::string(4096, 'n'));
-    ::_exit(!result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status =
+      WaitStatusOfWriteOnAFullDisk([&] { return WriteFileReplacing(target, std::string(4096, 'n')); });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
   EXPECT_EQ(Contents(target), "the previous workspace");
   EXPECT_EQ(Entries(Dir), std::vector<std::string>{"VELK1.DSK"});
+}
+
+TEST_F(SafeFile, WithoutProcTheSaveIsMadeAgainThroughANamedTemporary) {
+  // An unnamed file gets its name through /proc. In a child with a mount
+  // namespace of its own, /proc is covered by an empty file system, so
+  // that the save must be made the other way; nothing else is different.
+  const fs::path replaced = Dir / "VELK1.DSK";
+  Write(replaced, "the previous workspace");
+  ASSERT_EQ(::chmod(replaced.c_str(), 0640), 0);
+  constexpr int kCannotHideProc = 77;
+  const int status = WaitStatusOfChild([&] {
+    const int unnamed = ::open(Dir.c_str(), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (unnamed < 0) return kCannotHideProc;
+    ::close(unnamed);
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0 || fs::exists("/proc/self")) {
+      return kCannotHideProc;
+    }
+    const bool saved = WriteFileReplacing(replaced, "new").Ok && WriteFileReplacing(Dir / "new.dsk", "fresh").Ok;
+    return saved ? 0 : 1;
+  });
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == kCannotHideProc) GTEST_SKIP() << "no unnamed files or no mount namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a save failed";
+  EXPECT_EQ(Contents(replaced), "new");
+  EXPECT_EQ(ModeOf(replaced), 0640u);
+  EXPECT_EQ(Contents(Dir / "new.dsk"), "fresh");
+  EXPECT_EQ(Entries(Dir), (std::vector<std::string>{"VELK1.DSK", "new.dsk"}));
+}
+
+TEST_F(SafeFile, AFileHoldsTheBytesOnlyWhenItIsThemExactly) {
+  // A true answer lets a save be passed over, so anything short of the
+  // very bytes, where a save would go, must be false.
+  const std::string bytes = std::string("VELK\0\x01", 6) + "sin(x)";
+  Write(Dir / "same", bytes);
+  Write(Dir / "longer", bytes + "x");
+  Write(Dir / "shorter", bytes.substr(0, bytes.size() - 1));
+  Write(Dir / "changed", std::string("VELK\0\x02", 6) + "sin(x)");
+  fs::create_symlink("same", Dir / "link");
+  fs::create_symlink("nothing", Dir / "dangling");
+  fs::create_directory(Dir / "directory");
+  ASSERT_EQ(::mkfifo((Dir / "fifo").c_str(), 0600), 0);
+  const struct {
+    const char* Name;
+    bool Holds;
+  } cases[] = {
+      {"same", true},      {"link", true},      {"longer", false},    {"shorter", false}, {"changed", false},
+      {"missing", false},  {"dangling", false}, {"directory", false}, {"fifo", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileHolds(Dir / c.Name, bytes), c.Holds) << c.Name;
+  Write(Dir / "empty", "");
+  EXPECT_TRUE(FileHolds(Dir / "empty", ""));
+  EXPECT_FALSE(FileHolds(Dir / "missing", ""));
 }
 
 TEST_F(SafeFile, ReadsRegularFilesWithinTheLimit) {
@@ -325,18 +397,8 @@ TEST_F(SafeFile, ANumberedFileThatCannotBeWrittenLeavesNothing) {
   EXPECT_FALSE(missing.Ok);
   EXPECT_NE(missing.Error.find("No such file or directory"), std::string::npos) << missing.Error;
 
-  // A file-size limit stands for a full disk; in a child, so the limit stays there.
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    ::signal(SIGXFSZ, SIG_IGN);
-    const struct rlimit limit = {1024, 1024};
-    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(2);
-    const NumberedFileResult result = WriteNumberedFile(Dir, "velk", ".svg", std::string(4096, 'n'));
-    ::_exit(!result.Ok && result.Error.find("File too large") != std::string::npos ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  const int status =
+      WaitStatusOfWriteOnAFullDisk([&] { return WriteNumberedFile(Dir, "velk", ".svg", std::string(4096, 'n')); });
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail with the reason";
   EXPECT_TRUE(Entries(Dir).empty());
