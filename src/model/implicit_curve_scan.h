@@ -26,6 +26,7 @@
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "model/plot_window.h"
+#include "model/scan_outcome.h"
 
 namespace velk {
 
@@ -114,8 +115,6 @@ bool SinkAbortRequestedIn(Sink& sink, std::size_t polls) {
     return false;
   }
 }
-
-enum class ScanOutcome { Completed, Aborted };
 
 // Runs the scan. Coarse rows go from the top down while their top edge is
 // not below yl, cells from xl while their left edge is not beyond xr; fine
