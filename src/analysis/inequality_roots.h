@@ -11,6 +11,7 @@
 #include <span>
 
 #include "formula/real.h"
+#include "model/scan_outcome.h"
 
 namespace velk {
 
@@ -47,8 +48,6 @@ class RootsScanSink {
   // Asked after every step and every bisection midpoint; true ends the scan.
   virtual bool AbortRequested() = 0;
 };
-
-enum class ScanOutcome { Completed, Aborted };
 
 // The part [xl, xr] of the window's x range [minX, maxX] that every
 // function's interval covers; xr < xl when the intervals do not overlap

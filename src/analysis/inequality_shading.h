@@ -38,7 +38,7 @@ class InequalityShadingScan final : public GridScanClient {
   static constexpr int kDotSpacing = 5;
 
   InequalityShadingScan(InequalitySystem system, const ScanGrid& grid, Sink& sink)
-      : System(system), Offset(grid.FineStep == 2 ? 1 : 0), Out(sink) {}
+      : System(system), Offset(grid.DrawOffset()), Out(sink) {}
 
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override {
     System.Classify(x, y, classes);

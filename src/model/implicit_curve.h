@@ -82,7 +82,7 @@ template <typename Sink>
 class ImplicitCurveScan final : public GridScanClient {
  public:
   ImplicitCurveScan(const Formula& g, const ScanGrid& grid, Sink& sink)
-      : Rows(g), Region(grid.Region), Offset(grid.FineStep == 2 ? 1 : 0), Out(sink) {}
+      : Rows(g), Region(grid.Region), Offset(grid.DrawOffset()), Out(sink) {}
 
   void ClassifyRow(std::span<const Real> x, Real y, std::span<std::int8_t> classes) override {
     Rows.Classify(x, y, classes);
@@ -106,7 +106,7 @@ class ImplicitCurveScan final : public GridScanClient {
  private:
   ImplicitCurveRows Rows;
   ScanRegion Region;
-  int Offset;  // 1 on the 2-pixel grid: the point is drawn inside its cell
+  int Offset;  // the grid's DrawOffset
   Sink& Out;
 };
 

@@ -26,6 +26,7 @@
 #include "formula/formula.h"
 #include "formula/real.h"
 #include "model/plot_window.h"
+#include "model/scan_outcome.h"
 
 namespace velk {
 
@@ -45,6 +46,9 @@ struct ScanGrid {
   Real FineX = 0;    // 1 or 2 pixels
   Real FineY = 0;
   int FineStep = 1;  // pixels of a fine step
+  // Added to a fine point's pixel where it is drawn: 1 on the 2-pixel
+  // grid, so that the point lies inside its cell.
+  int DrawOffset() const { return FineStep == 2 ? 1 : 0; }
 };
 
 // The fine grid has 2-pixel steps when fewer than 100 points are asked for.
@@ -114,8 +118,6 @@ bool SinkAbortRequestedIn(Sink& sink, std::size_t polls) {
     return false;
   }
 }
-
-enum class ScanOutcome { Completed, Aborted };
 
 // Runs the scan. Coarse rows go from the top down while their top edge is
 // not below yl, cells from xl while their left edge is not beyond xr; fine
