@@ -391,33 +391,19 @@ void PointEvaluator::Compile() {
   Form = calls ? Shape::Program : Shape::CallFreeProgram;
 }
 
-// The four actions of one base, each with its operand read where it is.
-#define VELK_OPERAND_ACTIONS(base, statement)         \
-  case (base) + kFromX: {                             \
-    const Real o = x;                                 \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromY: {                             \
-    const Real o = y;                                 \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromConstant: {                      \
-    const Real o = constants[step->Operand];          \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromHeld: {                          \
-    const Real o = held;                              \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromKept: {                          \
-    const Real o = kept[step->Operand];               \
-    statement;                                        \
-    break;                                            \
+// The actions of one base, each with its operand read where it is.
+#define VELK_OPERAND_ACTION(base, kind, source, statement) \
+  case (base) + (kind): {                                  \
+    const Real o = (source);                               \
+    statement;                                             \
+    break;                                                 \
   }
+#define VELK_OPERAND_ACTIONS(base, statement)                                    \
+  VELK_OPERAND_ACTION(base, kFromX, x, statement)                                \
+  VELK_OPERAND_ACTION(base, kFromY, y, statement)                                \
+  VELK_OPERAND_ACTION(base, kFromConstant, constants[step->Operand], statement) \
+  VELK_OPERAND_ACTION(base, kFromHeld, held, statement)                          \
+  VELK_OPERAND_ACTION(base, kFromKept, kept[step->Operand], statement)
 
 // std::sqrt's own instruction, without the call that sets errno for a
 // negative argument (whose NaN is undefined all the same): a call here
@@ -545,6 +531,7 @@ Real PointEvaluator::RunCallFree(const Real& x, const Real& y) const {
 }
 
 #undef VELK_OPERAND_ACTIONS
+#undef VELK_OPERAND_ACTION
 #undef VELK_CALLED_FUNCTION_ACTIONS
 #undef VELK_CALLED_FUNCTION
 #undef VELK_PLAIN_FUNCTION_ACTIONS
