@@ -36,59 +36,52 @@ using velk::testing::ReferenceCot;
 using velk::testing::UlpsApart;
 using velk::testing::Uniform;
 
+// The arguments of a sweep, drawn one by one.
+using Generator = std::function<Real(std::mt19937_64&)>;
+
 struct Sweep {
   const char* Name;
   velk::ElementaryFunction Function;
   Real (*Ours)(Real);
   Quad (*Reference)(Quad);
-  std::function<Real(std::mt19937_64&)> Argument;
+  Generator Argument;
 };
+
+Generator UniformOn(Real low, Real high) {
+  return [low, high](std::mt19937_64& r) { return Uniform(r, low, high); };
+}
+Generator LogUniformOn(int low, int high, bool isSigned) {
+  return [low, high, isSigned](std::mt19937_64& r) { return LogUniform(r, low, high, isSigned); };
+}
 
 int Run(std::size_t count) {
   const std::vector<Sweep> sweeps = {
-      {"sin [-10,10]", velk::ElementaryFunction::Sin, velk::RealSin, sinq,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"sin 2^-40..2^30", velk::ElementaryFunction::Sin, velk::RealSin, sinq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 30, true); }},
-      {"cos [-10,10]", velk::ElementaryFunction::Cos, velk::RealCos, cosq,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"cos 2^-40..2^30", velk::ElementaryFunction::Cos, velk::RealCos, cosq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 30, true); }},
-      {"tg [-10,10]", velk::ElementaryFunction::Tan, velk::RealTan, tanq,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"ctg [-10,10]", velk::ElementaryFunction::Cot, velk::RealCot, ReferenceCot,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"atg 2^-40..2^100", velk::ElementaryFunction::Atan, velk::RealAtan, atanq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 100, true); }},
+      {"sin [-10,10]", velk::ElementaryFunction::Sin, velk::RealSin, sinq, UniformOn(-10, 10)},
+      {"sin 2^-40..2^30", velk::ElementaryFunction::Sin, velk::RealSin, sinq, LogUniformOn(-40, 30, true)},
+      {"cos [-10,10]", velk::ElementaryFunction::Cos, velk::RealCos, cosq, UniformOn(-10, 10)},
+      {"cos 2^-40..2^30", velk::ElementaryFunction::Cos, velk::RealCos, cosq, LogUniformOn(-40, 30, true)},
+      {"tg [-10,10]", velk::ElementaryFunction::Tan, velk::RealTan, tanq, UniformOn(-10, 10)},
+      {"ctg [-10,10]", velk::ElementaryFunction::Cot, velk::RealCot, ReferenceCot, UniformOn(-10, 10)},
+      {"atg 2^-40..2^100", velk::ElementaryFunction::Atan, velk::RealAtan, atanq, LogUniformOn(-40, 100, true)},
       {"actg 2^-40..2^100", velk::ElementaryFunction::Acot, velk::RealAcot, ReferenceAcot,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 100, true); }},
-      {"asin (-1,1)", velk::ElementaryFunction::Asin, velk::RealAsin, asinq,
-       [](std::mt19937_64& r) { return Uniform(r, -1, 1); }},
-      {"asin 2^-40..1", velk::ElementaryFunction::Asin, velk::RealAsin, asinq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 0, true); }},
-      {"acos (-1,1)", velk::ElementaryFunction::Acos, velk::RealAcos, acosq,
-       [](std::mt19937_64& r) { return Uniform(r, -1, 1); }},
+       LogUniformOn(-40, 100, true)},
+      {"asin (-1,1)", velk::ElementaryFunction::Asin, velk::RealAsin, asinq, UniformOn(-1, 1)},
+      {"asin 2^-40..1", velk::ElementaryFunction::Asin, velk::RealAsin, asinq, LogUniformOn(-40, 0, true)},
+      {"acos (-1,1)", velk::ElementaryFunction::Acos, velk::RealAcos, acosq, UniformOn(-1, 1)},
       {"acos near +-1", velk::ElementaryFunction::Acos, velk::RealAcos, acosq,
        [](std::mt19937_64& r) {
          const Real d = LogUniform(r, -64, -1, false);
          return (r() & 1) != 0 ? 1 - d : d - 1;
        }},
-      {"exp [-50,50]", velk::ElementaryFunction::Exp, velk::RealExp, expq,
-       [](std::mt19937_64& r) { return Uniform(r, -50, 50); }},
-      {"exp [-11400,11350]", velk::ElementaryFunction::Exp, velk::RealExp, expq,
-       [](std::mt19937_64& r) { return Uniform(r, -11400, 11350); }},
-      {"exp 2^-70..2^-1", velk::ElementaryFunction::Exp, velk::RealExp, expq,
-       [](std::mt19937_64& r) { return LogUniform(r, -70, -1, true); }},
-      {"ln whole range", velk::ElementaryFunction::Ln, velk::RealLn, logq,
-       [](std::mt19937_64& r) { return LogUniform(r, -16440, 16380, false); }},
-      {"ln [0.5,2]", velk::ElementaryFunction::Ln, velk::RealLn, logq,
-       [](std::mt19937_64& r) { return Uniform(r, 0.5L, 2); }},
+      {"exp [-50,50]", velk::ElementaryFunction::Exp, velk::RealExp, expq, UniformOn(-50, 50)},
+      {"exp [-11400,11350]", velk::ElementaryFunction::Exp, velk::RealExp, expq, UniformOn(-11400, 11350)},
+      {"exp 2^-70..2^-1", velk::ElementaryFunction::Exp, velk::RealExp, expq, LogUniformOn(-70, -1, true)},
+      {"ln whole range", velk::ElementaryFunction::Ln, velk::RealLn, logq, LogUniformOn(-16440, 16380, false)},
+      {"ln [0.5,2]", velk::ElementaryFunction::Ln, velk::RealLn, logq, UniformOn(0.5L, 2)},
       {"ln 1+-2^-60..2^-3", velk::ElementaryFunction::Ln, velk::RealLn, logq,
        [](std::mt19937_64& r) { return 1 + LogUniform(r, -60, -3, true); }},
-      {"lg whole range", velk::ElementaryFunction::Lg, velk::RealLg, log10q,
-       [](std::mt19937_64& r) { return LogUniform(r, -16440, 16380, false); }},
-      {"lg [0.5,20]", velk::ElementaryFunction::Lg, velk::RealLg, log10q,
-       [](std::mt19937_64& r) { return Uniform(r, 0.5L, 20); }},
+      {"lg whole range", velk::ElementaryFunction::Lg, velk::RealLg, log10q, LogUniformOn(-16440, 16380, false)},
+      {"lg [0.5,20]", velk::ElementaryFunction::Lg, velk::RealLg, log10q, UniformOn(0.5L, 20)},
   };
   bool failed = false;
   std::mt19937_64 random(20270102);
