@@ -54,6 +54,24 @@ Generator LogUniformOn(int low, int high, bool isSigned) {
   return [low, high, isSigned](std::mt19937_64& r) { return LogUniform(r, low, high, isSigned); };
 }
 
+// The distances of a sweep's results from the correctly rounded values.
+struct Tally {
+  std::size_t Exact = 0;
+  std::size_t OneUlp = 0;
+  std::size_t Further = 0;
+  std::int64_t Worst = 0;
+
+  // Counts one distance; true when it is the largest so far.
+  bool Add(std::int64_t d) {
+    ++(d == 0 ? Exact : d == 1 ? OneUlp : Further);
+    if (d <= Worst) return false;
+    Worst = d;
+    return true;
+  }
+  std::size_t Count() const { return Exact + OneUlp + Further; }
+  double ExactPercent() const { return 100.0 * static_cast<double>(Exact) / static_cast<double>(Count()); }
+};
+
 int Run(std::size_t count) {
   const std::vector<Sweep> sweeps = {
       {"sin [-10,10]", velk::ElementaryFunction::Sin, velk::RealSin, sinq, UniformOn(-10, 10)},
@@ -90,58 +108,33 @@ int Run(std::size_t count) {
   for (const Sweep& s : sweeps) {
     for (Real& x : arguments) x = s.Argument(random);
     velk::EvaluateElementary(s.Function, arguments.data(), block.data(), count);
-    std::size_t exact = 0;
-    std::size_t oneUlp = 0;
-    std::size_t further = 0;
+    Tally tally;
     std::size_t blockDiffers = 0;
-    std::int64_t worst = 0;
     Real worstArgument = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const Real ours = s.Ours(arguments[i]);
       const Real reference = static_cast<Real>(s.Reference(static_cast<Quad>(arguments[i])));
-      const std::int64_t d = UlpsApart(ours, reference);
-      if (d == 0)
-        ++exact;
-      else if (d == 1)
-        ++oneUlp;
-      else
-        ++further;
-      if (d > worst) {
-        worst = d;
-        worstArgument = arguments[i];
-      }
+      if (tally.Add(UlpsApart(ours, reference))) worstArgument = arguments[i];
       if (std::memcmp(&ours, &block[i], 10) != 0) ++blockDiffers;
     }
     std::printf("%-20s %zu arguments: correctly rounded %.4f%%, 1 ulp %zu, more %zu, worst %" PRId64
                 " ulp (at %.20Lg), block differs %zu\n",
-                s.Name, count, 100.0 * static_cast<double>(exact) / static_cast<double>(count), oneUlp, further, worst,
-                worstArgument, blockDiffers);
-    if (further != 0 || blockDiffers != 0) failed = true;
+                s.Name, tally.Count(), tally.ExactPercent(), tally.OneUlp, tally.Further, tally.Worst, worstArgument,
+                blockDiffers);
+    if (tally.Further != 0 || blockDiffers != 0) failed = true;
   }
   // Powers a^b = e^(b ln a) against powq.
-  std::size_t exact = 0;
-  std::size_t oneUlp = 0;
-  std::size_t further = 0;
-  std::int64_t worst = 0;
+  Tally tally;
   for (std::size_t i = 0; i < count; ++i) {
     const Real a = LogUniform(random, -200, 200, false);
     const Real b = Uniform(random, -40, 40);
     const Quad q = powq(static_cast<Quad>(a), static_cast<Quad>(b));
     if (!(fabsq(q) < static_cast<Quad>(1e4000L)) || !(fabsq(q) > static_cast<Quad>(1e-4000L))) continue;
-    const std::int64_t d = UlpsApart(velk::RealPowerByLogarithm(a, b), static_cast<Real>(q));
-    if (d == 0)
-      ++exact;
-    else if (d == 1)
-      ++oneUlp;
-    else
-      ++further;
-    if (d > worst) worst = d;
+    tally.Add(UlpsApart(velk::RealPowerByLogarithm(a, b), static_cast<Real>(q)));
   }
   std::printf("%-20s %zu arguments: correctly rounded %.4f%%, 1 ulp %zu, more %zu, worst %" PRId64 " ulp\n",
-              "power a^b", exact + oneUlp + further,
-              100.0 * static_cast<double>(exact) / static_cast<double>(exact + oneUlp + further), oneUlp, further,
-              worst);
-  if (further != 0) failed = true;
+              "power a^b", tally.Count(), tally.ExactPercent(), tally.OneUlp, tally.Further, tally.Worst);
+  if (tally.Further != 0) failed = true;
   return failed ? 1 : 0;
 }
 
