@@ -1,7 +1,7 @@
 // ns per single call of each elementary function against the C library's
 // double function of the same name, in one run: "ours/NAME" calls the
-// chosen function as the evaluator does (through the table of
-// elementary_dispatch.h), "public/NAME" through RealSin and the others,
+// chosen function through the table of elementary_dispatch.h, "public/NAME"
+// through RealSin and the others, as the evaluators do,
 // "libm/NAME" the double function, "libm-long/NAME" the C library's long
 // double one. Each runs two ways over the same 1024 arguments: "throughput"
 // calls on independent arguments, "latency" makes every argument wait for

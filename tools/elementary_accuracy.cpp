@@ -36,59 +36,70 @@ using velk::testing::ReferenceCot;
 using velk::testing::UlpsApart;
 using velk::testing::Uniform;
 
+// The arguments of a sweep, drawn one by one.
+using Generator = std::function<Real(std::mt19937_64&)>;
+
 struct Sweep {
   const char* Name;
   velk::ElementaryFunction Function;
   Real (*Ours)(Real);
   Quad (*Reference)(Quad);
-  std::function<Real(std::mt19937_64&)> Argument;
+  Generator Argument;
+};
+
+Generator UniformOn(Real low, Real high) {
+  return [low, high](std::mt19937_64& r) { return Uniform(r, low, high); };
+}
+Generator LogUniformOn(int low, int high, bool isSigned) {
+  return [low, high, isSigned](std::mt19937_64& r) { return LogUniform(r, low, high, isSigned); };
+}
+
+// The distances of a sweep's results from the correctly rounded values.
+struct Tally {
+  std::size_t Exact = 0;
+  std::size_t OneUlp = 0;
+  std::size_t Further = 0;
+  std::int64_t Worst = 0;
+
+  // Counts one distance; true when it is the largest so far.
+  bool Add(std::int64_t d) {
+    ++(d == 0 ? Exact : d == 1 ? OneUlp : Further);
+    if (d <= Worst) return false;
+    Worst = d;
+    return true;
+  }
+  std::size_t Count() const { return Exact + OneUlp + Further; }
+  double ExactPercent() const { return 100.0 * static_cast<double>(Exact) / static_cast<double>(Count()); }
 };
 
 int Run(std::size_t count) {
   const std::vector<Sweep> sweeps = {
-      {"sin [-10,10]", velk::ElementaryFunction::Sin, velk::RealSin, sinq,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"sin 2^-40..2^30", velk::ElementaryFunction::Sin, velk::RealSin, sinq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 30, true); }},
-      {"cos [-10,10]", velk::ElementaryFunction::Cos, velk::RealCos, cosq,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"cos 2^-40..2^30", velk::ElementaryFunction::Cos, velk::RealCos, cosq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 30, true); }},
-      {"tg [-10,10]", velk::ElementaryFunction::Tan, velk::RealTan, tanq,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"ctg [-10,10]", velk::ElementaryFunction::Cot, velk::RealCot, ReferenceCot,
-       [](std::mt19937_64& r) { return Uniform(r, -10, 10); }},
-      {"atg 2^-40..2^100", velk::ElementaryFunction::Atan, velk::RealAtan, atanq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 100, true); }},
+      {"sin [-10,10]", velk::ElementaryFunction::Sin, velk::RealSin, sinq, UniformOn(-10, 10)},
+      {"sin 2^-40..2^30", velk::ElementaryFunction::Sin, velk::RealSin, sinq, LogUniformOn(-40, 30, true)},
+      {"cos [-10,10]", velk::ElementaryFunction::Cos, velk::RealCos, cosq, UniformOn(-10, 10)},
+      {"cos 2^-40..2^30", velk::ElementaryFunction::Cos, velk::RealCos, cosq, LogUniformOn(-40, 30, true)},
+      {"tg [-10,10]", velk::ElementaryFunction::Tan, velk::RealTan, tanq, UniformOn(-10, 10)},
+      {"ctg [-10,10]", velk::ElementaryFunction::Cot, velk::RealCot, ReferenceCot, UniformOn(-10, 10)},
+      {"atg 2^-40..2^100", velk::ElementaryFunction::Atan, velk::RealAtan, atanq, LogUniformOn(-40, 100, true)},
       {"actg 2^-40..2^100", velk::ElementaryFunction::Acot, velk::RealAcot, ReferenceAcot,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 100, true); }},
-      {"asin (-1,1)", velk::ElementaryFunction::Asin, velk::RealAsin, asinq,
-       [](std::mt19937_64& r) { return Uniform(r, -1, 1); }},
-      {"asin 2^-40..1", velk::ElementaryFunction::Asin, velk::RealAsin, asinq,
-       [](std::mt19937_64& r) { return LogUniform(r, -40, 0, true); }},
-      {"acos (-1,1)", velk::ElementaryFunction::Acos, velk::RealAcos, acosq,
-       [](std::mt19937_64& r) { return Uniform(r, -1, 1); }},
+       LogUniformOn(-40, 100, true)},
+      {"asin (-1,1)", velk::ElementaryFunction::Asin, velk::RealAsin, asinq, UniformOn(-1, 1)},
+      {"asin 2^-40..1", velk::ElementaryFunction::Asin, velk::RealAsin, asinq, LogUniformOn(-40, 0, true)},
+      {"acos (-1,1)", velk::ElementaryFunction::Acos, velk::RealAcos, acosq, UniformOn(-1, 1)},
       {"acos near +-1", velk::ElementaryFunction::Acos, velk::RealAcos, acosq,
        [](std::mt19937_64& r) {
          const Real d = LogUniform(r, -64, -1, false);
          return (r() & 1) != 0 ? 1 - d : d - 1;
        }},
-      {"exp [-50,50]", velk::ElementaryFunction::Exp, velk::RealExp, expq,
-       [](std::mt19937_64& r) { return Uniform(r, -50, 50); }},
-      {"exp [-11400,11350]", velk::ElementaryFunction::Exp, velk::RealExp, expq,
-       [](std::mt19937_64& r) { return Uniform(r, -11400, 11350); }},
-      {"exp 2^-70..2^-1", velk::ElementaryFunction::Exp, velk::RealExp, expq,
-       [](std::mt19937_64& r) { return LogUniform(r, -70, -1, true); }},
-      {"ln whole range", velk::ElementaryFunction::Ln, velk::RealLn, logq,
-       [](std::mt19937_64& r) { return LogUniform(r, -16440, 16380, false); }},
-      {"ln [0.5,2]", velk::ElementaryFunction::Ln, velk::RealLn, logq,
-       [](std::mt19937_64& r) { return Uniform(r, 0.5L, 2); }},
+      {"exp [-50,50]", velk::ElementaryFunction::Exp, velk::RealExp, expq, UniformOn(-50, 50)},
+      {"exp [-11400,11350]", velk::ElementaryFunction::Exp, velk::RealExp, expq, UniformOn(-11400, 11350)},
+      {"exp 2^-70..2^-1", velk::ElementaryFunction::Exp, velk::RealExp, expq, LogUniformOn(-70, -1, true)},
+      {"ln whole range", velk::ElementaryFunction::Ln, velk::RealLn, logq, LogUniformOn(-16440, 16380, false)},
+      {"ln [0.5,2]", velk::ElementaryFunction::Ln, velk::RealLn, logq, UniformOn(0.5L, 2)},
       {"ln 1+-2^-60..2^-3", velk::ElementaryFunction::Ln, velk::RealLn, logq,
        [](std::mt19937_64& r) { return 1 + LogUniform(r, -60, -3, true); }},
-      {"lg whole range", velk::ElementaryFunction::Lg, velk::RealLg, log10q,
-       [](std::mt19937_64& r) { return LogUniform(r, -16440, 16380, false); }},
-      {"lg [0.5,20]", velk::ElementaryFunction::Lg, velk::RealLg, log10q,
-       [](std::mt19937_64& r) { return Uniform(r, 0.5L, 20); }},
+      {"lg whole range", velk::ElementaryFunction::Lg, velk::RealLg, log10q, LogUniformOn(-16440, 16380, false)},
+      {"lg [0.5,20]", velk::ElementaryFunction::Lg, velk::RealLg, log10q, UniformOn(0.5L, 20)},
   };
   bool failed = false;
   std::mt19937_64 random(20270102);
@@ -97,58 +108,33 @@ int Run(std::size_t count) {
   for (const Sweep& s : sweeps) {
     for (Real& x : arguments) x = s.Argument(random);
     velk::EvaluateElementary(s.Function, arguments.data(), block.data(), count);
-    std::size_t exact = 0;
-    std::size_t oneUlp = 0;
-    std::size_t further = 0;
+    Tally tally;
     std::size_t blockDiffers = 0;
-    std::int64_t worst = 0;
     Real worstArgument = 0;
     for (std::size_t i = 0; i < count; ++i) {
       const Real ours = s.Ours(arguments[i]);
       const Real reference = static_cast<Real>(s.Reference(static_cast<Quad>(arguments[i])));
-      const std::int64_t d = UlpsApart(ours, reference);
-      if (d == 0)
-        ++exact;
-      else if (d == 1)
-        ++oneUlp;
-      else
-        ++further;
-      if (d > worst) {
-        worst = d;
-        worstArgument = arguments[i];
-      }
+      if (tally.Add(UlpsApart(ours, reference))) worstArgument = arguments[i];
       if (std::memcmp(&ours, &block[i], 10) != 0) ++blockDiffers;
     }
     std::printf("%-20s %zu arguments: correctly rounded %.4f%%, 1 ulp %zu, more %zu, worst %" PRId64
                 " ulp (at %.20Lg), block differs %zu\n",
-                s.Name, count, 100.0 * static_cast<double>(exact) / static_cast<double>(count), oneUlp, further, worst,
-                worstArgument, blockDiffers);
-    if (further != 0 || blockDiffers != 0) failed = true;
+                s.Name, tally.Count(), tally.ExactPercent(), tally.OneUlp, tally.Further, tally.Worst, worstArgument,
+                blockDiffers);
+    if (tally.Further != 0 || blockDiffers != 0) failed = true;
   }
   // Powers a^b = e^(b ln a) against powq.
-  std::size_t exact = 0;
-  std::size_t oneUlp = 0;
-  std::size_t further = 0;
-  std::int64_t worst = 0;
+  Tally tally;
   for (std::size_t i = 0; i < count; ++i) {
     const Real a = LogUniform(random, -200, 200, false);
     const Real b = Uniform(random, -40, 40);
     const Quad q = powq(static_cast<Quad>(a), static_cast<Quad>(b));
     if (!(fabsq(q) < static_cast<Quad>(1e4000L)) || !(fabsq(q) > static_cast<Quad>(1e-4000L))) continue;
-    const std::int64_t d = UlpsApart(velk::RealPowerByLogarithm(a, b), static_cast<Real>(q));
-    if (d == 0)
-      ++exact;
-    else if (d == 1)
-      ++oneUlp;
-    else
-      ++further;
-    if (d > worst) worst = d;
+    tally.Add(UlpsApart(velk::RealPowerByLogarithm(a, b), static_cast<Real>(q)));
   }
   std::printf("%-20s %zu arguments: correctly rounded %.4f%%, 1 ulp %zu, more %zu, worst %" PRId64 " ulp\n",
-              "power a^b", exact + oneUlp + further,
-              100.0 * static_cast<double>(exact) / static_cast<double>(exact + oneUlp + further), oneUlp, further,
-              worst);
-  if (further != 0) failed = true;
+              "power a^b", tally.Count(), tally.ExactPercent(), tally.OneUlp, tally.Further, tally.Worst);
+  if (tally.Further != 0) failed = true;
   return failed ? 1 : 0;
 }
 

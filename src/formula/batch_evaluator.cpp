@@ -196,31 +196,29 @@ void BatchEvaluator::Evaluate(std::span<const Real> x, std::span<const Real> y, 
 void BatchEvaluator::Evaluate(std::span<const Real> x, std::span<Real> out) const { Run(x, nullptr, out); }
 
 void BatchEvaluator::Evaluate(std::span<const Real> x, Real y, std::span<Real> out) const {
+  RunRow(x, y, out, nullptr);
+}
+
+void BatchEvaluator::EvaluateSignClasses(std::span<const Real> x, Real y, std::span<Real> out,
+                                         std::span<std::int8_t> classes) const {
+  if (Shape != batch::Shape::Operations || classes.size() < std::min(x.size(), out.size())) {
+    RunRow(x, y, out, nullptr);
+    SignClasses(out.first(std::min(x.size(), out.size())), classes);
+    return;
+  }
+  RunRow(x, y, out, classes.data());
+}
+
+void BatchEvaluator::RunRow(std::span<const Real> x, Real y, std::span<Real> out, std::int8_t* classes) const {
   if (FixedY) {
-    Run(x, nullptr, out);
+    Run(x, nullptr, out, false, classes);
     return;
   }
   // As many copies of y as one block reads: the rows of a fine grid are
   // often short.
   std::array<Real, batch::kBlockSize> ys;
   std::fill_n(ys.begin(), std::min(batch::kBlockSize, std::min(x.size(), out.size())), y);
-  Run(x, ys.data(), out, true);
-}
-
-void BatchEvaluator::EvaluateSignClasses(std::span<const Real> x, Real y, std::span<Real> out,
-                                         std::span<std::int8_t> classes) const {
-  if (Shape != batch::Shape::Operations || classes.size() < std::min(x.size(), out.size())) {
-    Evaluate(x, y, out);
-    SignClasses(out.first(std::min(x.size(), out.size())), classes);
-    return;
-  }
-  if (FixedY) {
-    Run(x, nullptr, out, false, classes.data());
-    return;
-  }
-  std::array<Real, batch::kBlockSize> ys;
-  std::fill_n(ys.begin(), std::min(batch::kBlockSize, std::min(x.size(), out.size())), y);
-  Run(x, ys.data(), out, true, classes.data());
+  Run(x, ys.data(), out, true, classes);
 }
 
 void BatchEvaluator::Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats,

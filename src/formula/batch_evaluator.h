@@ -133,6 +133,9 @@ class BatchEvaluator {
   // operations) the sign classes of the results go there as well.
   void Run(std::span<const Real> x, const Real* y, std::span<Real> out, bool yRepeats = false,
            std::int8_t* classes = nullptr) const;
+  // One row at the same y (a fixed y instead, if there is one), with
+  // classes as for Run.
+  void RunRow(std::span<const Real> x, Real y, std::span<Real> out, std::int8_t* classes) const;
   void RunBlock(const Real* x, const Real* y, Real* out, std::size_t count, std::int8_t* classes) const;
 
   Formula Source;  // for the per-point shape

@@ -8,7 +8,7 @@
 // A lane type L provides:
 //   V, U         the double and the 64-bit unsigned integer of a lane
 //   Fma(a, b, c) a * b + c rounded once
-//   Select(m, a, b), SelectU(m, a, b)   a where the comparison m holds
+//   Select(m, a, b)                      a where the comparison m holds
 //   Bits(v), FromBits(u)                 reinterpretation
 //   Xor(v, u)                            FromBits(Bits(v) ^ u)
 //   Gather(table, index)                 table[index] per lane

@@ -219,14 +219,18 @@ inline constexpr MagnitudeRange kAcosRange = RangeOf(kTinyComplementArgument, 1)
 // Within the integer split's range; the smaller arguments go the x87 way.
 inline constexpr MagnitudeRange kExpRange = RangeOf(0x1p-900L, kExpDoubleLimit);
 
+// x split as by SplitEncoding where |x| is in the range; false elsewhere.
+template <class S>
+[[gnu::always_inline]] inline bool SplitIn(const Real& x, MagnitudeRange range, double& hi, double& lo) {
+  const RealEncoding e = EncodingOf<S>(x);
+  if (!MagnitudeIn(e, range)) return false;
+  SplitEncoding<S>(e, hi, lo);
+  return true;
+}
+
 template <class S>
 struct SinFunction {
-  static bool Prepare(const Real& x, double& a, double& b) {
-    const RealEncoding e = EncodingOf<S>(x);
-    if (!MagnitudeIn(e, kSinCosRange)) return false;
-    SplitEncoding<S>(e, a, b);
-    return true;
-  }
+  static bool Prepare(const Real& x, double& a, double& b) { return SplitIn<S>(x, kSinCosRange, a, b); }
   // Beyond 2^30 glibc's reduction, which handles arguments of any size.
   static Real Special(Real x) { return std::isless(std::fabs(x), kTinyArgument) ? Canonical<S>(x) : std::sin(x); }
   template <class L>
@@ -273,12 +277,7 @@ struct CotFunction {
 
 template <class S>
 struct AtanFunction {
-  static bool Prepare(const Real& x, double& a, double& b) {
-    const RealEncoding e = EncodingOf<S>(x);
-    if (!MagnitudeIn(e, kAtanRange)) return false;
-    SplitEncoding<S>(e, a, b);
-    return true;
-  }
+  static bool Prepare(const Real& x, double& a, double& b) { return SplitIn<S>(x, kAtanRange, a, b); }
   // pi/2 - 1/x rounds to pi/2 for |x| >= 2^80.
   static Real Special(Real x) {
     if (std::isnan(x)) return x;
@@ -292,12 +291,7 @@ struct AtanFunction {
 
 template <class S>
 struct AcotFunction {
-  static bool Prepare(const Real& x, double& a, double& b) {
-    const RealEncoding e = EncodingOf<S>(x);
-    if (!MagnitudeIn(e, kAcotRange)) return false;
-    SplitEncoding<S>(e, a, b);
-    return true;
-  }
+  static bool Prepare(const Real& x, double& a, double& b) { return SplitIn<S>(x, kAcotRange, a, b); }
   static Real Special(Real x) {
     if (std::isnan(x)) return x;
     if (std::isless(std::fabs(x), kTinyComplementArgument)) return kRealHalfPi;
@@ -319,12 +313,7 @@ Real UndefinedArcSine(Real v) {
 
 template <class S>
 struct AsinFunction {
-  static bool Prepare(const Real& v, double& a, double& b) {
-    const RealEncoding e = EncodingOf<S>(v);
-    if (!MagnitudeIn(e, kAsinRange)) return false;
-    SplitEncoding<S>(e, a, b);
-    return true;
-  }
+  static bool Prepare(const Real& v, double& a, double& b) { return SplitIn<S>(v, kAsinRange, a, b); }
   static Real Special(Real v) {
     return std::isless(std::fabs(v), kTinyArgument) ? Canonical<S>(v) : UndefinedArcSine<S>(v);
   }
@@ -337,12 +326,7 @@ struct AsinFunction {
 
 template <class S>
 struct AcosFunction {
-  static bool Prepare(const Real& v, double& a, double& b) {
-    const RealEncoding e = EncodingOf<S>(v);
-    if (!MagnitudeIn(e, kAcosRange)) return false;
-    SplitEncoding<S>(e, a, b);
-    return true;
-  }
+  static bool Prepare(const Real& v, double& a, double& b) { return SplitIn<S>(v, kAcosRange, a, b); }
   static Real Special(Real v) {
     return std::isless(std::fabs(v), kTinyComplementArgument) ? kRealHalfPi : UndefinedArcSine<S>(v);
   }

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "formula/elementary_dispatch.h"
+#include "formula/elementary.h"
 #include "formula/evaluation_rules.h"
 #include "formula/formula.h"
 
@@ -30,11 +30,6 @@ Real EvaluateFormula(const Real& x, const Real& y, const Formula& formula) {
   const std::uint8_t* element = formula.Code.Chars.data();
   const std::uint8_t* const end = element + formula.Code.Length;
   const Real* const constants = formula.Constants.data();
-  // The chosen elementary functions, called directly: through RealSin and
-  // the others each 80-bit argument would be stored and loaded once more,
-  // and a load right after the store of an 80-bit value stalls.
-  const elementary::Dispatch& functions = elementary::ChosenFunctions();
-
   // The two top values live apart from the rest (depth counts all of them):
   // `top`, `second`, then stack[depth - 3] down to stack[0]. Shallow codes,
   // the usual ones, never touch the stack, and nothing is reloaded right
@@ -136,32 +131,32 @@ Real EvaluateFormula(const Real& x, const Real& y, const Formula& formula) {
         // The functions as in evaluation::Function, with a return at once
         // where that gives a NaN.
         switch (op) {
-          case OpSin: top = functions.Sin(top); break;
-          case OpCos: top = functions.Cos(top); break;
-          case OpTg: top = functions.Tan(top); break;
-          case OpCtg: top = functions.Cot(top); break;
+          case OpSin: top = RealSin(top); break;
+          case OpCos: top = RealCos(top); break;
+          case OpTg: top = RealTan(top); break;
+          case OpCtg: top = RealCot(top); break;
           case OpAsin:
-            top = functions.Asin(top);
+            top = RealAsin(top);
             if (std::isnan(top)) return UndefinedValue;
             break;
           case OpAcos:
-            top = functions.Acos(top);
+            top = RealAcos(top);
             if (std::isnan(top)) return UndefinedValue;
             break;
           case OpAtg:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = functions.Atan(top);
+            top = RealAtan(top);
             break;
           case OpActg:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = functions.Acot(top);
+            top = RealAcot(top);
             break;
           case OpExp:
             if (!std::isfinite(top)) return UndefinedValue;
-            top = functions.Exp(top);
+            top = RealExp(top);
             break;
-          case OpLg: top = functions.Lg(top); break;
-          case OpLn: top = functions.Ln(top); break;
+          case OpLg: top = RealLg(top); break;
+          case OpLn: top = RealLn(top); break;
           case OpAbs: top = std::fabs(top); break;
           case OpSqrt: top = std::sqrt(top); break;
           case OpInt: top = std::trunc(top); break;

@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "formula/batch_tree.h"
-#include "formula/elementary_dispatch.h"
 #include "formula/evaluation_rules.h"
 
 namespace velk {
@@ -362,10 +361,7 @@ class StepBuilder {
 
 }  // namespace
 
-PointEvaluator::PointEvaluator(const Formula& formula)
-    : Source(formula), Functions(&elementary::ChosenFunctions()) {
-  Compile();
-}
+PointEvaluator::PointEvaluator(const Formula& formula) : Source(formula) { Compile(); }
 
 void PointEvaluator::Compile() {
   ExpressionTree tree;
@@ -395,33 +391,19 @@ void PointEvaluator::Compile() {
   Form = calls ? Shape::Program : Shape::CallFreeProgram;
 }
 
-// The four actions of one base, each with its operand read where it is.
-#define VELK_OPERAND_ACTIONS(base, statement)         \
-  case (base) + kFromX: {                             \
-    const Real o = x;                                 \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromY: {                             \
-    const Real o = y;                                 \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromConstant: {                      \
-    const Real o = constants[step->Operand];          \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromHeld: {                          \
-    const Real o = held;                              \
-    statement;                                        \
-    break;                                            \
-  }                                                   \
-  case (base) + kFromKept: {                          \
-    const Real o = kept[step->Operand];               \
-    statement;                                        \
-    break;                                            \
+// The actions of one base, each with its operand read where it is.
+#define VELK_OPERAND_ACTION(base, kind, source, statement) \
+  case (base) + (kind): {                                  \
+    const Real o = (source);                               \
+    statement;                                             \
+    break;                                                 \
   }
+#define VELK_OPERAND_ACTIONS(base, statement)                                    \
+  VELK_OPERAND_ACTION(base, kFromX, x, statement)                                \
+  VELK_OPERAND_ACTION(base, kFromY, y, statement)                                \
+  VELK_OPERAND_ACTION(base, kFromConstant, constants[step->Operand], statement) \
+  VELK_OPERAND_ACTION(base, kFromHeld, held, statement)                          \
+  VELK_OPERAND_ACTION(base, kFromKept, kept[step->Operand], statement)
 
 // std::sqrt's own instruction, without the call that sets errno for a
 // negative argument (whose NaN is undefined all the same): a call here
@@ -431,9 +413,7 @@ void PointEvaluator::Compile() {
   return v;
 }
 
-// The functions from the action `base` on, of the value `argument`, as in
-// evaluation::Function, through the chosen functions directly. The held
-// value is put aside in memory around the call, which keeps no x87
+// The held value is put aside in memory around a call, which keeps no x87
 // register; without this the compiler keeps it in memory everywhere, and a
 // value stored in 80 bits and loaded again at once waits for the store.
 #define VELK_CALL(statement) \
@@ -444,19 +424,21 @@ void PointEvaluator::Compile() {
     asm("" : "+m"(aside));   \
     held = aside;            \
   }
-// The functions that call: from `base` on, of `argument`.
-#define VELK_CALLED_FUNCTION_ACTIONS(base, argument)                                              \
-  case (base) + OpSin - OpSin: VELK_CALL(v = f.Sin(argument)) break;                              \
-  case (base) + OpCos - OpSin: VELK_CALL(v = f.Cos(argument)) break;                              \
-  case (base) + OpTg - OpSin: VELK_CALL(v = f.Tan(argument)) break;                               \
-  case (base) + OpCtg - OpSin: VELK_CALL(v = f.Cot(argument)) break;                              \
-  case (base) + OpAsin - OpSin: VELK_CALL(v = f.Asin(argument)) break;                            \
-  case (base) + OpAcos - OpSin: VELK_CALL(v = f.Acos(argument)) break;                            \
-  case (base) + OpAtg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Atan(argument) : kNoValue) break; \
-  case (base) + OpActg - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Acot(argument) : kNoValue) break; \
-  case (base) + OpExp - OpSin: VELK_CALL(v = std::isfinite(argument) ? f.Exp(argument) : kNoValue) break; \
-  case (base) + OpLg - OpSin: VELK_CALL(v = f.Lg(argument)) break;                                \
-  case (base) + OpLn - OpSin: VELK_CALL(v = f.Ln(argument)) break;
+// The functions that call, from the action `base` on, of `argument`.
+#define VELK_CALLED_FUNCTION(base, op, argument) \
+  case (base) + (op) - OpSin: VELK_CALL(v = evaluation::Function(op, argument)) break;
+#define VELK_CALLED_FUNCTION_ACTIONS(base, argument) \
+  VELK_CALLED_FUNCTION(base, OpSin, argument)        \
+  VELK_CALLED_FUNCTION(base, OpCos, argument)        \
+  VELK_CALLED_FUNCTION(base, OpTg, argument)         \
+  VELK_CALLED_FUNCTION(base, OpCtg, argument)        \
+  VELK_CALLED_FUNCTION(base, OpAsin, argument)       \
+  VELK_CALLED_FUNCTION(base, OpAcos, argument)       \
+  VELK_CALLED_FUNCTION(base, OpAtg, argument)        \
+  VELK_CALLED_FUNCTION(base, OpActg, argument)       \
+  VELK_CALLED_FUNCTION(base, OpExp, argument)        \
+  VELK_CALLED_FUNCTION(base, OpLg, argument)         \
+  VELK_CALLED_FUNCTION(base, OpLn, argument)
 // The functions done in line.
 #define VELK_PLAIN_FUNCTION_ACTIONS(base, argument)                      \
   case (base) + OpAbs - OpSin: v = std::fabs(argument); break;           \
@@ -513,8 +495,6 @@ void PointEvaluator::Compile() {
 Real PointEvaluator::Run(const Real& x, const Real& y) const {
   if (Form == Shape::Undefined) return UndefinedValue;
   if (Form == Shape::PerPoint) return EvaluateFormula(x, y, Source);
-  using evaluation::kNoValue;
-  const elementary::Dispatch& f = *Functions;
   const Real* const constants = Constants.data();
   Real kept[kMaxKept];
   Real v = 0;
@@ -551,7 +531,9 @@ Real PointEvaluator::RunCallFree(const Real& x, const Real& y) const {
 }
 
 #undef VELK_OPERAND_ACTIONS
+#undef VELK_OPERAND_ACTION
 #undef VELK_CALLED_FUNCTION_ACTIONS
+#undef VELK_CALLED_FUNCTION
 #undef VELK_PLAIN_FUNCTION_ACTIONS
 #undef VELK_CALL_FREE_ACTIONS
 #undef VELK_CALL

@@ -23,10 +23,6 @@
 
 namespace velk {
 
-namespace elementary {
-struct Dispatch;
-}
-
 class PointEvaluator {
  public:
   explicit PointEvaluator(const Formula& formula);
@@ -86,7 +82,6 @@ class PointEvaluator {
   Real ConstantValue = 0;  // for Shape::Constant, already finished
   std::vector<Step> Steps;
   std::vector<Real> Constants;
-  const elementary::Dispatch* Functions;
 };
 
 }  // namespace velk

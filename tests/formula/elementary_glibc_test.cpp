@@ -19,6 +19,7 @@
 namespace velk {
 namespace {
 
+using testing::AddNeighbours;
 using testing::UlpsApart;
 
 // The bound met on every sweep below, in ulps of glibc's result. glibc's own
@@ -89,19 +90,6 @@ std::vector<Real> Uniform(Real from, Real to, int count, unsigned seed) {
     points.push_back(from + (to - from) * (high + low));
   }
   return points;
-}
-
-// v and its neighbours up to `steps` ulps either side.
-void AddNeighbours(std::vector<Real>& points, Real v, int steps) {
-  Real below = v;
-  Real above = v;
-  points.push_back(v);
-  for (int i = 0; i < steps; ++i) {
-    below = std::nextafter(below, -kInf);
-    above = std::nextafter(above, kInf);
-    points.push_back(below);
-    points.push_back(above);
-  }
 }
 
 // +-2^e (with a few significands) for every exponent from `from` to `to`,

@@ -25,6 +25,7 @@ using testing::LogUniform;
 using testing::Quad;
 using testing::ReferenceAcot;
 using testing::ReferenceCot;
+using testing::AddNeighbours;
 using testing::UlpsApart;
 using testing::Uniform;
 
@@ -68,19 +69,6 @@ void ExpectWithinOneUlp(const Function& f, const std::vector<Real>& points, cons
   }
   EXPECT_LE(worst, 1) << f.Name << " on " << what << ", worst at " << std::hexfloat << worstAt << ": "
                       << f.Ours(worstAt) << " vs " << Correct(f, worstAt);
-}
-
-// v and its neighbours up to `steps` ulps either side.
-void AddNeighbours(std::vector<Real>& points, Real v, int steps) {
-  Real below = v;
-  Real above = v;
-  points.push_back(v);
-  for (int i = 0; i < steps; ++i) {
-    below = std::nextafter(below, -kInf);
-    above = std::nextafter(above, kInf);
-    points.push_back(below);
-    points.push_back(above);
-  }
 }
 
 constexpr int kRandomPoints = 3000;

@@ -1,10 +1,13 @@
 #pragma once
-// Distances between 80-bit results counted in ulps, for the checks of the
-// elementary functions (the tests and tools/elementary_accuracy.cpp).
+// Distances between 80-bit results counted in ulps, and arguments a few ulps
+// apart, for the checks of the elementary functions (the tests and
+// tools/elementary_accuracy.cpp).
 
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <vector>
 
 #include "formula/real.h"
 
@@ -31,6 +34,20 @@ inline std::int64_t UlpsApart(Real a, Real b) {
   __int128 d = Ordinal(a) - Ordinal(b);
   if (d < 0) d = -d;
   return d > INT64_MAX ? INT64_MAX : static_cast<std::int64_t>(d);
+}
+
+// v and its neighbours up to `steps` ulps either side.
+inline void AddNeighbours(std::vector<Real>& points, Real v, int steps) {
+  constexpr Real kInf = std::numeric_limits<Real>::infinity();
+  Real below = v;
+  Real above = v;
+  points.push_back(v);
+  for (int i = 0; i < steps; ++i) {
+    below = std::nextafter(below, -kInf);
+    above = std::nextafter(above, kInf);
+    points.push_back(below);
+    points.push_back(above);
+  }
 }
 
 }  // namespace velk::testing
